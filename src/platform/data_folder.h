@@ -1,0 +1,18 @@
+// The app's private data folder: where the save file, the preference store and the analytics log
+// live. Native default: $XDG_DATA_HOME/farmstead (or ~/.local/share/farmstead); the headless runner
+// and tests override it with --data-dir / SetPath. The folder is created on first use.
+#pragma once
+#include <string>
+
+namespace platform {
+
+class DataFolder {
+public:
+    // The folder path without a trailing slash. Creates the folder if it is missing.
+    static const std::string& Path();
+    static void SetPath(const std::string& path);
+    // Path() + "/" + name.
+    static std::string File(const std::string& name);
+};
+
+}  // namespace platform
