@@ -1,0 +1,95 @@
+// Base class of every behaviour attached to a scene object. The runtime calls the hooks below in a
+// fixed order:
+//   OnCreate (once, when its object is first active) -> OnEnable -> OnStart (once, before its
+//   first OnUpdate) -> OnUpdate every frame / OnFixedUpdate every physics step -> OnDisable ->
+//   OnDestroy.
+// Deactivating an object disables its components; destroying disables, then destroys. Trigger
+// and app hooks arrive only while the component is active and enabled.
+// A component owns its routines and its delayed and repeating calls: disabling or destroying it
+// stops them.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/handle.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+
+namespace platform {
+
+class Collider;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject* gameObject() const { return object_; }
+    Transform& transform() const { return object_->transform(); }
+    const std::string& name() const { return object_->name; }
+
+    // The component's own switch.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return hookEnabled_; }
+    bool created() const { return created_; }
+
+    template <class T>
+    T* GetComponent() const { return object_->GetComponent<T>(); }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return object_->GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return object_->GetComponentsInChildren<T>(includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const { return object_->GetComponentInParent<T>(); }
+
+    // Routines. Starting runs the routine up to its first wait before returning. Starting while
+    // the component is not active and enabled logs an error and does nothing (returns 0).
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Delayed call after `delay` seconds of scaled time; repeating: then every `period` seconds
+    // until cancelled. Calls with a key can be cancelled or queried by it.
+    uint64_t Invoke(std::function<void()> fn, float delay, std::string key = {});
+    uint64_t InvokeRepeating(std::function<void()> fn, float delay, float period,
+                             std::string key = {});
+    void CancelInvoke(const std::string& key);
+    void CancelInvoke(uint64_t id);
+    void CancelAllInvokes();
+    bool IsInvoking(const std::string& key) const;
+    bool IsInvoking() const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
+
+private:
+    friend class Runtime;
+    friend class SceneObject;
+    friend class PhysicsWorld;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;      // own switch
+    bool created_ = false;     // OnCreate has run
+    bool hookEnabled_ = false; // OnEnable has run without a matching OnDisable
+    bool started_ = false;     // OnStart has run
+    bool destroyed_ = false;
+    bool startQueued_ = false;
+    int updateIndex_ = -1;     // slot in the runtime's update list while enabled
+};
+
+}  // namespace platform

@@ -1,0 +1,699 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace platform {
+namespace {
+// Scheduled times compare with a small tolerance so that N frames of 1/60 s reliably reach N/60 s.
+constexpr double kTimeEpsilon = 1e-5;
+
+void Preorder(SceneObject* o, std::vector<Handle<SceneObject>>& out) {
+    out.emplace_back(o);
+    for (SceneObject* c : o->transform().children()) Preorder(c, out);
+}
+
+void FreeTree(SceneObject* o) {
+    // Children first; the object's components go with it.
+    std::vector<SceneObject*> kids = o->transform().children();
+    for (SceneObject* c : kids) FreeTree(c);
+    delete o;
+}
+}  // namespace
+
+Runtime& Runtime::Get() {
+    // Never destroyed: static events and handles may outlive main's locals.
+    static Runtime* rt = new Runtime;
+    return *rt;
+}
+
+std::vector<Runtime::Systems>& Runtime::systems() {
+    static auto* list = new std::vector<Systems>;
+    return *list;
+}
+
+Runtime::~Runtime() {
+    for (SceneObject* r : std::vector<SceneObject*>(roots_)) FreeTree(r);
+}
+
+void Runtime::Reset() {
+    Runtime& rt = Get();
+    rt.ClearAll();
+    Time::Reset();
+    for (auto& s : systems())
+        if (s.reset) s.reset();
+}
+
+void Runtime::ClearAll() {
+    buildDepth_ = 0;
+    builtRoots_.clear();
+    DestroyTrees(roots_);
+    for (auto& e : routines_)
+        if (e.handle) e.handle.destroy();
+    routines_.clear();
+    calls_.clear();
+    newCalls_.clear();
+    destroys_.clear();
+    updateList_.clear();
+    updateListHoles_ = false;
+    startQueue_.clear();
+    scenes_.clear();
+    activeSceneName_.clear();
+    activeSceneId_ = 0;
+    hasPendingScene_ = false;
+    pendingScene_.clear();
+    physicsAccumulator_ = 0;
+    scaledClock_ = unscaledClock_ = 0;
+    onSceneLoaded = nullptr;
+}
+
+// ---- objects -------------------------------------------------------------------------------
+
+SceneObject* Runtime::CreateObject(const std::string& name, SceneObject* parent) {
+    auto* o = new SceneObject();
+    o->name = name;
+    o->sceneId_ = parent ? parent->sceneId_ : activeSceneId_;
+    if (parent) {
+        o->transform_.parent_ = parent;
+        parent->transform_.children_.push_back(o);
+    } else {
+        roots_.push_back(o);
+    }
+    return o;
+}
+
+SceneObject* Runtime::SpawnAt(const Template& tmpl, SceneObject* parent, const Vec3* position,
+                              const Quat* rotation) {
+    if (!tmpl) {
+        Log::Error("runtime: spawn of an empty template");
+        return nullptr;
+    }
+    BeginBuild();
+    SceneObject* root = tmpl.build(parent);
+    if (root) {
+        if (root->transform_.parent_ != parent) root->transform_.SetParent(parent, false);
+        if (position) root->transform_.SetPosition(*position);
+        if (rotation) root->transform_.SetRotation(*rotation);
+    }
+    EndBuild();
+    return root;
+}
+
+SceneObject* Runtime::Spawn(const Template& tmpl, SceneObject* parent) {
+    return SpawnAt(tmpl, parent, nullptr, nullptr);
+}
+
+SceneObject* Runtime::Spawn(const Template& tmpl, SceneObject* parent, const Vec3& position) {
+    return SpawnAt(tmpl, parent, &position, nullptr);
+}
+
+SceneObject* Runtime::Spawn(const Template& tmpl, SceneObject* parent, const Vec3& position,
+                            const Quat& rotation) {
+    return SpawnAt(tmpl, parent, &position, &rotation);
+}
+
+void Runtime::Destroy(SceneObject* object, float delay) {
+    if (!object || object->destroyed_) return;
+    destroys_.push_back({Handle<SceneObject>(object), {}, scaledClock_ + std::max(0.0f, delay)});
+}
+
+void Runtime::Destroy(Component* component, float delay) {
+    if (!component || component->destroyed_) return;
+    destroys_.push_back({{}, Handle<Component>(component), scaledClock_ + std::max(0.0f, delay)});
+}
+
+void Runtime::DestroyImmediate(SceneObject* object) {
+    if (!object || object->destroyed_) return;
+    DestroyTrees({object});
+}
+
+void Runtime::DestroyImmediate(Component* component) {
+    if (!component || component->destroyed_) return;
+    DestroyComponentNow(component);
+}
+
+void Runtime::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    if (object->transform_.parent_) object->transform_.SetParent(static_cast<Transform*>(nullptr), true);
+    object->surviveLoads_ = true;
+}
+
+void Runtime::RemoveRoot(SceneObject* o) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+}
+
+void Runtime::DestroyTrees(const std::vector<SceneObject*>& tops) {
+    std::vector<Handle<SceneObject>> all;
+    std::vector<SceneObject*> marked;
+    for (SceneObject* t : tops) {
+        if (t->destroyed_) continue;
+        marked.push_back(t);
+        Preorder(t, all);
+    }
+    for (auto& h : all) h->destroyed_ = true;
+    // Everything is disabled before anything is destroyed.
+    for (auto& h : all) {
+        SceneObject* o = h.get();
+        if (!o) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) DisableComponent(o->components_[i].get());
+    }
+    for (auto& h : all) {
+        SceneObject* o = h.get();
+        if (!o) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->destroyed_) continue;
+            c->destroyed_ = true;
+            if (c->created_) c->OnDestroy();
+        }
+    }
+    for (SceneObject* t : marked) {
+        if (SceneObject* p = t->transform_.parent_) {
+            auto& list = p->transform_.children_;
+            list.erase(std::remove(list.begin(), list.end(), t), list.end());
+        } else {
+            RemoveRoot(t);
+        }
+        FreeTree(t);
+    }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    DisableComponent(c);
+    c->destroyed_ = true;
+    if (c->created_) c->OnDestroy();
+    SceneObject* o = c->object_;
+    auto& list = o->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+SceneObject* Runtime::Find(const std::string& path, bool includeInactive) const {
+    std::vector<std::string> parts;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+        if (!part.empty()) parts.push_back(part);
+    if (parts.empty()) return nullptr;
+    // Each part must match a strict descendant of the previous match; pre-order, first wins.
+    std::function<SceneObject*(SceneObject*, size_t)> match = [&](SceneObject* o,
+                                                                   size_t k) -> SceneObject* {
+        if (!includeInactive && !o->activeInHierarchy()) return nullptr;
+        if (o->name == parts[k]) {
+            if (k + 1 == parts.size()) return o;
+            for (SceneObject* c : o->transform_.children_)
+                if (SceneObject* r = match(c, k + 1)) return r;
+        }
+        for (SceneObject* c : o->transform_.children_)
+            if (SceneObject* r = match(c, k)) return r;
+        return nullptr;
+    };
+    for (SceneObject* r : roots_)
+        if (SceneObject* found = match(r, 0)) return found;
+    return nullptr;
+}
+
+// ---- building and lifecycle ----------------------------------------------------------------
+
+void Runtime::BeginBuild() { ++buildDepth_; }
+
+void Runtime::EndBuild() {
+    if (buildDepth_ == 0) return;
+    if (--buildDepth_ > 0) return;
+    // Creation and enable hooks over the whole world in hierarchy order: only what was built
+    // (or attached) during the scope has hooks left to run.
+    std::vector<Handle<SceneObject>> all;
+    for (SceneObject* r : std::vector<SceneObject*>(roots_)) Preorder(r, all);
+    for (auto& h : all) {
+        SceneObject* o = h.get();
+        if (o && !o->destroyed_ && o->activeInHierarchy()) ActivateObject(o);
+    }
+}
+
+void Runtime::ActivateObject(SceneObject* o) {
+    Handle<SceneObject> keep(o);
+    for (size_t i = 0; keep && i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->destroyed_) continue;
+        if (!c->created_) {
+            c->created_ = true;
+            c->OnCreate();
+            if (!keep) return;
+        }
+        if (c->enabled_ && !c->hookEnabled_ && !c->destroyed_ && o->activeInHierarchy())
+            EnableComponent(c);
+    }
+}
+
+void Runtime::ActivateSubtree(SceneObject* root) {
+    std::vector<Handle<SceneObject>> all;
+    Preorder(root, all);
+    for (auto& h : all) {
+        SceneObject* o = h.get();
+        if (o && !o->destroyed_ && o->activeInHierarchy()) ActivateObject(o);
+    }
+}
+
+void Runtime::DeactivateSubtree(SceneObject* root) {
+    std::vector<Handle<SceneObject>> all;
+    Preorder(root, all);
+    for (auto& h : all) {
+        SceneObject* o = h.get();
+        if (!o) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i) DisableComponent(o->components_[i].get());
+    }
+}
+
+void Runtime::EnableComponent(Component* c) {
+    if (c->hookEnabled_) return;
+    c->hookEnabled_ = true;
+    c->updateIndex_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(c);
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.emplace_back(c);
+    }
+    c->OnEnable();
+}
+
+void Runtime::DisableComponent(Component* c) {
+    if (!c->hookEnabled_) return;
+    c->hookEnabled_ = false;
+    if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < updateList_.size() &&
+        updateList_[static_cast<size_t>(c->updateIndex_)] == c) {
+        updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+        updateListHoles_ = true;
+    }
+    c->updateIndex_ = -1;
+    c->OnDisable();
+    StopRoutines(c);
+    CancelCalls(c, nullptr, 0);
+}
+
+void Runtime::OnComponentAttached(Component* c) {
+    if (building()) return;
+    SceneObject* o = c->object_;
+    if (!o->activeInHierarchy() || o->destroyed_) return;
+    Handle<Component> keep(c);
+    if (!c->created_) {
+        c->created_ = true;
+        c->OnCreate();
+    }
+    if (keep && c->enabled_ && !c->destroyed_ && o->activeInHierarchy()) EnableComponent(c);
+}
+
+void Runtime::OnActiveChanged(SceneObject* object) {
+    if (object->destroyed_) return;
+    if (object->activeInHierarchy()) {
+        if (!building()) ActivateSubtree(object);
+    } else {
+        DeactivateSubtree(object);
+    }
+}
+
+void Runtime::OnEnabledChanged(Component* c) {
+    if (c->destroyed_) return;
+    if (!c->enabled_) {
+        DisableComponent(c);
+        return;
+    }
+    if (building() || !c->object_->activeInHierarchy()) return;
+    if (!c->created_) {
+        ActivateObject(c->object_);
+    } else {
+        EnableComponent(c);
+    }
+}
+
+void Runtime::CompactUpdateList() {
+    if (!updateListHoles_) return;
+    size_t w = 0;
+    for (size_t r = 0; r < updateList_.size(); ++r) {
+        if (Component* c = updateList_[r]) {
+            c->updateIndex_ = static_cast<int>(w);
+            updateList_[w++] = c;
+        }
+    }
+    updateList_.resize(w);
+    updateListHoles_ = false;
+}
+
+// ---- scenes --------------------------------------------------------------------------------
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    for (auto& s : scenes_) {
+        if (s.name == name) {
+            s.builder = std::move(builder);
+            return;
+        }
+    }
+    scenes_.push_back({name, std::move(builder)});
+}
+
+bool Runtime::HasScene(const std::string& name) const {
+    for (const auto& s : scenes_)
+        if (s.name == name) return true;
+    return false;
+}
+
+void Runtime::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("scene: no scene named \"" + name + "\" in the build");
+        return;
+    }
+    pendingScene_ = name;
+    hasPendingScene_ = true;
+}
+
+void Runtime::UnloadScene() {
+    std::vector<SceneObject*> doomed;
+    for (SceneObject* r : roots_)
+        if (!r->surviveLoads_) doomed.push_back(r);
+    DestroyTrees(doomed);
+}
+
+bool Runtime::LoadSceneNow(const std::string& name) {
+    const Scene* scene = nullptr;
+    for (const auto& s : scenes_)
+        if (s.name == name) scene = &s;
+    if (!scene) {
+        Log::Error("scene: no scene named \"" + name + "\" in the build");
+        return false;
+    }
+    SceneBuilder builder = scene->builder;
+    UnloadScene();
+    activeSceneName_ = name;
+    activeSceneId_ = nextSceneId_++;
+    physicsAccumulator_ = 0;
+    BeginBuild();
+    if (builder) builder();
+    EndBuild();
+    if (onSceneLoaded) onSceneLoaded(name);
+    return true;
+}
+
+// ---- the frame -----------------------------------------------------------------------------
+
+void Runtime::Frame(float dt) {
+    if (dt < 0) dt = 0;
+    float scaled = dt * Time::timeScale_;
+    scaledClock_ += scaled;
+    unscaledClock_ += dt;
+    Time::delta_ = scaled;
+    Time::unscaledDelta_ = dt;
+    Time::time_ = static_cast<float>(scaledClock_);
+    Time::unscaledTime_ = static_cast<float>(unscaledClock_);
+    ++Time::frameCount_;
+
+    for (auto& s : systems())
+        if (s.input) s.input();
+
+    physicsAccumulator_ += scaled;
+    int steps = 0;
+    while (physicsAccumulator_ + kTimeEpsilon >= Time::kFixedDeltaTime && steps < 8) {
+        physicsAccumulator_ -= Time::kFixedDeltaTime;
+        ++steps;
+        Time::inFixed_ = true;
+        Time::delta_ = Time::kFixedDeltaTime;
+        RunFixedUpdates();
+        for (auto& s : systems())
+            if (s.physicsStep) s.physicsStep(Time::kFixedDeltaTime);
+        Time::inFixed_ = false;
+        Time::delta_ = scaled;
+    }
+    if (steps == 8) physicsAccumulator_ = 0;  // far behind: drop the backlog
+
+    RunStarts();
+    RunUpdates();
+    RunRoutines();
+    RunCalls();
+    for (auto& s : systems())
+        if (s.tweens) s.tweens(scaled, dt);
+    for (auto& s : systems())
+        if (s.lateUpdate) s.lateUpdate();
+    RunDestroys();
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(name);
+    }
+    CompactUpdateList();
+    for (auto& s : systems())
+        if (s.render) s.render();
+}
+
+void Runtime::RunStarts() {
+    if (startQueue_.empty()) return;
+    startScratch_.swap(startQueue_);
+    for (auto& h : startScratch_) {
+        Component* c = h.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->hookEnabled_ && !c->started_ && !c->destroyed_) {
+            c->started_ = true;
+            c->OnStart();
+        }
+    }
+    startScratch_.clear();
+}
+
+void Runtime::RunUpdates() {
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n && i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (c && c->started_) c->OnUpdate();
+    }
+}
+
+void Runtime::RunFixedUpdates() {
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n && i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (c && c->started_) c->OnFixedUpdate();
+    }
+}
+
+void Runtime::RunDestroys() {
+    if (destroys_.empty()) return;
+    // Collect what is due first: destroy hooks may schedule more destroys.
+    std::vector<PendingDestroy> due;
+    size_t w = 0;
+    for (size_t r = 0; r < destroys_.size(); ++r) {
+        if (destroys_[r].due <= scaledClock_ + kTimeEpsilon)
+            due.push_back(destroys_[r]);
+        else
+            destroys_[w++] = destroys_[r];
+    }
+    destroys_.resize(w);
+    for (auto& d : due) {
+        if (SceneObject* o = d.object.get()) DestroyImmediate(o);
+        if (Component* c = d.component.get()) DestroyImmediate(c);
+    }
+}
+
+void Runtime::AppPause(bool paused) {
+    std::vector<Handle<Component>> targets(updateList_.begin(), updateList_.end());
+    for (auto& h : targets)
+        if (Component* c = h.get(); c && c->hookEnabled_) c->OnAppPause(paused);
+}
+
+void Runtime::AppQuit() {
+    std::vector<Handle<Component>> targets(updateList_.begin(), updateList_.end());
+    for (auto& h : targets)
+        if (Component* c = h.get(); c && c->hookEnabled_) c->OnAppQuit();
+}
+
+// ---- routines ------------------------------------------------------------------------------
+
+RoutineId Runtime::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.valid()) return 0;
+    if (!owner || !owner->hookEnabled_) {
+        Log::Error("routine: cannot start a routine on a component that is not active and enabled");
+        return 0;
+    }
+    RoutineId id = nextRoutineId_++;
+    routines_.push_back({routine.Release(), Handle<Component>(owner), id, false});
+    StepRoutine(routines_.size() - 1, false);
+    return id;
+}
+
+void Runtime::StopRoutine(Component* owner, RoutineId id) {
+    for (auto& e : routines_)
+        if (e.id == id && e.owner == owner) e.stopped = true;
+}
+
+void Runtime::StopRoutines(Component* owner) {
+    for (auto& e : routines_)
+        if (e.owner.get() == owner || !e.owner) e.stopped = true;
+}
+
+int Runtime::routineCount() const {
+    int n = 0;
+    for (const auto& e : routines_)
+        if (!e.stopped && e.handle && !e.handle.done()) ++n;
+    return n;
+}
+
+void Runtime::StepRoutine(size_t index, bool checkReady) {
+    using H = Routine::handle_type;
+    H top = routines_[index].handle;
+    // The innermost running routine of the chain is the one waiting.
+    std::vector<H> chain{top};
+    while (chain.back().promise().wait == Routine::Wait::Child && chain.back().promise().child)
+        chain.push_back(chain.back().promise().child);
+    if (checkReady) {
+        const auto& p = chain.back().promise();
+        int64_t frame = Time::frameCount();
+        bool ready = true;
+        switch (p.wait) {
+            case Routine::Wait::None: ready = true; break;
+            case Routine::Wait::Frame: ready = frame > p.frame; break;
+            case Routine::Wait::Scaled:
+                ready = frame > p.frame && scaledClock_ + kTimeEpsilon >= p.until;
+                break;
+            case Routine::Wait::Unscaled:
+                ready = frame > p.frame && unscaledClock_ + kTimeEpsilon >= p.until;
+                break;
+            case Routine::Wait::Child: ready = true; break;
+        }
+        if (!ready) return;
+    }
+    RoutineId id = routines_[index].id;
+    auto stillRunning = [&]() {
+        for (auto& e : routines_)
+            if (e.id == id) return !e.stopped;
+        return false;
+    };
+    for (;;) {
+        H h = chain.back();
+        h.promise().wait = Routine::Wait::None;
+        h.resume();
+        if (!stillRunning()) return;
+        if (h.done()) {
+            if (chain.size() == 1) return;  // finished; removed by the routine phase
+            chain.pop_back();
+            chain.back().promise().child = {};
+            h.destroy();
+            continue;  // the outer routine goes on at once
+        }
+        if (h.promise().wait == Routine::Wait::Child && h.promise().child) {
+            chain.push_back(h.promise().child);  // a nested routine starts at once
+            continue;
+        }
+        return;
+    }
+}
+
+void Runtime::RunRoutines() {
+    size_t n = routines_.size();
+    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
+        auto& e = routines_[i];
+        if (e.stopped || !e.handle || e.handle.done()) continue;
+        if (!e.owner || !e.owner->hookEnabled_) {
+            e.stopped = true;
+            continue;
+        }
+        StepRoutine(i, true);
+    }
+    // Drop finished and stopped routines (and the nested ones they were waiting on).
+    size_t w = 0;
+    for (size_t r = 0; r < routines_.size(); ++r) {
+        auto& e = routines_[r];
+        if (e.stopped || !e.handle || e.handle.done()) {
+            Routine::handle_type h = e.handle;
+            while (h) {
+                Routine::handle_type child = h.promise().child;
+                h.destroy();
+                h = child;
+            }
+        } else {
+            routines_[w++] = e;
+        }
+    }
+    routines_.resize(w);
+}
+
+// ---- delayed and repeating calls -----------------------------------------------------------
+
+uint64_t Runtime::AddCall(Component* owner, std::function<void()> fn, float delay, float period,
+                          bool repeating, std::string key) {
+    if (!owner || !owner->hookEnabled_) {
+        Log::Error("call: cannot schedule a call on a component that is not active and enabled");
+        return 0;
+    }
+    auto call = std::make_unique<Call>();
+    call->fn = std::move(fn);
+    call->owner = Handle<Component>(owner);
+    call->due = scaledClock_ + std::max(0.0f, delay);
+    call->period = period;
+    call->repeating = repeating;
+    call->cancelled = false;
+    call->id = nextCallId_++;
+    call->key = std::move(key);
+    uint64_t id = call->id;
+    (runningCalls_ ? newCalls_ : calls_).push_back(std::move(call));
+    return id;
+}
+
+void Runtime::CancelCalls(Component* owner, const std::string* key, uint64_t id) {
+    auto cancel = [&](std::vector<std::unique_ptr<Call>>& list) {
+        for (auto& c : list) {
+            if (c->owner.get() != owner) continue;
+            if (key && c->key != *key) continue;
+            if (id && c->id != id) continue;
+            c->cancelled = true;
+        }
+    };
+    cancel(calls_);
+    cancel(newCalls_);
+}
+
+bool Runtime::HasCalls(const Component* owner, const std::string* key) const {
+    auto any = [&](const std::vector<std::unique_ptr<Call>>& list) {
+        for (auto& c : list)
+            if (!c->cancelled && c->owner.get() == owner && (!key || c->key == *key)) return true;
+        return false;
+    };
+    return any(calls_) || any(newCalls_);
+}
+
+void Runtime::RunCalls() {
+    runningCalls_ = true;
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        Call& c = *calls_[i];
+        int guard = 0;
+        while (!c.cancelled && c.due <= scaledClock_ + kTimeEpsilon && guard++ < 1000) {
+            if (!c.owner || !c.owner->hookEnabled_) {
+                c.cancelled = true;
+                break;
+            }
+            bool oncePerFrame = c.repeating && c.period <= 0;
+            if (!c.repeating)
+                c.cancelled = true;
+            else if (oncePerFrame)
+                c.due = scaledClock_ + 2 * kTimeEpsilon;
+            else
+                c.due += c.period;
+            c.fn();
+            if (oncePerFrame) break;
+        }
+    }
+    runningCalls_ = false;
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
+                                [](const std::unique_ptr<Call>& c) { return c->cancelled; }),
+                 calls_.end());
+    for (auto& c : newCalls_)
+        if (!c->cancelled) calls_.push_back(std::move(c));
+    newCalls_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+// The runtime: owns every scene object, the build list of scenes, the lifecycle of components,
+// and the one frame function that the native loop, the browser loop and the headless runner all
+// call. Process-wide (Runtime::Get()); tests start from a clean one with Runtime::Reset().
+//
+// Frame order: input -> physics steps (fixed 0.02 s of scaled time: physics-step hooks, motion,
+// trigger enter/leave) -> first-frame hooks -> frame hooks -> routines -> delayed and repeating
+// calls -> tweens -> deferred destroys -> pending scene load -> render.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+
+namespace platform {
+
+// A template object: a builder that makes a fresh copy of a tree of objects. It returns the root
+// it created (under `parent`, which may be null).
+struct Template {
+    std::string name;
+    std::function<SceneObject*(SceneObject* parent)> build;
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+// Builds the objects of one scene (roots are created with CreateObject(name)).
+using SceneBuilder = std::function<void()>;
+
+class Runtime {
+public:
+    static Runtime& Get();
+    // Destroys every object (without hooks for scenes other than through their normal
+    // destruction), clears scenes, routines, calls and the clock. Tests call it in SetUp.
+    static void Reset();
+
+    ~Runtime();
+
+    // Objects.
+    SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+    // Spawns a fresh copy of a template under `parent` (null: a root of the current scene), at a
+    // world position. Hooks of the new tree run when the outermost builder finishes.
+    SceneObject* Spawn(const Template& tmpl, SceneObject* parent, const Vec3& position);
+    SceneObject* Spawn(const Template& tmpl, SceneObject* parent, const Vec3& position,
+                       const Quat& rotation);
+    SceneObject* Spawn(const Template& tmpl, SceneObject* parent = nullptr);
+    // Destroys at the end of the frame (or once `delay` seconds of scaled time have passed).
+    void Destroy(SceneObject* object, float delay = 0);
+    void Destroy(Component* component, float delay = 0);
+    // Disables, then destroys, at once.
+    void DestroyImmediate(SceneObject* object);
+    void DestroyImmediate(Component* component);
+    void DontDestroyOnLoad(SceneObject* object);
+
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    // First object in hierarchy order (roots in order, pre-order) with that name, active only
+    // unless includeInactive. `A/B` finds B somewhere below an A.
+    SceneObject* Find(const std::string& nameOrPath, bool includeInactive = false) const;
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (SceneObject* r : roots_)
+            if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (SceneObject* r : roots_) {
+            auto more = r->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+        return out;
+    }
+
+    // Builder scope: while one is open, new components are only constructed; when the outermost
+    // one closes, creation and enable hooks run over every new tree in hierarchy order.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Scenes. The build list is the registration order.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    const std::string& sceneName(int index) const { return scenes_[index].name; }
+    bool HasScene(const std::string& name) const;
+    // Replaces the current scene at the end of the frame. Unknown names log an error.
+    void LoadScene(const std::string& name);
+    // Replaces the current scene now (start-up and tests).
+    bool LoadSceneNow(const std::string& name);
+    const std::string& activeScene() const { return activeSceneName_; }
+    int activeSceneId() const { return activeSceneId_; }
+    // Called after every scene change with the new scene's name.
+    std::function<void(const std::string&)> onSceneLoaded;
+
+    // The frame. `dt` is the unscaled frame duration in seconds.
+    void Frame(float dt);
+    // App notifications, delivered to every active and enabled component.
+    void AppPause(bool paused);
+    void AppQuit();
+
+    // Per-frame systems of the runtime (input, physics, tweens, render) hook in here.
+    struct Systems {
+        std::function<void()> input;
+        std::function<void(float)> physicsStep;  // after the physics-step hooks, one fixed step
+        std::function<void(float, float)> tweens;  // scaled, unscaled dt
+        std::function<void()> lateUpdate;  // after the tweens, before deferred destroys
+        std::function<void()> render;
+        std::function<void()> reset;       // Runtime::Reset
+    };
+    // Systems register once per process; Reset clears their state through `reset`.
+    static std::vector<Systems>& systems();
+
+    // Routines and delayed calls (normally reached through Component).
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(Component* owner, RoutineId id);
+    void StopRoutines(Component* owner);
+    uint64_t AddCall(Component* owner, std::function<void()> fn, float delay, float period,
+                     bool repeating, std::string key);
+    void CancelCalls(Component* owner, const std::string* key, uint64_t id);
+    bool HasCalls(const Component* owner, const std::string* key) const;
+    int routineCount() const;
+
+    // Lifecycle entry points used by SceneObject and Component.
+    void OnComponentAttached(Component* c);
+    void OnActiveChanged(SceneObject* object);
+    void OnEnabledChanged(Component* c);
+
+private:
+    friend class Transform;
+    Runtime() = default;
+    void ClearAll();
+    SceneObject* SpawnAt(const Template& tmpl, SceneObject* parent, const Vec3* position,
+                         const Quat* rotation);
+    void DestroyTrees(const std::vector<SceneObject*>& tops);
+    void ActivateObject(SceneObject* o);
+    void StepRoutine(size_t index, bool checkReady);
+    struct Scene {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct RoutineEntry {
+        Routine::handle_type handle;
+        Handle<Component> owner;
+        RoutineId id;
+        bool stopped;
+    };
+    struct Call {
+        std::function<void()> fn;
+        Handle<Component> owner;
+        double due;
+        float period;
+        bool repeating;
+        bool cancelled;
+        uint64_t id;
+        std::string key;
+    };
+    struct PendingDestroy {
+        Handle<SceneObject> object;
+        Handle<Component> component;
+        double due;
+    };
+
+    void ActivateSubtree(SceneObject* root);
+    void DeactivateSubtree(SceneObject* root);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void DestroyTree(SceneObject* object);
+    void DestroyComponentNow(Component* c);
+    void UnloadScene();
+    void RunStarts();
+    void RunUpdates();
+    void RunFixedUpdates();
+    void RunRoutines();
+    void RunCalls();
+    void RunDestroys();
+    void RemoveRoot(SceneObject* o);
+    void CompactUpdateList();
+
+    std::vector<SceneObject*> roots_;
+    std::vector<Scene> scenes_;
+    std::string activeSceneName_;
+    int activeSceneId_ = 0;
+    int nextSceneId_ = 1;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+
+    int buildDepth_ = 0;
+    std::vector<Handle<SceneObject>> builtRoots_;
+
+    std::vector<Component*> updateList_;
+    bool updateListHoles_ = false;
+    std::vector<Handle<Component>> startQueue_;
+    std::vector<Handle<Component>> startScratch_;
+
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<std::unique_ptr<Call>> calls_;
+    std::vector<std::unique_ptr<Call>> newCalls_;
+    bool runningCalls_ = false;
+    uint64_t nextCallId_ = 1;
+    std::vector<PendingDestroy> destroys_;
+    double physicsAccumulator_ = 0;
+    double scaledClock_ = 0, unscaledClock_ = 0;
+};
+
+// Shorthands for the common calls.
+inline SceneObject* Instantiate(const Template& t, SceneObject* parent, const Vec3& position) {
+    return Runtime::Get().Spawn(t, parent, position);
+}
+inline void Destroy(SceneObject* o, float delay = 0) { Runtime::Get().Destroy(o, delay); }
+inline void Destroy(Component* c, float delay = 0) { Runtime::Get().Destroy(c, delay); }
+
+// RAII builder scope.
+class BuildScope {
+public:
+    BuildScope() { Runtime::Get().BeginBuild(); }
+    ~BuildScope() { Runtime::Get().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+// A scene object: a named, tagged node of a scene with its transform, its own active flag and its
+// components, which it owns. Objects are made by the Runtime (CreateObject, builders, templates)
+// and destroyed through it.
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/transform.h"
+
+namespace platform {
+
+class Component;
+
+class SceneObject : public Trackable {
+public:
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Shows or hides the object: components below it are enabled or disabled as the effective
+    // activation of their objects changes.
+    void SetActive(bool active);
+    bool destroyed() const { return destroyed_; }
+    // Id of the scene the object belongs to (objects that survive scene loads keep theirs).
+    int sceneId() const { return sceneId_; }
+
+    // Adds a component. Inside a builder only the constructor runs; outside one the component is
+    // created (and enabled when its object is active) at once.
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object and its descendants, depth-first pre-order. With includeInactive false only
+    // objects active in the hierarchy are searched.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+            if (!found) found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitSubtree(includeInactive, [&](const SceneObject& o) {
+            for (const auto& c : o.components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    // This object, then its parent, then further ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->transform_.parentObject())
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Descendant by path "A/B/C" of direct children, or nullptr.
+    SceneObject* FindChild(const std::string& path) const;
+    // First object in this subtree (self excluded), pre-order, named `name`.
+    SceneObject* FindDescendant(const std::string& name, bool includeInactive = true) const;
+
+    // Visits this object and its descendants pre-order; the visitor returns false to stop.
+    template <class F>
+    bool VisitSubtree(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !activeInHierarchy()) return true;
+        if (!visit(*this)) return false;
+        for (SceneObject* child : transform_.children_)
+            if (!child->VisitSubtree(includeInactive, visit)) return false;
+        return true;
+    }
+
+private:
+    friend class Runtime;
+    friend class Component;
+    SceneObject() : transform_(this) {}
+    void Attach(std::unique_ptr<Component> c);
+
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool surviveLoads_ = false;
+    int sceneId_ = 0;
+};
+
+}  // namespace platform
