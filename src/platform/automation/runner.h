@@ -1,0 +1,56 @@
+// Runs an automation script against the live runtime: each step feeds touches through
+// platform::Input and advances the fixed 1/60 s frame clock, the way a player's fingers would.
+// Touches land where a player would touch: a widget at its rectangle's centre, a 3D object at its
+// collider's centre seen through the main camera (else its position).
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/automation/script.h"
+#include "platform/math.h"
+
+namespace platform {
+class SceneObject;
+}
+
+namespace platform::automation {
+
+// Finds the screen point (pixels) where a player would touch an object, or nullopt when the
+// locator does not handle this kind of object. Locators are asked in registration order.
+using Locator = std::function<std::optional<Vec2>(SceneObject&)>;
+void AddLocator(Locator locator);
+// The screen point for an object: the first locator that answers, else its position through the
+// main camera. nullopt when there is no camera to look through.
+std::optional<Vec2> ScreenPointOf(SceneObject& object);
+
+struct RunResult {
+    int exitCode = 0;       // 0 ok, 1 failed step
+    std::string message;    // "script line N: reason" on failure
+    bool quit = false;      // the app was told to quit
+};
+
+class Runner {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // Lines seen in the log since the runner started, for expect-log. The caller feeds them.
+    void NoteLogLine(const std::string& line) { logLines_.push_back(line); }
+
+    RunResult Run(const std::vector<Step>& steps);
+    // Runs one step; returns an empty string or the reason it failed.
+    std::string Execute(const Step& step);
+    bool quitRequested() const { return quit_; }
+
+private:
+    void Tick(int frames = 1);
+    std::string Resolve(const std::string& name, Vec2& out);
+    Vec2 Fraction(float fx, float fy) const;
+    void Stroke(const std::vector<Vec2>& points);
+
+    std::vector<std::string> logLines_;
+    bool quit_ = false;
+};
+
+}  // namespace platform::automation

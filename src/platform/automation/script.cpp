@@ -1,0 +1,98 @@
+#include "platform/automation/script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace platform::automation {
+
+std::optional<float> ParseNumber(const std::string& word) {
+    if (word.empty()) return std::nullopt;
+    char* end = nullptr;
+    float v = std::strtof(word.c_str(), &end);
+    if (end != word.c_str() + word.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+namespace {
+std::string Check(const Step& s) {
+    const auto& a = s.args;
+    auto number = [&](size_t i) { return i < a.size() && ParseNumber(a[i]).has_value(); };
+    auto nonNegative = [&](size_t i) { return number(i) && *ParseNumber(a[i]) >= 0; };
+    auto usage = [&](const char* u) { return std::string("usage: ") + u; };
+    const std::string& c = s.command;
+    if (c == "wait") return a.size() == 1 && nonNegative(0) ? "" : usage("wait SECONDS");
+    if (c == "frames") {
+        if (a.size() != 1 || !nonNegative(0) || std::floor(*ParseNumber(a[0])) != *ParseNumber(a[0]))
+            return usage("frames N");
+        return "";
+    }
+    if (c == "tap") return a.size() == 1 ? "" : usage("tap NAME");
+    if (c == "tap-at" || c == "down" || c == "move")
+        return a.size() == 2 && number(0) && number(1) ? "" : usage((c + " FX FY").c_str());
+    if (c == "up" || c == "pause" || c == "resume" || c == "quit")
+        return a.empty() ? "" : usage(c.c_str());
+    if (c == "hold") {
+        bool ok = !a.empty() && nonNegative(0) &&
+                  (a.size() == 1 || a.size() == 2 || (a.size() == 3 && number(1) && number(2)));
+        return ok ? "" : usage("hold SECONDS [NAME | FX FY]");
+    }
+    if (c == "swipe") {
+        bool ok = a.size() == 1 && (a[0] == "left" || a[0] == "right" || a[0] == "up" || a[0] == "down");
+        return ok ? "" : usage("swipe left|right|up|down");
+    }
+    if (c == "drag") {
+        // drag NAME to NAME [SECONDS] | drag NAME to FX FY [SECONDS]
+        bool ok = a.size() >= 3 && a[1] == "to";
+        if (ok) {
+            if (a.size() == 3) ok = true;
+            else if (a.size() == 4) ok = true;  // to NAME SECONDS, or to FX FY
+            else if (a.size() == 5) ok = number(2) && number(3) && nonNegative(4);
+            else ok = false;
+        }
+        return ok ? "" : usage("drag NAME (to NAME | to FX FY) [SECONDS]");
+    }
+    if (c == "circle") {
+        bool ok = (a.size() == 1 || a.size() == 4) && nonNegative(0);
+        for (size_t i = 1; ok && i < a.size(); ++i) ok = number(i);
+        return ok ? "" : usage("circle SECONDS [FX FY RADIUS]");
+    }
+    if (c == "expect-scene" || c == "expect-active" || c == "expect-inactive")
+        return a.size() == 1 ? "" : usage((c + " NAME").c_str());
+    if (c == "expect-log") return a.size() == 1 && !a[0].empty() ? "" : usage("expect-log TEXT");
+    return "unknown command \"" + c + "\"";
+}
+}  // namespace
+
+ParseResult ParseScript(const std::string& text) {
+    ParseResult out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        Step step;
+        step.line = lineNo;
+        if (!(words >> step.command)) continue;
+        if (step.command == "expect-log") {
+            std::string rest;
+            std::getline(words, rest);
+            size_t b = rest.find_first_not_of(" \t");
+            size_t e = rest.find_last_not_of(" \t\r");
+            if (b != std::string::npos) step.args.push_back(rest.substr(b, e - b + 1));
+        } else {
+            for (std::string w; words >> w;) step.args.push_back(w);
+        }
+        if (std::string err = Check(step); !err.empty()) {
+            out.error = "line " + std::to_string(lineNo) + ": " + err;
+            out.steps.clear();
+            return out;
+        }
+        out.steps.push_back(std::move(step));
+    }
+    return out;
+}
+
+}  // namespace platform::automation

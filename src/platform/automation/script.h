@@ -1,0 +1,40 @@
+// Automation scripts: one command per line, `#` starts a comment. Parsing checks every command
+// and its arguments up front, so a script with a typo fails before anything runs.
+//
+//   wait SECONDS | frames N
+//   tap NAME | tap-at FX FY
+//   hold SECONDS [NAME | FX FY]
+//   swipe left|right|up|down
+//   drag NAME (to NAME | to FX FY) [SECONDS]
+//   circle SECONDS [FX FY RADIUS]
+//   down FX FY | move FX FY | up
+//   pause | resume | quit
+//   expect-scene NAME | expect-log TEXT | expect-active NAME | expect-inactive NAME
+//
+// NAME is an object name or `A/B` (B somewhere below an A); FX FY are fractions of the screen
+// (0..1, origin bottom-left); RADIUS is a fraction of the screen width.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::automation {
+
+struct Step {
+    int line = 0;
+    std::string command;
+    std::vector<std::string> args;  // raw words after the command (expect-log keeps one: the text)
+};
+
+struct ParseResult {
+    std::vector<Step> steps;
+    std::string error;  // "line N: reason" when the script is not valid
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseScript(const std::string& text);
+
+// Numbers as the scripts write them; nullopt when the word is not a finite number.
+std::optional<float> ParseNumber(const std::string& word);
+
+}  // namespace platform::automation
