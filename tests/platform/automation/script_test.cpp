@@ -1,0 +1,142 @@
+#include "platform/automation/script.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/automation/runner.h"
+#include "platform/camera.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "platform/runtime.h"
+#include "support/runtime_fixture.h"
+
+using namespace platform;
+using namespace platform::automation;
+
+TEST(Script, ParsesCommandsAndSkipsCommentsAndBlankLines) {
+    auto r = ParseScript("# start\n\nwait 0.5\ntap Farm/WheatField  # the field\nexpect-log No data exists, using default\n");
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.steps.size(), 3u);
+    EXPECT_EQ(r.steps[0].line, 3);
+    EXPECT_EQ(r.steps[1].args, std::vector<std::string>{"Farm/WheatField"});
+    EXPECT_EQ(r.steps[2].args, std::vector<std::string>{"No data exists, using default"});
+}
+
+TEST(Script, BadLinesNameTheLineAndTheReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\n", "line 2: unknown command \"jump\""},
+        {"wait soon\n", "line 1: usage: wait SECONDS"},
+        {"wait -1\n", "line 1: usage: wait SECONDS"},
+        {"frames 1.5\n", "line 1: usage: frames N"},
+        {"tap\n", "line 1: usage: tap NAME"},
+        {"swipe sideways\n", "line 1: usage: swipe left|right|up|down"},
+        {"hold 1 0.5 high\n", "line 1: usage: hold SECONDS [NAME | FX FY]"},
+        {"\n\ndrag A B\n", "line 3: usage: drag NAME (to NAME | to FX FY) [SECONDS]"},
+        {"circle 1 0.5 0.5\n", "line 1: usage: circle SECONDS [FX FY RADIUS]"},
+        {"up now\n", "line 1: usage: up"},
+        {"expect-log\n", "line 1: usage: expect-log TEXT"},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseScript(c.text);
+        EXPECT_FALSE(r.ok()) << c.text;
+        EXPECT_EQ(r.error, c.error) << c.text;
+        EXPECT_TRUE(r.steps.empty());
+    }
+}
+
+namespace {
+// Records the touch phases it sees each frame.
+class TouchRecorder : public Component {
+public:
+    std::vector<std::pair<TouchPhase, Vec2>> seen;
+
+protected:
+    void OnUpdate() override {
+        for (const Touch& t : Input::touches()) seen.push_back({t.phase, t.position});
+    }
+};
+
+class RunnerTest : public testing_support::RuntimeTest {
+protected:
+    RunResult RunText(const std::string& text) {
+        auto parsed = ParseScript(text);
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        return runner.Run(parsed.steps);
+    }
+    Runner runner;
+};
+}  // namespace
+
+TEST_F(RunnerTest, TapAtTouchesDownAndUpAtTheFraction) {
+    auto* rec = rt().CreateObject("Rec")->AddComponent<TouchRecorder>();
+    auto r = RunText("tap-at 0.25 0.5\n");
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_EQ(rec->seen.size(), 2u);
+    EXPECT_EQ(rec->seen[0].first, TouchPhase::Began);
+    EXPECT_EQ(rec->seen[0].second, Vec2(270, 960));
+    EXPECT_EQ(rec->seen[1].first, TouchPhase::Ended);
+}
+
+TEST_F(RunnerTest, TapOnAnObjectTouchesWhereTheCameraSeesIt) {
+    SceneObject* cam = rt().CreateObject("Cam");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    SceneObject* target = rt().CreateObject("Target");
+    target->transform().SetPosition(Vec3(0, 0, 10));
+    auto* rec = rt().CreateObject("Rec")->AddComponent<TouchRecorder>();
+    EXPECT_EQ(RunText("tap Target\n").exitCode, 0);
+    ASSERT_FALSE(rec->seen.empty());
+    EXPECT_NEAR(rec->seen[0].second.x, 540, 0.01);
+    EXPECT_NEAR(rec->seen[0].second.y, 960, 0.01);
+}
+
+TEST_F(RunnerTest, FailingStepsStopWithTheLineAndReason) {
+    rt().CreateObject("Hidden")->SetActive(false);
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ntap Nowhere\n", "script line 2: no object named \"Nowhere\""},
+        {"tap Hidden\n", "script line 1: \"Hidden\" is inactive"},
+        {"expect-active Hidden\n", "script line 1: \"Hidden\" is inactive"},
+        {"expect-inactive Nowhere\n", "script line 1: no object named \"Nowhere\""},
+        {"expect-log never said\n", "script line 1: no log line contains \"never said\""},
+        {"expect-scene SCE_Home\n", "script line 1: expected scene \"SCE_Home\", the scene is \"\""},
+    };
+    for (const Case& c : cases) {
+        Runner fresh;
+        auto r = fresh.Run(ParseScript(c.text).steps);
+        EXPECT_EQ(r.exitCode, 1) << c.text;
+        EXPECT_EQ(r.message, c.message) << c.text;
+    }
+}
+
+TEST_F(RunnerTest, ExpectationsPassAndTheEndOfTheScriptQuits) {
+    struct QuitProbe : Component {
+        int quits = 0;
+        void OnAppQuit() override { ++quits; }
+    };
+    auto* q = rt().CreateObject("Q")->AddComponent<QuitProbe>();
+    rt().CreateObject("Hidden")->SetActive(false);
+    runner.NoteLogLine("info: hello there");
+    auto r = RunText("expect-active Q\nexpect-inactive Hidden\nexpect-log hello\nwait 0.5\n");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(q->quits, 1);
+    EXPECT_EQ(Time::frameCount(), 30);
+}
+
+TEST_F(RunnerTest, SwipeMovesStraightFromTheCentre) {
+    auto* rec = rt().CreateObject("Rec")->AddComponent<TouchRecorder>();
+    EXPECT_EQ(RunText("swipe up\n").exitCode, 0);
+    ASSERT_GE(rec->seen.size(), 3u);
+    EXPECT_EQ(rec->seen.front().second, Vec2(540, 960));
+    EXPECT_EQ(rec->seen.back().first, TouchPhase::Ended);
+    EXPECT_NEAR(rec->seen.back().second.y - 960, 0.4f * 1920, 0.5f);
+    EXPECT_EQ(rec->seen.back().second.x, 540);
+}
