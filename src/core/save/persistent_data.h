@@ -1,0 +1,33 @@
+// The save file "save.dat" in the app's private data folder: read once at start-up, written on
+// pause and quit. A write replaces the file only once the new content is complete on storage,
+// so a failed save keeps the previous one.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/save/save_file.h"
+#include "core/save/save_records.h"
+
+class PersistentData {
+  public:
+    // The data folder followed by "/save.dat", fixed the first time the store is used.
+    static const std::string& DataPath();
+    // What was last read from or written to the file; null until then.
+    static std::shared_ptr<GameData> InitialData;
+    // The last read succeeded.
+    static bool isDataLoaded;
+
+    // Reads the file into InitialData. A missing, unreadable or foreign file leaves InitialData
+    // and isDataLoaded as they were and logs "No data exists, using default parameters in
+    // project".
+    static void LoadData();
+    // Normalises `gameProgress` in place (CorrectData), keeps the result with the coins and the
+    // countdown's whole hours, minutes and seconds as InitialData, and writes it. False, with an
+    // error logged and the previous file kept, when writing fails or there is no building list.
+    static bool SaveData(GameProgressData gameProgress, int coins, HourMinSec reward24h);
+
+    // Routes the file-system steps of SaveData through `writer`; null restores the real one.
+    static void SetFileWriter(savefile::FileWriter* writer);
+
+    static void ResetForTests();
+};
