@@ -1,0 +1,120 @@
+#include "app/headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "content/build_list.h"
+#include "platform/automation/runner.h"
+#include "platform/automation/script.h"
+#include "platform/data_folder.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+
+namespace app {
+namespace {
+constexpr float kNoScriptSeconds = 5.0f;
+
+int Usage(const std::string& why) {
+    std::fprintf(stderr,
+                 "farmstead: %s\nusage: farmstead --headless [--data-dir DIR] [--script FILE] "
+                 "[--seed N] [--screen WxH]\n",
+                 why.c_str());
+    return 2;
+}
+
+bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0' || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+int RunHeadless(int argc, char** argv) {
+    std::string dataDir, scriptPath;
+    bool seeded = false;
+    long long seed = 0;
+    for (int i = 0; i < argc; ++i) {
+        std::string opt = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (opt == "--data-dir") {
+            if (!value(dataDir) || dataDir.empty()) return Usage("--data-dir needs a folder");
+        } else if (opt == "--script") {
+            if (!value(scriptPath) || scriptPath.empty()) return Usage("--script needs a file");
+        } else if (opt == "--seed") {
+            if (!value(v) || !ParseInt(v, 0, 4294967295LL, seed))
+                return Usage("--seed needs a whole number from 0 to 4294967295");
+            seeded = true;
+        } else if (opt == "--screen") {
+            long long w = 0, h = 0;
+            auto x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), 1, 16384, w) ||
+                !ParseInt(v.substr(x + 1), 1, 16384, h))
+                return Usage("--screen needs WIDTHxHEIGHT in pixels, e.g. 1080x1920");
+            platform::Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
+        } else {
+            return Usage("unknown option \"" + opt + "\"");
+        }
+    }
+
+    std::vector<platform::automation::Step> steps;
+    if (!scriptPath.empty()) {
+        std::ifstream in(scriptPath);
+        if (!in) return Usage("cannot read script \"" + scriptPath + "\"");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = platform::automation::ParseScript(text.str());
+        if (!parsed.ok()) {
+            std::fprintf(stderr, "farmstead: script %s\n", parsed.error.c_str());
+            return 1;
+        }
+        steps = std::move(parsed.steps);
+    }
+
+    if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
+    if (seeded)
+        platform::Random::Seed(static_cast<uint32_t>(seed));
+    else
+        platform::Random::SeedFromEntropy();
+
+    platform::automation::Runner runner;
+    platform::Log::SetSink([&runner](platform::LogLevel level, const std::string& text) {
+        std::printf("%s: %s\n", platform::LogLevelName(level), text.c_str());
+        std::fflush(stdout);
+        runner.NoteLogLine(text);
+    });
+    platform::Runtime& rt = platform::Runtime::Get();
+    rt.onSceneLoaded = [](const std::string& name) {
+        std::printf("scene: %s\n", name.c_str());
+        std::fflush(stdout);
+    };
+
+    content::RegisterScenes();
+    if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {
+        std::fprintf(stderr, "farmstead: no scene to start\n");
+        return 2;
+    }
+    if (scriptPath.empty()) {
+        platform::automation::Step wait{0, "wait", {std::to_string(kNoScriptSeconds)}};
+        steps.push_back(wait);
+    }
+    platform::automation::RunResult result = runner.Run(steps);
+    if (result.exitCode != 0) std::fprintf(stderr, "farmstead: %s\n", result.message.c_str());
+    std::fflush(stdout);
+    platform::Log::SetSink(nullptr);
+    return result.exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#include "core/flow/set_up_game.h"
+#include "content/scenes.h"
+#include "platform/runtime.h"
+
+namespace content {
+
+void BuildBootScene() {
+    platform::Runtime::Get().CreateObject("SetUpGame")->AddComponent<SetUpGame>();
+}
+
+}  // namespace content
