@@ -1,0 +1,263 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+
+namespace platform {
+namespace {
+struct Pointer {
+    int fingerId = 0;
+    Vec2 position{0};
+    bool over = false;   // a widget was under the finger when the frame's touches were handled
+    int64_t frame = -1;  // the frame that note belongs to
+    Handle<Selectable> pressed;
+};
+
+// Draw-order key of a hit; see the header for the order.
+struct HitKey {
+    int order = 0;
+    int mode = 0;           // 0 screen-space, 1 world-space
+    float depth = 0;        // world-space: the canvas's depth in front of its camera
+    std::vector<int> path;  // root index, then sibling indices down to the graphic's object
+};
+
+struct State {
+    bool installed = false;
+    std::vector<Pointer> pointers;
+    std::vector<Touch> touches;       // scratch: this frame's touches
+    std::vector<RaycastResult> hits;  // scratch for the touch pass
+};
+State& S() {
+    static auto* s = new State;
+    return *s;
+}
+
+int RootIndex(const SceneObject* o) {
+    const auto& roots = Runtime::Get().roots();
+    auto it = std::find(roots.begin(), roots.end(), o);
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+std::vector<int> PathOf(SceneObject* o) {
+    std::vector<int> path;
+    for (; o; o = o->transform().parentObject())
+        path.push_back(o->transform().parentObject() ? o->transform().GetSiblingIndex()
+                                                     : RootIndex(o));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The outermost canvas above the object, or null when there is none or one on the way is off.
+Canvas* ShowingCanvas(SceneObject* o) {
+    Canvas* outer = nullptr;
+    for (; o; o = o->transform().parentObject()) {
+        for (Canvas* c : o->GetComponents<Canvas>()) {
+            if (!c->isActiveAndEnabled()) return nullptr;
+            outer = c;
+        }
+    }
+    return outer;
+}
+
+Pointer* PointerOf(int fingerId) {
+    for (Pointer& p : S().pointers)
+        if (p.fingerId == fingerId) return &p;
+    return nullptr;
+}
+
+// The pointer of a finger, made when first seen.
+Pointer& Track(int fingerId) {
+    if (Pointer* p = PointerOf(fingerId)) return *p;
+    Pointer p;
+    p.fingerId = fingerId;
+    S().pointers.push_back(p);
+    return S().pointers.back();
+}
+
+}  // namespace
+
+void EventSystem::Install() {
+    State& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    // Input's own phase must come first: it makes the touches this system reads.
+    Input::Install();
+    Runtime::Systems sys;
+    sys.input = [] { EventSystem::ProcessTouches(); };
+    sys.lateUpdate = [] { EventSystem::UpdateLayouts(); };
+    sys.reset = [] { EventSystem::Reset(); };
+    Runtime::systems().push_back(std::move(sys));
+}
+
+void EventSystem::Reset() {
+    S().pointers.clear();
+}
+
+void EventSystem::RaycastAll(const Vec2& point, std::vector<RaycastResult>& results) {
+    Install();
+    results.clear();
+    std::vector<HitKey> keys;
+    for (Graphic* g : Graphic::all()) {
+        if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        RectTransform* rt = g->rectTransform();
+        if (!rt) continue;
+        Canvas* canvas = ShowingCanvas(g->gameObject());
+        if (!canvas) continue;
+        Vec2 local;
+        float distance = 0;
+        if (!rt->ScreenPointToLocal(point, &local, &distance)) continue;
+        if (!rt->rect().Contains(local)) continue;
+
+        RaycastResult r;
+        r.graphic = g;
+        r.gameObject = g->gameObject();
+        r.canvas = canvas;
+        r.screenPosition = point;
+        r.worldPosition = rt->transform().TransformPoint(Vec3(local, 0));
+        r.distance = distance;
+        results.push_back(r);
+
+        HitKey k;
+        k.order = canvas->sortingOrder;
+        if (!canvas->screenSpace()) {
+            k.mode = 1;
+            if (Camera* cam = canvas->eventCamera())
+                k.depth = glm::dot(canvas->transform().position() - cam->transform().position(),
+                                   cam->forward());
+        }
+        k.path = PathOf(r.gameObject);
+        keys.push_back(std::move(k));
+    }
+    if (results.size() < 2) return;
+    std::vector<size_t> order(results.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t ia, size_t ib) {
+        const HitKey& a = keys[ia];
+        const HitKey& b = keys[ib];
+        if (a.order != b.order) return a.order > b.order;
+        if (a.mode != b.mode) return a.mode < b.mode;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.path > b.path;
+    });
+    std::vector<RaycastResult> sorted;
+    sorted.reserve(results.size());
+    for (size_t i : order) sorted.push_back(results[i]);
+    results.swap(sorted);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vec2& point) {
+    std::vector<RaycastResult> out;
+    RaycastAll(point, out);
+    return out;
+}
+
+bool EventSystem::IsPointerOverUI(const Vec2& point) {
+    std::vector<RaycastResult> hits;
+    RaycastAll(point, hits);
+    return !hits.empty();
+}
+
+bool EventSystem::IsPointerOverGameObject(int fingerId) {
+    if (Pointer* p = PointerOf(fingerId); p && p->frame == Time::frameCount()) return p->over;
+    // Not seen by the touch pass this frame (the system was just installed): look now.
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == fingerId) return IsPointerOverUI(t.position);
+    return false;
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+    for (const Touch& t : Input::touches())
+        if (IsPointerOverGameObject(t.fingerId)) return true;
+    return false;
+}
+
+Selectable* EventSystem::WidgetFor(SceneObject* o) {
+    for (; o; o = o->transform().parentObject())
+        for (Selectable* w : o->GetComponents<Selectable>())
+            if (w->isActiveAndEnabled()) return w;
+    return nullptr;
+}
+
+void EventSystem::ProcessTouches() {
+    State& s = S();
+    int64_t now = Time::frameCount();
+    s.touches = Input::touches();
+    // The finger lets go of what it pressed.
+    auto letGo = [](Pointer& p) {
+        Selectable* w = p.pressed.get();
+        p.pressed.reset();
+        if (!w) return;
+        if (w->pressCount_ > 0) --w->pressCount_;
+        w->OnPointerUp();
+    };
+    // Fingers that are gone without an end (a reset input) let go of what they pressed.
+    for (Pointer& p : s.pointers) {
+        bool present = std::any_of(s.touches.begin(), s.touches.end(),
+                                   [&](const Touch& t) { return t.fingerId == p.fingerId; });
+        if (!present) letGo(p);
+    }
+    s.pointers.erase(std::remove_if(s.pointers.begin(), s.pointers.end(),
+                                    [](const Pointer& p) { return !p.pressed; }),
+                     s.pointers.end());
+
+    for (const Touch& touch : s.touches) {
+        RaycastAll(touch.position, s.hits);
+        Handle<Selectable> target(s.hits.empty() ? nullptr : WidgetFor(s.hits.front().gameObject));
+        {
+            Pointer& p = Track(touch.fingerId);
+            p.position = touch.position;
+            p.frame = now;
+            p.over = !s.hits.empty();
+        }
+        // Widget callbacks run game code: the pointer is looked up again after each one.
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                letGo(Track(touch.fingerId));
+                if (target && target->IsInteractable()) {
+                    Track(touch.fingerId).pressed = target;
+                    ++target->pressCount_;
+                    target->OnPointerDown(touch.position);
+                }
+                break;
+            case TouchPhase::Moved:
+                if (Selectable* w = Track(touch.fingerId).pressed.get(); w && w->IsInteractable())
+                    w->OnPointerDrag(touch.position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended: {
+                Handle<Selectable> w = Track(touch.fingerId).pressed;
+                bool click = w && w == target && w->IsInteractable();
+                letGo(Track(touch.fingerId));
+                if (click && w) w->OnPointerClick();
+                break;
+            }
+            case TouchPhase::Canceled:
+                letGo(Track(touch.fingerId));
+                break;
+        }
+    }
+}
+
+void EventSystem::UpdateLayouts() {
+    std::vector<Canvas*> canvases = Canvas::all();
+    for (Canvas* c : canvases)
+        if (c->isRoot())
+            if (RectTransform* rt = c->rectTransform()) rt->UpdateLayoutTree();
+}
+
+void EventSystem::Release(Selectable* widget) {
+    for (Pointer& p : S().pointers)
+        if (p.pressed.get() == widget) p.pressed.reset();
+}
+
+}  // namespace platform

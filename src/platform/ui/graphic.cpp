@@ -1,0 +1,57 @@
+#include "platform/ui/graphic.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+namespace {
+std::vector<Graphic*>& Enabled() {
+    static auto* list = new std::vector<Graphic*>;
+    return *list;
+}
+}  // namespace
+
+const std::vector<Graphic*>& Graphic::all() {
+    return Enabled();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    Canvas* found = nullptr;
+    for (SceneObject* o = gameObject(); o; o = o->transform().parentObject())
+        if (Canvas* c = o->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+void Graphic::OnEnable() {
+    EventSystem::Install();
+    Enabled().push_back(this);
+}
+
+void Graphic::OnDisable() {
+    auto& list = Enabled();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = Clamp01(amount);
+}
+
+void Image::SetNativeSize() {
+    if (!picture) return;
+    if (RectTransform* rt = rectTransform()) {
+        // Keep the anchors; the rectangle takes the picture's pixel size on both axes.
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                      static_cast<float>(picture.width()));
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                      static_cast<float>(picture.height()));
+    }
+}
+
+}  // namespace platform

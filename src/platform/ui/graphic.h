@@ -1,0 +1,94 @@
+// Drawable UI widgets. A Graphic fills its object's RectTransform with colour: an Image with a
+// picture, a Text with a string. Colours are RGBA in 0..1, straight (not premultiplied) alpha.
+// A graphic with `raycastTarget` set catches touches over its rectangle (whatever its alpha);
+// hidden objects and disabled graphics catch nothing (see EventSystem).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ui/picture.h"
+
+namespace platform {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+  public:
+    Vec4 color{1, 1, 1, 1};
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const;
+    // The outermost canvas above this graphic, or null.
+    Canvas* canvas() const;
+    float alpha() const { return color.w; }
+    void SetAlpha(float a) { color.w = a; }
+
+    // Every active and enabled graphic, in the order they were enabled.
+    static const std::vector<Graphic*>& all();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// How an Image spreads its picture over the rectangle: stretched whole, as a nine-slice (the
+// picture's border stays unscaled), or cut by fillAmount.
+enum class ImageType { Simple, Sliced, Filled };
+// Filled images: which way the visible part grows as fillAmount rises from 0 to 1.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Where a fill starts: Horizontal Left/Right, Vertical Bottom/Top, Radial360 Bottom/Right/Top/Left
+// (the angle the sweep starts from).
+enum class FillOrigin {
+    Left = 0,
+    Bottom = 0,
+    Right = 1,
+    Top = 1,
+    RadialBottom = 0,
+    RadialRight = 1,
+    RadialTop = 2,
+    RadialLeft = 3
+};
+
+class Image : public Graphic {
+  public:
+    Picture picture;  // none: a plain coloured rectangle
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;           // a FillOrigin value for the fill method
+    bool fillClockwise = true;    // Radial360
+    bool preserveAspect = false;  // draw the picture at its own aspect ratio, centred
+
+    // Fraction of a Filled image that shows, 0..1.
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    // Sets the rectangle's size to the picture's size in pixels.
+    void SetNativeSize();
+
+  private:
+    float fillAmount_ = 1.0f;
+};
+
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+  public:
+    std::string text;
+    int fontSize = 32;  // canvas units
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    bool bold = false;
+};
+
+}  // namespace platform
