@@ -1,0 +1,69 @@
+// Colliders: the shapes of the physics world. A collider is solid (bodies rest on it, rays hit it)
+// or a trigger (it reports enter and exit of other colliders to the components of both objects;
+// rays hit it unless asked not to). It takes part only while it is active and enabled.
+// Local values are in the object's own units; the world shape follows the object's position,
+// rotation and scale.
+#pragma once
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/physics/bounds.h"
+#include "platform/physics/shape.h"
+
+namespace platform {
+
+class Rigidbody;
+struct Ray;
+struct RaycastHit;
+
+class Collider : public Component {
+  public:
+    Collider();
+
+    bool isTrigger = false;
+
+    // World-space axis-aligned box around the shape as it stands now.
+    Bounds bounds() const { return worldShape().bounds; }
+    // The active rigid body on this object or its nearest ancestor that has one, or null.
+    Rigidbody* attachedRigidbody() const;
+    // This collider alone against a ray (`ray.direction` unit length).
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+    // The point of the shape nearest to `point`.
+    Vec3 ClosestPoint(const Vec3& point) const { return worldShape().ClosestPoint(point); }
+
+    virtual ColliderShape worldShape() const = 0;
+    // Creation number: ties between equal hits and the order of trigger reports follow it.
+    uint64_t serial() const { return serial_; }
+
+  protected:
+    void OnEnable() final;
+    void OnDisable() final;
+
+  private:
+    uint64_t serial_;
+};
+
+class BoxCollider : public Collider {
+  public:
+    BoxCollider() = default;
+    BoxCollider(const Vec3& center, const Vec3& size) : center(center), size(size) {}
+
+    Vec3 center{0};
+    Vec3 size{1};
+
+    ColliderShape worldShape() const override;
+};
+
+class SphereCollider : public Collider {
+  public:
+    SphereCollider() = default;
+    SphereCollider(const Vec3& center, float radius) : center(center), radius(radius) {}
+
+    Vec3 center{0};
+    float radius = 0.5f;
+
+    ColliderShape worldShape() const override;
+};
+
+}  // namespace platform

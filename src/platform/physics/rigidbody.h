@@ -1,0 +1,92 @@
+// A rigid body: makes its object (and the colliders on it and below it that have no body of their
+// own) move under velocity, gravity and drag, and rest on solid colliders. The physics world moves
+// it once per physics step. Kinematic bodies are moved only by MovePosition / MoveRotation or by
+// their transform; they push nothing and are pushed by nothing.
+// Units: world units, seconds, kilograms; angular velocity in radians per second about world axes.
+#pragma once
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace platform {
+
+enum class ForceMode {
+    Force,           // mass-scaled, applied over the next step
+    Acceleration,    // applied over the next step, mass ignored
+    Impulse,         // mass-scaled, changes the velocity at once
+    VelocityChange,  // changes the velocity at once, mass ignored
+};
+
+// Axes a body may not move or turn along (world axes). Combine with |.
+enum class RigidbodyConstraints : uint32_t {
+    None = 0,
+    FreezePositionX = 1 << 1,
+    FreezePositionY = 1 << 2,
+    FreezePositionZ = 1 << 3,
+    FreezeRotationX = 1 << 4,
+    FreezeRotationY = 1 << 5,
+    FreezeRotationZ = 1 << 6,
+    FreezePosition = (1 << 1) | (1 << 2) | (1 << 3),
+    FreezeRotation = (1 << 4) | (1 << 5) | (1 << 6),
+    FreezeAll = FreezePosition | FreezeRotation,
+};
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
+constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<uint32_t>(a) & static_cast<uint32_t>(b));
+}
+constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
+    return static_cast<RigidbodyConstraints>(
+        ~static_cast<uint32_t>(a) & static_cast<uint32_t>(RigidbodyConstraints::FreezeAll));
+}
+constexpr bool Has(RigidbodyConstraints set, RigidbodyConstraints flags) {
+    return (static_cast<uint32_t>(set) & static_cast<uint32_t>(flags)) != 0;
+}
+
+class Rigidbody : public Component {
+  public:
+    Vec3 velocity{0};
+    Vec3 angularVelocity{0};
+    float mass = 1;
+    float drag = 0;  // per second: the velocity loses drag × dt of itself each step
+    float angularDrag = 0.05f;
+    bool useGravity = true;
+    bool isKinematic = false;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+
+    float speed() const { return glm::length(velocity); }
+    // Shorthand for all three rotation freezes.
+    bool freezeRotation() const;
+    void SetFreezeRotation(bool freeze);
+
+    // World position and rotation of the body's object (set at once).
+    Vec3 position() const { return transform().position(); }
+    void SetPosition(const Vec3& p) { transform().SetPosition(p); }
+    Quat rotation() const { return transform().rotation(); }
+    void SetRotation(const Quat& q) { transform().SetRotation(q); }
+
+    void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+    // Moves the body to a world position (rotation) during the next physics step.
+    void MovePosition(const Vec3& position);
+    void MoveRotation(const Quat& rotation);
+
+  protected:
+    void OnEnable() final;
+    void OnDisable() final;
+
+  private:
+    friend class PhysicsWorld;
+    // One physics step of motion: pending moves, forces, gravity, drag, constraints.
+    void Integrate(float dt, const Vec3& gravity);
+
+    Vec3 acceleration_{0};  // accumulated for the next step, world units per second squared
+    Vec3 movePosition_{0};
+    Quat moveRotation_{1, 0, 0, 0};
+    bool hasMovePosition_ = false;
+    bool hasMoveRotation_ = false;
+    int index_ = -1;  // place in the world's body list during a step
+};
+
+}  // namespace platform
