@@ -1,0 +1,137 @@
+// Process-wide registries of media assets made in code (audio clips, meshes, materials, video
+// clips) and the handles that refer to them. A registry owns its assets; a handle is an index and
+// a generation, so it reads as none once its asset is removed or the registry is cleared, and
+// copying or resolving it never allocates.
+//
+// Assets are content, not scene state: they live for the whole process (Runtime::Reset leaves
+// them alone). Adding an asset under a name that is already registered replaces that asset in
+// place and returns the existing handle, so content that registers its assets every time a scene
+// is built neither grows the registry nor invalidates handles held elsewhere.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+template <class T>
+class AssetRegistry;
+
+template <class T>
+class AssetHandle {
+  public:
+    AssetHandle() = default;
+    AssetHandle(std::nullptr_t) {}  // NOLINT: "no asset"
+
+    T* get() const { return AssetRegistry<T>::Lookup(*this); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    // 0 for none; stable for the asset's lifetime (a backend can key its device buffers by it).
+    uint32_t id() const { return index_; }
+
+    friend bool operator==(const AssetHandle& a, const AssetHandle& b) {
+        return a.index_ == b.index_ && a.generation_ == b.generation_;
+    }
+
+  private:
+    friend class AssetRegistry<T>;
+    AssetHandle(uint32_t index, uint32_t generation) : index_(index), generation_(generation) {}
+    uint32_t index_ = 0;  // slot + 1; 0 = none
+    uint32_t generation_ = 0;
+};
+
+// T must have a public `std::string name`.
+template <class T>
+class AssetRegistry {
+  public:
+    static AssetHandle<T> Add(T asset) {
+        Data& d = data();
+        if (!asset.name.empty()) {
+            for (size_t i = 0; i < d.slots.size(); ++i) {
+                Slot& s = d.slots[i];
+                if (s.asset && s.asset->name == asset.name) {
+                    *s.asset = std::move(asset);
+                    return AssetHandle<T>(static_cast<uint32_t>(i + 1), s.generation);
+                }
+            }
+        }
+        uint32_t slot;
+        if (!d.free.empty()) {
+            slot = d.free.back();
+            d.free.pop_back();
+        } else {
+            slot = static_cast<uint32_t>(d.slots.size());
+            d.slots.emplace_back();
+        }
+        d.slots[slot].asset = std::make_unique<T>(std::move(asset));
+        return AssetHandle<T>(slot + 1, d.slots[slot].generation);
+    }
+
+    // First asset with that name, or none.
+    static AssetHandle<T> Find(std::string_view name) {
+        Data& d = data();
+        for (size_t i = 0; i < d.slots.size(); ++i) {
+            const Slot& s = d.slots[i];
+            if (s.asset && s.asset->name == name)
+                return AssetHandle<T>(static_cast<uint32_t>(i + 1), s.generation);
+        }
+        return {};
+    }
+
+    static T* Lookup(const AssetHandle<T>& h) {
+        if (h.index_ == 0) return nullptr;
+        Data& d = data();
+        if (h.index_ > d.slots.size()) return nullptr;
+        Slot& s = d.slots[h.index_ - 1];
+        return s.generation == h.generation_ ? s.asset.get() : nullptr;
+    }
+
+    static void Remove(const AssetHandle<T>& h) {
+        if (!Lookup(h)) return;
+        Data& d = data();
+        Slot& s = d.slots[h.index_ - 1];
+        s.asset.reset();
+        ++s.generation;
+        d.free.push_back(h.index_ - 1);
+    }
+
+    static int Count() {
+        int n = 0;
+        for (const Slot& s : data().slots) n += s.asset ? 1 : 0;
+        return n;
+    }
+
+    // Removes every asset (tests); every handle reads as none afterwards.
+    static void Clear() {
+        Data& d = data();
+        d.free.clear();
+        for (size_t i = 0; i < d.slots.size(); ++i) {
+            if (d.slots[i].asset) {
+                d.slots[i].asset.reset();
+                ++d.slots[i].generation;
+            }
+            d.free.push_back(static_cast<uint32_t>(d.slots.size() - 1 - i));
+        }
+    }
+
+  private:
+    struct Slot {
+        std::unique_ptr<T> asset;
+        uint32_t generation = 1;
+    };
+    struct Data {
+        std::vector<Slot> slots;
+        std::vector<uint32_t> free;
+    };
+    static Data& data() {
+        // Never destroyed: handles may be resolved by objects that outlive main's locals.
+        static Data* d = new Data;
+        return *d;
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,210 @@
+#include "platform/media/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/media/media_system.h"
+
+namespace platform {
+namespace {
+// Positions and delays compare with a small tolerance so that N frames of 1/60 s reliably reach
+// N/60 s.
+constexpr double kEpsilon = 1e-5;
+}  // namespace
+
+AudioSource::AudioSource() {
+    MediaSystem::Ensure();
+    All().Add(this);
+    lastClock_ = MediaSystem::clock();
+    oneShots_.reserve(4);
+}
+
+AudioSource::~AudioSource() {
+    StopMain();
+    StopOneShots();
+    All().Remove(this);
+}
+
+float AudioSource::effectiveGain() const {
+    if (mute) return 0;
+    return std::clamp(volume, 0.0f, 1.0f) * std::clamp(AudioListener::volume, 0.0f, 1.0f);
+}
+
+void AudioSource::OnEnable() {
+    lastClock_ = MediaSystem::clock();
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::Play() {
+    PlayDelayed(0);
+}
+
+void AudioSource::PlayDelayed(float seconds) {
+    if (!isActiveAndEnabled()) {
+        Log::Warning("Audio: cannot play a disabled audio source on " + gameObject()->name);
+        return;
+    }
+    StopMain();
+    scheduled_ = false;
+    paused_ = false;
+    lastClock_ = MediaSystem::clock();
+    if (seconds > 0) {
+        scheduled_ = true;
+        delayLeft_ = seconds;
+        return;
+    }
+    StartMain(0);
+}
+
+void AudioSource::PlayOneShot(AudioClipHandle oneShot, float volumeScale) {
+    if (!isActiveAndEnabled()) {
+        Log::Warning("Audio: cannot play a disabled audio source on " + gameObject()->name);
+        return;
+    }
+    if (!oneShot) return;
+    OneShot o;
+    o.clip = oneShot;
+    o.volumeScale = std::clamp(volumeScale, 0.0f, 1.0f);
+    VoiceStart start;
+    start.clip = oneShot;
+    start.gain = effectiveGain() * o.volumeScale;
+    start.pitch = Pitch();
+    start.priority = std::clamp(priority, 0, 256);
+    o.voice = Audio::backend().StartVoice(start);
+    oneShots_.push_back(o);
+}
+
+void AudioSource::Stop() {
+    scheduled_ = false;
+    paused_ = false;
+    StopMain();
+    StopOneShots();
+}
+
+void AudioSource::Pause() {
+    if (!playing_ && !scheduled_ && oneShots_.empty()) return;
+    paused_ = true;
+    VoiceUpdate u{effectiveGain(), Pitch(), loop, true};
+    if (voice_) Audio::backend().UpdateVoice(voice_, u);
+}
+
+void AudioSource::UnPause() {
+    paused_ = false;
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (!playing_) return;
+    const AudioClip* c = voiceClip_.get();
+    if (!c) return;
+    position_ = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(c->length()));
+    if (voice_) Audio::backend().SeekVoice(voice_, position_);
+}
+
+void AudioSource::StartMain(double position) {
+    if (!clip) return;
+    playing_ = true;
+    position_ = position;
+    voiceClip_ = clip;
+    VoiceStart start;
+    start.clip = clip;
+    start.position = position;
+    start.gain = effectiveGain();
+    start.pitch = Pitch();
+    start.loop = loop;
+    start.priority = std::clamp(priority, 0, 256);
+    voice_ = Audio::backend().StartVoice(start);
+}
+
+void AudioSource::StopMain() {
+    if (voice_) Audio::backend().StopVoice(voice_);
+    voice_ = 0;
+    playing_ = false;
+    position_ = 0;
+    voiceClip_ = {};
+}
+
+void AudioSource::StopOneShots() {
+    for (const OneShot& o : oneShots_)
+        if (o.voice) Audio::backend().StopVoice(o.voice);
+    oneShots_.clear();
+}
+
+void AudioSource::ReissueVoices() {
+    AudioBackend& device = Audio::backend();
+    if (playing_) {
+        VoiceStart start;
+        start.clip = voiceClip_;
+        start.position = position_;
+        start.gain = effectiveGain();
+        start.pitch = Pitch();
+        start.loop = loop;
+        start.priority = std::clamp(priority, 0, 256);
+        voice_ = device.StartVoice(start);
+        if (voice_ && Frozen()) device.UpdateVoice(voice_, {start.gain, start.pitch, loop, true});
+    }
+    for (OneShot& o : oneShots_) {
+        VoiceStart start;
+        start.clip = o.clip;
+        start.position = o.position;
+        start.gain = effectiveGain() * o.volumeScale;
+        start.pitch = Pitch();
+        start.priority = std::clamp(priority, 0, 256);
+        o.voice = device.StartVoice(start);
+    }
+}
+
+void AudioSource::Step(double clock) {
+    const double elapsed = std::max(0.0, clock - lastClock_);
+    lastClock_ = clock;
+    // Another clip assigned (or the clip removed) under a playing voice stops it.
+    if (playing_ && (!(clip == voiceClip_) || !voiceClip_)) StopMain();
+
+    if (!Frozen() && elapsed > 0) {
+        const double advance = elapsed * Pitch();
+        if (scheduled_) {
+            delayLeft_ -= elapsed;
+            if (delayLeft_ <= kEpsilon) {
+                // Start as far into the clip as the frame overshot the delay.
+                double overshoot = std::max(0.0, -delayLeft_);
+                scheduled_ = false;
+                StartMain(overshoot * Pitch());
+            }
+        } else if (playing_) {
+            position_ += advance;
+        }
+        if (playing_) {
+            const double length = voiceClip_->length();
+            if (position_ >= length - kEpsilon) {
+                if (loop && length > kEpsilon) {
+                    position_ = std::fmod(position_, length);
+                    if (length - position_ <= kEpsilon) position_ = 0;
+                } else {
+                    StopMain();
+                }
+            }
+        }
+        for (size_t i = oneShots_.size(); i-- > 0;) {
+            OneShot& o = oneShots_[i];
+            o.position += advance;
+            const AudioClip* c = o.clip.get();
+            if (!c || o.position >= c->length() - kEpsilon) {
+                if (o.voice) Audio::backend().StopVoice(o.voice);
+                o = oneShots_.back();
+                oneShots_.pop_back();
+            }
+        }
+    }
+
+    AudioBackend& device = Audio::backend();
+    const float gain = effectiveGain();
+    if (voice_) device.UpdateVoice(voice_, {gain, Pitch(), loop, Frozen()});
+    for (const OneShot& o : oneShots_)
+        if (o.voice) device.UpdateVoice(o.voice, {gain * o.volumeScale, Pitch(), false, Frozen()});
+}
+
+}  // namespace platform
