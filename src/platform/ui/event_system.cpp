@@ -60,7 +60,9 @@ std::vector<int> PathOf(SceneObject* o) {
 Canvas* ShowingCanvas(SceneObject* o) {
     Canvas* outer = nullptr;
     for (; o; o = o->transform().parentObject()) {
-        for (Canvas* c : o->GetComponents<Canvas>()) {
+        for (const auto& component : o->components()) {
+            auto* c = dynamic_cast<Canvas*>(component.get());
+            if (!c) continue;
             if (!c->isActiveAndEnabled()) return nullptr;
             outer = c;
         }
@@ -182,8 +184,9 @@ bool EventSystem::IsPointerOverGameObject() {
 
 Selectable* EventSystem::WidgetFor(SceneObject* o) {
     for (; o; o = o->transform().parentObject())
-        for (Selectable* w : o->GetComponents<Selectable>())
-            if (w->isActiveAndEnabled()) return w;
+        for (const auto& component : o->components())
+            if (auto* w = dynamic_cast<Selectable*>(component.get()); w && w->isActiveAndEnabled())
+                return w;
     return nullptr;
 }
 

@@ -57,9 +57,9 @@ class Image : public Graphic {
     Picture picture;  // none: a plain coloured rectangle
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;           // a FillOrigin value for the fill method
-    bool fillClockwise = true;    // Radial360
-    bool preserveAspect = false;  // draw the picture at its own aspect ratio, centred
+    FillOrigin fillOrigin = FillOrigin::Left;  // read for the fill method in use
+    bool fillClockwise = true;                 // Radial360
+    bool preserveAspect = false;               // draw the picture at its own aspect ratio, centred
 
     // Fraction of a Filled image that shows, 0..1.
     float fillAmount() const { return fillAmount_; }
