@@ -18,7 +18,8 @@ Rigidbody* Collider::attachedRigidbody() const {
 bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     float distance;
     Vec3 normal;
-    if (maxDistance < 0 || !RayHitsShape(ray.origin, ray.direction, worldShape(), distance, normal))
+    if (!isActiveAndEnabled() || maxDistance < 0 ||
+        !RayHitsShape(ray.origin, ray.direction, worldShape(), distance, normal))
         return false;
     if (distance > maxDistance) return false;
     hit.collider = const_cast<Collider*>(this);

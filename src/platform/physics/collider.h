@@ -27,7 +27,8 @@ class Collider : public Component {
     Bounds bounds() const { return worldShape().bounds; }
     // The active rigid body on this object or its nearest ancestor that has one, or null.
     Rigidbody* attachedRigidbody() const;
-    // This collider alone against a ray (`ray.direction` unit length).
+    // This collider alone against a ray (`ray.direction` unit length); false while it does not
+    // take part.
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
     // The point of the shape nearest to `point`.
     Vec3 ClosestPoint(const Vec3& point) const { return worldShape().ClosestPoint(point); }

@@ -221,6 +221,10 @@ bool PhysicsWorld::PushOut(uint32_t mine, uint32_t other) {
 }
 
 void PhysicsWorld::FindOverlaps() {
+    // Pairs ended since the last step (a collider switched off) make room for new ones.
+    pairs_.erase(
+        std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.ended; }),
+        pairs_.end());
     for (Pair& p : pairs_) p.touching = false;
     began_.clear();
     // Sweep along x over the world bounds, then test the candidates exactly.
@@ -243,7 +247,7 @@ void PhysicsWorld::FindOverlaps() {
                 lo.collider->serial(), hi.collider->serial(), {}, {}, false, false, true, false};
             auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                                        [](const Pair& p, const Pair& q) { return PairLess(p, q); });
-            if (at != pairs_.end() && at->a == key.a && at->b == key.b && !at->ended) {
+            if (at != pairs_.end() && at->a == key.a && at->b == key.b) {
                 at->touching = true;
                 continue;
             }
