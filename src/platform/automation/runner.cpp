@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -24,7 +26,30 @@ int FramesFor(float seconds) {
 
 void AddLocator(Locator locator) { Locators().push_back(std::move(locator)); }
 
+// Widgets: the centre of their rectangle on screen (world-space panels through their camera).
+std::optional<Vec2> LocateWidget(SceneObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    Rect r = rect->screenRect();
+    if (r.width <= 0 && r.height <= 0) return std::nullopt;
+    return r.center();
+}
+
+// 3D objects: the centre of their collider (or the first one below them) seen through the main
+// camera.
+std::optional<Vec2> LocateCollider(SceneObject& object) {
+    Collider* c = object.GetComponent<Collider>();
+    if (!c) c = object.GetComponentInChildren<Collider>();
+    Camera* cam = Camera::main();
+    if (!c || !cam) return std::nullopt;
+    Vec3 s = cam->WorldToScreenPoint(c->bounds().center);
+    if (s.z <= 0) return std::nullopt;
+    return Vec2(s.x, s.y);
+}
+
 std::optional<Vec2> ScreenPointOf(SceneObject& object) {
+    if (auto p = LocateWidget(object)) return p;
+    if (auto p = LocateCollider(object)) return p;
     for (auto& l : Locators())
         if (auto p = l(object)) return p;
     if (Camera* cam = Camera::main()) {

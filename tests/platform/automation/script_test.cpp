@@ -6,6 +6,9 @@
 
 #include "platform/automation/runner.h"
 #include "platform/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/runtime.h"
@@ -139,4 +142,30 @@ TEST_F(RunnerTest, SwipeMovesStraightFromTheCentre) {
     EXPECT_EQ(rec->seen.back().first, TouchPhase::Ended);
     EXPECT_NEAR(rec->seen.back().second.y - 960, 0.4f * 1920, 0.5f);
     EXPECT_EQ(rec->seen.back().second.x, 540);
+}
+
+TEST_F(RunnerTest, TapLandsOnAWidgetCentreAndOnAColliderCentre) {
+    SceneObject* cam = rt().CreateObject("Cam");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    SceneObject* box = rt().CreateObject("Crate");
+    box->transform().SetPosition(Vec3(0, 0, 10));
+    box->AddComponent<BoxCollider>()->center = Vec3(0, 1, 0);
+    SceneObject* canvasObj = rt().CreateObject("Canvas");
+    canvasObj->AddComponent<Canvas>();
+    SceneObject* button = rt().CreateObject("Button", canvasObj);
+    auto* rect = button->AddComponent<RectTransform>();
+    rect->SetAnchorMin(Vec2(0, 0));
+    rect->SetAnchorMax(Vec2(0, 0));
+    rect->SetPivot(Vec2(0, 0));
+    rect->SetAnchoredPosition(Vec2(100, 200));
+    rect->SetSizeDelta(Vec2(200, 100));
+    auto* rec = rt().CreateObject("Rec")->AddComponent<TouchRecorder>();
+    EXPECT_EQ(RunText("tap Canvas/Button\ntap Crate\n").exitCode, 0);
+    ASSERT_EQ(rec->seen.size(), 4u);
+    EXPECT_EQ(rec->seen[0].second, Vec2(200, 250));
+    Vec3 expected = Camera::main()->WorldToScreenPoint(Vec3(0, 1, 10));
+    EXPECT_NEAR(rec->seen[2].second.x, expected.x, 0.01);
+    EXPECT_NEAR(rec->seen[2].second.y, expected.y, 0.01);
+    EXPECT_GT(rec->seen[2].second.y, 960);
 }
