@@ -1,0 +1,79 @@
+// Haptic feedback: named patterns played through a device back end, behind one process-wide
+// on/off switch. The headless back end records what would have played; the browser build plays
+// the same patterns through the page's vibration call (VibrationPattern gives the timings).
+// Game thread only.
+#pragma once
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+enum class HapticType {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
+};
+
+// "selection", "success", "warning", "failure", "light impact", ...
+const char* HapticTypeName(HapticType type);
+
+// The pattern of a type as alternating vibrate / pause durations in milliseconds, starting with a
+// vibration: what a device without native patterns plays.
+const std::vector<int>& VibrationPattern(HapticType type);
+
+struct HapticOptions {
+    // Play a plain vibration where the device has no patterns (the game asks for none).
+    bool vibrateWithoutPatterns = false;
+    // Also rumble every connected game controller.
+    bool rumbleOnControllers = true;
+};
+
+class HapticService {
+  public:
+    virtual ~HapticService() = default;
+
+    // The service the game plays through; made on first use (the headless recorder until a build
+    // installs its own).
+    static std::shared_ptr<HapticService> Current();
+    // Replaces it (null: a fresh headless recorder on next use). The on/off switch is kept.
+    static void Use(std::shared_ptr<HapticService> service);
+
+    // The global switch, on at launch (and again after Runtime::Reset). While off nothing plays.
+    static void SetHapticsActive(bool active);
+    static bool hapticsActive() { return active_; }
+
+    void Play(HapticType type, const HapticOptions& options = HapticOptions());
+
+  protected:
+    virtual void PlayPattern(HapticType type, const HapticOptions& options) = 0;
+
+  private:
+    static inline bool active_ = true;
+};
+
+// Records what would play (tests, and the headless runner).
+class HeadlessHaptics : public HapticService {
+  public:
+    struct Played {
+        HapticType type;
+        HapticOptions options;
+    };
+    const std::vector<Played>& played() const { return played_; }
+    void Clear() { played_.clear(); }
+
+  protected:
+    void PlayPattern(HapticType type, const HapticOptions& options) override {
+        played_.push_back({type, options});
+    }
+
+  private:
+    std::vector<Played> played_;
+};
+
+}  // namespace platform
