@@ -70,12 +70,6 @@ void AudioSource::PlayOneShot(AudioClipHandle oneShot, float volumeScale) {
     OneShot o;
     o.clip = oneShot;
     o.volumeScale = std::clamp(volumeScale, 0.0f, 1.0f);
-    VoiceStart start;
-    start.clip = oneShot;
-    start.gain = effectiveGain() * o.volumeScale;
-    start.pitch = Pitch();
-    start.priority = std::clamp(priority, 0, 256);
-    o.voice = Audio::backend().StartVoice(start);
     oneShots_.push_back(o);
 }
 
@@ -110,19 +104,37 @@ void AudioSource::StartMain(double position) {
     playing_ = true;
     position_ = position;
     voiceClip_ = clip;
+    voiceOpened_ = false;
+}
+
+void AudioSource::OpenVoices() {
+    AudioBackend& device = Audio::backend();
     VoiceStart start;
-    start.clip = clip;
-    start.position = position;
-    start.gain = effectiveGain();
     start.pitch = Pitch();
-    start.loop = loop;
     start.priority = std::clamp(priority, 0, 256);
-    voice_ = Audio::backend().StartVoice(start);
+    if (playing_ && !voiceOpened_) {
+        voiceOpened_ = true;
+        start.clip = voiceClip_;
+        start.position = position_;
+        start.gain = effectiveGain();
+        start.loop = loop;
+        voice_ = device.StartVoice(start);
+    }
+    for (OneShot& o : oneShots_) {
+        if (o.opened) continue;
+        o.opened = true;
+        start.clip = o.clip;
+        start.position = o.position;
+        start.gain = effectiveGain() * o.volumeScale;
+        start.loop = false;
+        o.voice = device.StartVoice(start);
+    }
 }
 
 void AudioSource::StopMain() {
     if (voice_) Audio::backend().StopVoice(voice_);
     voice_ = 0;
+    voiceOpened_ = false;
     playing_ = false;
     position_ = 0;
     voiceClip_ = {};
@@ -135,26 +147,20 @@ void AudioSource::StopOneShots() {
 }
 
 void AudioSource::ReissueVoices() {
-    AudioBackend& device = Audio::backend();
-    if (playing_) {
-        VoiceStart start;
-        start.clip = voiceClip_;
-        start.position = position_;
-        start.gain = effectiveGain();
-        start.pitch = Pitch();
-        start.loop = loop;
-        start.priority = std::clamp(priority, 0, 256);
-        voice_ = device.StartVoice(start);
-        if (voice_ && Frozen()) device.UpdateVoice(voice_, {start.gain, start.pitch, loop, true});
-    }
+    // The old device is gone with its voices: open them again on the new one, where they are.
+    voice_ = 0;
+    voiceOpened_ = false;
     for (OneShot& o : oneShots_) {
-        VoiceStart start;
-        start.clip = o.clip;
-        start.position = o.position;
-        start.gain = effectiveGain() * o.volumeScale;
-        start.pitch = Pitch();
-        start.priority = std::clamp(priority, 0, 256);
-        o.voice = device.StartVoice(start);
+        o.voice = 0;
+        o.opened = false;
+    }
+    OpenVoices();
+    if (Frozen()) {
+        if (voice_) Audio::backend().UpdateVoice(voice_, {effectiveGain(), Pitch(), loop, true});
+        for (const OneShot& o : oneShots_)
+            if (o.voice)
+                Audio::backend().UpdateVoice(
+                    o.voice, {effectiveGain() * o.volumeScale, Pitch(), false, true});
     }
 }
 
@@ -200,6 +206,7 @@ void AudioSource::Step(double clock) {
         }
     }
 
+    OpenVoices();
     AudioBackend& device = Audio::backend();
     const float gain = effectiveGain();
     if (voice_) device.UpdateVoice(voice_, {gain, Pitch(), loop, Frozen()});

@@ -14,6 +14,10 @@
 //
 // Effective gain sent to the device: volume x AudioListener::volume (each clamped to [0, 1]),
 // 0 when muted; one-shots also multiply by their volume scale.
+//
+// Playback state (isPlaying, time) changes at once; the device voice of a started sound is
+// opened in the media step of the same frame, with the settings as they stand then, so a sound
+// started and faded in from silence in one frame never blips at full volume.
 #pragma once
 #include <vector>
 
@@ -73,7 +77,7 @@ class AudioSource : public Component {
 
     float effectiveGain() const;
     int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
-    // The device voice of the main voice (0 when none).
+    // The device voice of the main voice (0 when none, or until the frame's media step).
     VoiceId voice() const { return voice_; }
 
     static LiveList<AudioSource>& All() { return LiveList<AudioSource>::Get(); }
@@ -88,11 +92,13 @@ class AudioSource : public Component {
     struct OneShot {
         AudioClipHandle clip;
         VoiceId voice = 0;
+        bool opened = false;  // the device has been asked for a voice
         double position = 0;
         float volumeScale = 1;
     };
     void Step(double clock);
     void StartMain(double position);
+    void OpenVoices();
     void StopMain();
     void StopOneShots();
     void ReissueVoices();
@@ -106,6 +112,7 @@ class AudioSource : public Component {
     double position_ = 0;
     double lastClock_ = 0;
     VoiceId voice_ = 0;
+    bool voiceOpened_ = false;  // the device has been asked for the main voice
     AudioClipHandle voiceClip_;
     std::vector<OneShot> oneShots_;
 };

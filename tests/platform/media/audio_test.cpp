@@ -66,9 +66,11 @@ TEST_F(AudioTest, DelayInsideAFrameCountsFromThatFrame) {
 TEST_F(AudioTest, NonLoopingSourceStopsAtClipEnd) {
     AudioSource* s = Source(Clip("Moo", 1.0f));
     s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    Frames(1);
     VoiceId voice = s->voice();
     ASSERT_NE(Audio::headless()->Find(voice), nullptr);
-    Frames(59);
+    Frames(58);
     EXPECT_TRUE(s->isPlaying());
     EXPECT_NEAR(s->time(), 59.0f / 60, 1e-4f);
     Frames(1);
@@ -167,6 +169,16 @@ TEST_F(AudioTest, DisablingStopsAndPlayOnAwakePlaysWhenEnabled) {
     s->Play();
     EXPECT_FALSE(s->isPlaying());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "disabled audio source"));
+}
+
+TEST_F(AudioTest, DeviceVoiceOpensWithTheGainAtTheEndOfTheFrame) {
+    AudioSource* s = Source(Clip("Tractor", 3.0f));
+    s->Play();
+    s->volume = 0;  // restarted and faded in from silence in the same frame
+    Frames(1);
+    ASSERT_NE(VoiceOf(*s), nullptr);
+    EXPECT_EQ(Audio::headless()->startedCount(), 1);
+    EXPECT_EQ(VoiceOf(*s)->gain, 0.0f);
 }
 
 TEST_F(AudioTest, SwappingTheClipStopsTheVoice) {
