@@ -11,10 +11,10 @@ using namespace platform;
 
 namespace {
 class Spinner : public Component {
-public:
+  public:
     float angle = 0;
 
-protected:
+  protected:
     void OnUpdate() override {
         angle += 90.0f * Time::deltaTime();
         if (angle > 360.0f) angle -= 360.0f;
@@ -22,7 +22,7 @@ protected:
 };
 
 class Ticker : public Component {
-public:
+  public:
     int ticks = 0;
     Routine Run() {
         for (;;) {

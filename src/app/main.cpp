@@ -7,12 +7,14 @@
 #include "app/save_tool.h"
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--headless") == 0) return app::RunHeadless(argc - 2, argv + 2);
+    if (argc >= 2 && std::strcmp(argv[1], "--headless") == 0)
+        return app::RunHeadless(argc - 2, argv + 2);
     if (argc >= 2 && std::strcmp(argv[1], "save") == 0) return RunSaveTool(argc, argv);
     if (argc >= 2) {
         std::fprintf(stderr,
                      "usage: farmstead                      play in a window\n"
-                     "       farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] [--screen WxH]\n"
+                     "       farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] "
+                     "[--screen WxH]\n"
                      "       farmstead save show FILE\n"
                      "       farmstead save make JSON OUT\n");
         return 2;

@@ -1,5 +1,5 @@
-#include "core/flow/set_up_game.h"
 #include "content/scenes.h"
+#include "core/flow/set_up_game.h"
 #include "platform/runtime.h"
 
 namespace content {

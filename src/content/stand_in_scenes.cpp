@@ -24,7 +24,7 @@ SceneObject* MainCamera(const Vec3& position, const Vec3& euler) {
 // Stands in for the farm manager until the farm lands: builds fresh progress records from the
 // farm's buildings when none were loaded, and saves when the app is paused, resumed or quits.
 class StandInFarmKeeper : public platform::Component {
-protected:
+  protected:
     void OnCreate() override {
         if (GameProgress::buildingsData) return;
         struct Row {
@@ -34,17 +34,15 @@ protected:
             int deliveryPos;
             bool owned;
         };
-        const Row rows[] = {{"WheatField", "Wheat", 2, 1, true},
-                            {"VegetablesFields", "Vegetables", 2, 1, false},
-                            {"Cows", "Milk", 2, 1, false},
-                            {"CheeseFactory", "Cheese", 2, 1, false},
-                            {"AppleFarm", "Apples", 1, 0, false},
-                            {"ChickenField", "Chickens", 0, 1, false}};
+        const Row rows[] = {
+            {"WheatField", "Wheat", 2, 1, true},  {"VegetablesFields", "Vegetables", 2, 1, false},
+            {"Cows", "Milk", 2, 1, false},        {"CheeseFactory", "Cheese", 2, 1, false},
+            {"AppleFarm", "Apples", 1, 0, false}, {"ChickenField", "Chickens", 0, 1, false}};
         auto buildings = std::make_shared<HomeBuildingList>();
         for (const Row& r : rows) {
             auto objectives = std::make_shared<GameplayObjectiveList>();
-            objectives->Add(std::make_shared<GameplayObjectiveData>(r.objective, 0, 0, r.totalLevels,
-                                                                    0, false, r.deliveryPos));
+            objectives->Add(std::make_shared<GameplayObjectiveData>(
+                r.objective, 0, 0, r.totalLevels, 0, false, r.deliveryPos));
             buildings->Add(std::make_shared<HomeBuildingData>(r.building, r.owned, objectives));
         }
         auto vehicles = std::make_shared<HomeVehicleList>();
@@ -58,10 +56,10 @@ protected:
 
 // Says which scene is up, once it has started.
 class SceneGreeter : public platform::Component {
-public:
+  public:
     std::string text;
 
-protected:
+  protected:
     void OnStart() override { platform::Log::Info(text); }
 };
 }  // namespace
@@ -70,8 +68,8 @@ void BuildHomeScene() {
     MainCamera(Vec3(0, 18, -14), Vec3(50, 0, 0));
     Runtime& rt = Runtime::Get();
     SceneObject* farm = rt.CreateObject("Farm");
-    const char* buildings[] = {"WheatField", "VegetablesFields", "Cows",
-                               "CheeseFactory", "AppleFarm", "ChickenField"};
+    const char* buildings[] = {"WheatField",    "VegetablesFields", "Cows",
+                               "CheeseFactory", "AppleFarm",        "ChickenField"};
     for (int i = 0; i < 6; ++i) {
         SceneObject* b = rt.CreateObject(buildings[i], farm);
         b->transform().SetPosition(Vec3(-6.0f + 6.0f * (i % 3), 0, -3.0f + 6.0f * (i / 3)));

@@ -14,7 +14,9 @@ std::vector<Camera*>& Enabled() {
 constexpr float kDeg = 3.14159265358979323846f / 180.0f;
 }  // namespace
 
-const std::vector<Camera*>& Camera::all() { return Enabled(); }
+const std::vector<Camera*>& Camera::all() {
+    return Enabled();
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled())
@@ -22,7 +24,9 @@ Camera* Camera::main() {
     return Enabled().empty() ? nullptr : Enabled().front();
 }
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void Camera::OnDisable() {
     auto& list = Enabled();
@@ -46,8 +50,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     float nx = screen.x / Screen::width() * 2 - 1;
     float ny = screen.y / Screen::height() * 2 - 1;
-    float halfH = orthographic ? orthographicSize
-                               : std::tan(fieldOfView * 0.5f * kDeg) * screen.z;
+    float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDeg) * screen.z;
     float halfW = halfH * Screen::aspect();
     Vec3 local(nx * halfW, ny * halfH, screen.z);
     return transform().position() + transform().rotation() * local;
@@ -72,7 +75,8 @@ Ray Camera::ScreenPointToRay(const Vec2& screen) const {
 }
 
 Mat4 Camera::viewMatrix() const {
-    Mat4 world = glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    Mat4 world =
+        glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::inverse(world);
 }
 

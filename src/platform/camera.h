@@ -17,7 +17,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -36,7 +36,7 @@ public:
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;  // clip space with +z forward (left-handed), depth 0..1
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

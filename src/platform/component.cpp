@@ -16,8 +16,12 @@ void Component::SetEnabled(bool enabled) {
 RoutineId Component::StartRoutine(Routine routine) {
     return Runtime::Get().StartRoutine(this, std::move(routine));
 }
-void Component::StopRoutine(RoutineId id) { Runtime::Get().StopRoutine(this, id); }
-void Component::StopAllRoutines() { Runtime::Get().StopRoutines(this); }
+void Component::StopRoutine(RoutineId id) {
+    Runtime::Get().StopRoutine(this, id);
+}
+void Component::StopAllRoutines() {
+    Runtime::Get().StopRoutines(this);
+}
 
 uint64_t Component::Invoke(std::function<void()> fn, float delay, std::string key) {
     return Runtime::Get().AddCall(this, std::move(fn), delay, 0, false, std::move(key));
@@ -26,10 +30,20 @@ uint64_t Component::InvokeRepeating(std::function<void()> fn, float delay, float
                                     std::string key) {
     return Runtime::Get().AddCall(this, std::move(fn), delay, period, true, std::move(key));
 }
-void Component::CancelInvoke(const std::string& key) { Runtime::Get().CancelCalls(this, &key, 0); }
-void Component::CancelInvoke(uint64_t id) { Runtime::Get().CancelCalls(this, nullptr, id); }
-void Component::CancelAllInvokes() { Runtime::Get().CancelCalls(this, nullptr, 0); }
-bool Component::IsInvoking(const std::string& key) const { return Runtime::Get().HasCalls(this, &key); }
-bool Component::IsInvoking() const { return Runtime::Get().HasCalls(this, nullptr); }
+void Component::CancelInvoke(const std::string& key) {
+    Runtime::Get().CancelCalls(this, &key, 0);
+}
+void Component::CancelInvoke(uint64_t id) {
+    Runtime::Get().CancelCalls(this, nullptr, id);
+}
+void Component::CancelAllInvokes() {
+    Runtime::Get().CancelCalls(this, nullptr, 0);
+}
+bool Component::IsInvoking(const std::string& key) const {
+    return Runtime::Get().HasCalls(this, &key);
+}
+bool Component::IsInvoking() const {
+    return Runtime::Get().HasCalls(this, nullptr);
+}
 
 }  // namespace platform

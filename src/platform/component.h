@@ -20,7 +20,7 @@ namespace platform {
 class Collider;
 
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -35,7 +35,9 @@ public:
     bool created() const { return created_; }
 
     template <class T>
-    T* GetComponent() const { return object_->GetComponent<T>(); }
+    T* GetComponent() const {
+        return object_->GetComponent<T>();
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return object_->GetComponentInChildren<T>(includeInactive);
@@ -45,7 +47,9 @@ public:
         return object_->GetComponentsInChildren<T>(includeInactive);
     }
     template <class T>
-    T* GetComponentInParent() const { return object_->GetComponentInParent<T>(); }
+    T* GetComponentInParent() const {
+        return object_->GetComponentInParent<T>();
+    }
 
     // Routines. Starting runs the routine up to its first wait before returning. Starting while
     // the component is not active and enabled logs an error and does nothing (returns 0).
@@ -64,7 +68,7 @@ public:
     bool IsInvoking(const std::string& key) const;
     bool IsInvoking() const;
 
-protected:
+  protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -77,19 +81,19 @@ protected:
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
 
-private:
+  private:
     friend class Runtime;
     friend class SceneObject;
     friend class PhysicsWorld;
 
     SceneObject* object_ = nullptr;
-    bool enabled_ = true;      // own switch
-    bool created_ = false;     // OnCreate has run
-    bool hookEnabled_ = false; // OnEnable has run without a matching OnDisable
-    bool started_ = false;     // OnStart has run
+    bool enabled_ = true;       // own switch
+    bool created_ = false;      // OnCreate has run
+    bool hookEnabled_ = false;  // OnEnable has run without a matching OnDisable
+    bool started_ = false;      // OnStart has run
     bool destroyed_ = false;
     bool startQueued_ = false;
-    int updateIndex_ = -1;     // slot in the runtime's update list while enabled
+    int updateIndex_ = -1;  // slot in the runtime's update list while enabled
 };
 
 }  // namespace platform

@@ -43,6 +43,8 @@ void DataFolder::SetPath(const std::string& path) {
     Ensure(Stored());
 }
 
-std::string DataFolder::File(const std::string& name) { return Path() + "/" + name; }
+std::string DataFolder::File(const std::string& name) {
+    return Path() + "/" + name;
+}
 
 }  // namespace platform

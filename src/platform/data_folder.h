@@ -7,7 +7,7 @@
 namespace platform {
 
 class DataFolder {
-public:
+  public:
     // The folder path without a trailing slash. Creates the folder if it is missing.
     static const std::string& Path();
     static void SetPath(const std::string& path);

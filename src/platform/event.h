@@ -1,6 +1,6 @@
 // Multicast callback lists. Subscribing appends (an equal callback subscribed twice is called
-// twice); unsubscribing removes the last equal entry; raising calls a snapshot of the list in order,
-// so callbacks that subscribe or unsubscribe during a raise change only later raises. Two
+// twice); unsubscribing removes the last equal entry; raising calls a snapshot of the list in
+// order, so callbacks that subscribe or unsubscribe during a raise change only later raises. Two
 // callbacks are equal when both the operation and the receiver are the same. A callback whose
 // receiver is a scene object or component that has been destroyed is skipped, never called.
 //
@@ -18,7 +18,7 @@ namespace platform {
 
 template <class... Args>
 class Event {
-public:
+  public:
     template <class T, class... P>
     void Subscribe(T* receiver, void (T::*method)(P...)) {
         list_.push_back(MakeMember(receiver, method));
@@ -49,7 +49,7 @@ public:
     // Drops every callback (tests only: game events live as long as the app).
     void Clear() { list_.clear(); }
 
-private:
+  private:
     struct Callback {
         void* receiver = nullptr;
         const void* kind = nullptr;  // distinguishes operations of different types

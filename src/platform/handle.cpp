@@ -34,7 +34,9 @@ Trackable::Trackable() {
     generation_ = table.Generation(slot_);
 }
 
-Trackable::~Trackable() { Invalidate(); }
+Trackable::~Trackable() {
+    Invalidate();
+}
 
 void Trackable::Invalidate() {
     if (!valid_) return;

@@ -11,7 +11,7 @@ namespace platform {
 class Trackable;
 
 class SlotTable {
-public:
+  public:
     static SlotTable& Get();
     uint32_t Acquire(Trackable* t);
     void Release(uint32_t slot);
@@ -22,7 +22,7 @@ public:
     }
     uint32_t Generation(uint32_t slot) const { return entries_[slot].generation; }
 
-private:
+  private:
     struct Entry {
         Trackable* ptr = nullptr;
         uint32_t generation = 1;
@@ -33,7 +33,7 @@ private:
 
 // Base of everything a Handle can point at.
 class Trackable {
-public:
+  public:
     Trackable();
     virtual ~Trackable();
     Trackable(const Trackable&) = delete;
@@ -41,12 +41,12 @@ public:
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
 
-protected:
+  protected:
     // Called when the object is destroyed but its memory still lives (deferred free): from here on
     // every handle to it reads as none.
     void Invalidate();
 
-private:
+  private:
     uint32_t slot_;
     uint32_t generation_;
     bool valid_ = true;
@@ -54,7 +54,7 @@ private:
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* p) {  // NOLINT: implicit on purpose, handles stand where pointers stood
@@ -77,13 +77,11 @@ public:
     bool alive() const { return get() != nullptr; }
     void reset() { slot_ = generation_ = 0; }
 
-    friend bool operator==(const Handle& a, const Handle& b) {
-        return a.get() == b.get();
-    }
+    friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Handle& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;  // 0 = never set
 };

@@ -34,7 +34,9 @@ State& S() {
 }
 }  // namespace
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
 
 void Input::Down(int id, const Vec2& p) {
     Install();

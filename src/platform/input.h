@@ -22,7 +22,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     static int touchCount() { return static_cast<int>(touches().size()); }
     static const Touch& GetTouch(int index) { return touches()[static_cast<size_t>(index)]; }
     static const std::vector<Touch>& touches();

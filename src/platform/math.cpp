@@ -33,12 +33,15 @@ Vec3 EulerFromQuat(const Quat& qin) {
     float x, y, z;
     if (std::fabs(sinx) >= 0.99999f) {
         x = std::copysign(90.0f, sinx);
-        y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) / kDeg;
+        y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) /
+            kDeg;
         z = 0;
     } else {
         x = std::asin(sinx) / kDeg;
-        y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) / kDeg;
-        z = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) / kDeg;
+        y = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) /
+            kDeg;
+        z = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) /
+            kDeg;
     }
     return Vec3(Wrap360(x), Wrap360(y), Wrap360(z));
 }
@@ -54,8 +57,12 @@ Quat QuatLookRotation(const Vec3& forward, const Vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 float InverseLerp(float a, float b, float v) {
     if (a == b) return 0;
     return Clamp01((v - a) / (b - a));

@@ -17,7 +17,9 @@ using Mat4 = glm::mat4;
 Quat QuatFromEuler(const Vec3& degrees);
 Vec3 EulerFromQuat(const Quat& q);  // each angle in [0, 360)
 Quat QuatAngleAxis(float degrees, const Vec3& axis);
-inline Quat QuatIdentity() { return Quat(1, 0, 0, 0); }
+inline Quat QuatIdentity() {
+    return Quat(1, 0, 0, 0);
+}
 // Rotation whose forward (+z) looks along `forward` with `up` as close to up as possible.
 Quat QuatLookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 

@@ -38,7 +38,8 @@ void Load() {
         ++lineNo;
         auto eq = line.find('=');
         if (eq == std::string::npos || eq == 0) {
-            if (!line.empty()) Log::Warning("prefs: ignoring malformed line " + std::to_string(lineNo));
+            if (!line.empty())
+                Log::Warning("prefs: ignoring malformed line " + std::to_string(lineNo));
             continue;
         }
         int v = 0;
@@ -99,6 +100,8 @@ void Prefs::DeleteKey(const std::string& key) {
     if (S().values.erase(key)) Save();
 }
 
-void Prefs::Reload() { S().loaded = false; }
+void Prefs::Reload() {
+    S().loaded = false;
+}
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 namespace platform {
 
 class Prefs {
-public:
+  public:
     static int GetInt(const std::string& key, int fallback = 0);
     static void SetInt(const std::string& key, int value);
     static bool HasKey(const std::string& key);

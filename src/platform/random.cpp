@@ -9,7 +9,9 @@ std::mt19937& Random::Engine() {
     return engine;
 }
 
-void Random::Seed(uint32_t seed) { Engine().seed(seed); }
+void Random::Seed(uint32_t seed) {
+    Engine().seed(seed);
+}
 
 void Random::SeedFromEntropy() {
     std::random_device rd;
@@ -31,6 +33,8 @@ float Random::Range(float min, float max) {
     return min + (max - min) * t;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     static void Seed(uint32_t seed);
     static void SeedFromEntropy();
     // Uniform in [min, max); returns min when max <= min.

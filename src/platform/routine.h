@@ -19,7 +19,7 @@
 namespace platform {
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using handle_type = std::coroutine_handle<promise_type>;
 
@@ -64,7 +64,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     handle_type h_{};
 };
 

@@ -137,7 +137,8 @@ void Runtime::DestroyImmediate(Component* component) {
 
 void Runtime::DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;
-    if (object->transform_.parent_) object->transform_.SetParent(static_cast<Transform*>(nullptr), true);
+    if (object->transform_.parent_)
+        object->transform_.SetParent(static_cast<Transform*>(nullptr), true);
     object->surviveLoads_ = true;
 }
 
@@ -158,7 +159,8 @@ void Runtime::DestroyTrees(const std::vector<SceneObject*>& tops) {
     for (auto& h : all) {
         SceneObject* o = h.get();
         if (!o) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) DisableComponent(o->components_[i].get());
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            DisableComponent(o->components_[i].get());
     }
     for (auto& h : all) {
         SceneObject* o = h.get();
@@ -205,7 +207,7 @@ SceneObject* Runtime::Find(const std::string& path, bool includeInactive) const 
     if (parts.empty()) return nullptr;
     // Each part must match a strict descendant of the previous match; pre-order, first wins.
     std::function<SceneObject*(SceneObject*, size_t)> match = [&](SceneObject* o,
-                                                                   size_t k) -> SceneObject* {
+                                                                  size_t k) -> SceneObject* {
         if (!includeInactive && !o->activeInHierarchy()) return nullptr;
         if (o->name == parts[k]) {
             if (k + 1 == parts.size()) return o;
@@ -223,7 +225,9 @@ SceneObject* Runtime::Find(const std::string& path, bool includeInactive) const 
 
 // ---- building and lifecycle ----------------------------------------------------------------
 
-void Runtime::BeginBuild() { ++buildDepth_; }
+void Runtime::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Runtime::EndBuild() {
     if (buildDepth_ == 0) return;
@@ -268,7 +272,8 @@ void Runtime::DeactivateSubtree(SceneObject* root) {
     for (auto& h : all) {
         SceneObject* o = h.get();
         if (!o) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) DisableComponent(o->components_[i].get());
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            DisableComponent(o->components_[i].get());
     }
 }
 
@@ -555,15 +560,21 @@ void Runtime::StepRoutine(size_t index, bool checkReady) {
         int64_t frame = Time::frameCount();
         bool ready = true;
         switch (p.wait) {
-            case Routine::Wait::None: ready = true; break;
-            case Routine::Wait::Frame: ready = frame > p.frame; break;
+            case Routine::Wait::None:
+                ready = true;
+                break;
+            case Routine::Wait::Frame:
+                ready = frame > p.frame;
+                break;
             case Routine::Wait::Scaled:
                 ready = frame > p.frame && scaledClock_ + kTimeEpsilon >= p.until;
                 break;
             case Routine::Wait::Unscaled:
                 ready = frame > p.frame && unscaledClock_ + kTimeEpsilon >= p.until;
                 break;
-            case Routine::Wait::Child: ready = true; break;
+            case Routine::Wait::Child:
+                ready = true;
+                break;
         }
         if (!ready) return;
     }

@@ -29,7 +29,7 @@ struct Template {
 using SceneBuilder = std::function<void()>;
 
 class Runtime {
-public:
+  public:
     static Runtime& Get();
     // Destroys every object (without hooks for scenes other than through their normal
     // destruction), clears scenes, routines, calls and the clock. Tests call it in SetUp.
@@ -102,11 +102,11 @@ public:
     // Per-frame systems of the runtime (input, physics, tweens, render) hook in here.
     struct Systems {
         std::function<void()> input;
-        std::function<void(float)> physicsStep;  // after the physics-step hooks, one fixed step
+        std::function<void(float)> physicsStep;    // after the physics-step hooks, one fixed step
         std::function<void(float, float)> tweens;  // scaled, unscaled dt
-        std::function<void()> lateUpdate;  // after the tweens, before deferred destroys
+        std::function<void()> lateUpdate;          // after the tweens, before deferred destroys
         std::function<void()> render;
-        std::function<void()> reset;       // Runtime::Reset
+        std::function<void()> reset;  // Runtime::Reset
     };
     // Systems register once per process; Reset clears their state through `reset`.
     static std::vector<Systems>& systems();
@@ -126,7 +126,7 @@ public:
     void OnActiveChanged(SceneObject* object);
     void OnEnabledChanged(Component* c);
 
-private:
+  private:
     friend class Transform;
     Runtime() = default;
     void ClearAll();
@@ -208,12 +208,16 @@ private:
 inline SceneObject* Instantiate(const Template& t, SceneObject* parent, const Vec3& position) {
     return Runtime::Get().Spawn(t, parent, position);
 }
-inline void Destroy(SceneObject* o, float delay = 0) { Runtime::Get().Destroy(o, delay); }
-inline void Destroy(Component* c, float delay = 0) { Runtime::Get().Destroy(c, delay); }
+inline void Destroy(SceneObject* o, float delay = 0) {
+    Runtime::Get().Destroy(o, delay);
+}
+inline void Destroy(Component* c, float delay = 0) {
+    Runtime::Get().Destroy(c, delay);
+}
 
 // RAII builder scope.
 class BuildScope {
-public:
+  public:
     BuildScope() { Runtime::Get().BeginBuild(); }
     ~BuildScope() { Runtime::Get().EndBuild(); }
     BuildScope(const BuildScope&) = delete;

@@ -15,7 +15,7 @@ namespace platform {
 class Component;
 
 class SceneObject : public Trackable {
-public:
+  public:
     ~SceneObject() override;
 
     std::string name;
@@ -103,7 +103,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class Runtime;
     friend class Component;
     SceneObject() : transform_(this) {}

@@ -5,7 +5,7 @@
 namespace platform {
 
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static float aspect() { return height_ > 0 ? static_cast<float>(width_) / height_ : 1.0f; }
@@ -14,7 +14,7 @@ public:
         height_ = h > 0 ? h : 1;
     }
 
-private:
+  private:
     static inline int width_ = 1080;
     static inline int height_ = 1920;
 };

@@ -2,6 +2,7 @@
 // handle, so a registered component whose scene object has been destroyed reads as absent.
 #pragma once
 #include <string>
+
 #include "platform/handle.h"
 #include "platform/log.h"
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;  // one physics step
 
     static float deltaTime() { return delta_; }
@@ -23,7 +23,7 @@ public:
 
     static void Reset();
 
-private:
+  private:
     friend class Runtime;
     static inline float delta_ = 0, unscaledDelta_ = 0, time_ = 0, unscaledTime_ = 0;
     static inline float timeScale_ = 1;

@@ -16,11 +16,14 @@ Mat4 Transform::localMatrix() const {
 
 Mat4 Transform::localToWorld() const {
     Mat4 m = localMatrix();
-    for (SceneObject* p = parent_; p; p = p->transform().parent_) m = p->transform().localMatrix() * m;
+    for (SceneObject* p = parent_; p; p = p->transform().parent_)
+        m = p->transform().localMatrix() * m;
     return m;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
@@ -37,7 +40,8 @@ void Transform::SetPosition(const Vec3& p) {
 
 Quat Transform::rotation() const {
     Quat q = localRotation_;
-    for (SceneObject* p = parent_; p; p = p->transform().parent_) q = p->transform().localRotation_ * q;
+    for (SceneObject* p = parent_; p; p = p->transform().parent_)
+        q = p->transform().localRotation_ * q;
     return q;
 }
 
@@ -69,7 +73,9 @@ void Transform::LookAt(const Vec3& target, const Vec3& up) {
     SetRotation(QuatLookRotation(dir, up));
 }
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+    return parent_ ? &parent_->transform() : nullptr;
+}
 
 Transform* Transform::GetChild(int index) const {
     SceneObject* o = GetChildObject(index);
@@ -98,7 +104,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, owner_);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent())
@@ -136,7 +144,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 parentScale = parent_ ? parent_->transform().lossyScale() : Vec3(1);
-        for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
     }
     if (wasActive != owner_->activeInHierarchy()) rt.OnActiveChanged(owner_);
 }

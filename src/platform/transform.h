@@ -12,7 +12,7 @@ namespace platform {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
 
     SceneObject* gameObject() const { return owner_; }
@@ -49,7 +49,9 @@ public:
 
     void Translate(const Vec3& worldDelta) { SetPosition(position() + worldDelta); }
     // Rotates about the object's own axes (degrees).
-    void Rotate(const Vec3& eulerDegrees) { SetLocalRotation(localRotation_ * QuatFromEuler(eulerDegrees)); }
+    void Rotate(const Vec3& eulerDegrees) {
+        SetLocalRotation(localRotation_ * QuatFromEuler(eulerDegrees));
+    }
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
 
     // Hierarchy. Children are in order; the first child is index 0.
@@ -71,7 +73,7 @@ public:
     // First direct child with that name.
     Transform* Find(const std::string& name) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Runtime;
     SceneObject* owner_;

@@ -16,11 +16,12 @@ using namespace platform;
 
 namespace {
 class BootTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         dir_ = std::filesystem::temp_directory_path() /
-               ("farmstead-boot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("farmstead-boot-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         DataFolder::SetPath(dir_.string());
         GameProgress::ResetForTests();
@@ -42,7 +43,8 @@ TEST_F(BootTest, FirstStartWarnsOpensTheFarmAndSavesOnQuit) {
     LogCapture log;
     ASSERT_TRUE(rt().LoadSceneNow("SCE_Boot"));
     Frames(1);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No data exists, using default parameters in project"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "No data exists, using default parameters in project"));
     EXPECT_EQ(rt().activeScene(), "SCE_Home");
     EXPECT_EQ(CoinManager::numCoins, 300);
     EXPECT_EQ(DailyCountDown::timer.hour, 23);

@@ -19,15 +19,17 @@ struct Listener {
     void Other(int v) { g_heard.push_back(name + "other" + std::to_string(v)); }
 };
 
-void FreeListener(int v) { g_heard.push_back("free" + std::to_string(v)); }
+void FreeListener(int v) {
+    g_heard.push_back("free" + std::to_string(v));
+}
 
 class ComponentListener : public Component {
-public:
+  public:
     void Heard(int v) { g_heard.push_back(name() + std::to_string(v)); }
 };
 
 class EventTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         g_heard.clear();
@@ -59,8 +61,8 @@ TEST_F(EventTest, EqualityIsOperationAndReceiver) {
     ev.Subscribe(&a, &Listener::Heard);
     ev.Subscribe(&a, &Listener::Other);
     ev.Subscribe(&FreeListener);
-    ev.Unsubscribe(&b, &Listener::Heard);   // other receiver: not in the list
-    ev.Unsubscribe(&a, &Listener::Other);   // same receiver, other operation
+    ev.Unsubscribe(&b, &Listener::Heard);  // other receiver: not in the list
+    ev.Unsubscribe(&a, &Listener::Other);  // same receiver, other operation
     ev.Raise(1);
     EXPECT_EQ(g_heard, (V{"a1", "free1"}));
 }

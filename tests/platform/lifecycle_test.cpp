@@ -13,11 +13,11 @@ std::vector<std::string> g_calls;
 
 // Records every hook as "<object>:<hook>".
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string label = {}) : label_(std::move(label)) {}
     std::function<void(Probe&)> onCreate;
 
-protected:
+  protected:
     void OnCreate() override {
         Note("create");
         if (onCreate) onCreate(*this);
@@ -30,7 +30,7 @@ protected:
     void OnAppPause(bool p) override { Note(p ? "pause" : "resume"); }
     void OnAppQuit() override { Note("quit"); }
 
-private:
+  private:
     void Note(const char* hook) {
         g_calls.push_back((label_.empty() ? gameObject()->name : label_) + ":" + hook);
     }
@@ -38,7 +38,7 @@ private:
 };
 
 class LifecycleTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         g_calls.clear();
@@ -130,7 +130,8 @@ TEST_F(LifecycleTest, DestroyDisablesThenDestroysAtEndOfFrame) {
     Destroy(a);
     EXPECT_TRUE(ha) << "destroy takes effect at the end of the frame";
     Frames(1);
-    EXPECT_EQ(Take(), (V{"A:update", "B:update", "A:disable", "B:disable", "A:destroy", "B:destroy"}));
+    EXPECT_EQ(Take(),
+              (V{"A:update", "B:update", "A:disable", "B:disable", "A:destroy", "B:destroy"}));
     EXPECT_FALSE(ha);
     EXPECT_FALSE(hb);
 }
@@ -159,7 +160,8 @@ TEST_F(LifecycleTest, SceneLoadDestroysEverythingButSurvivors) {
     EXPECT_EQ(rt().activeScene(), "One") << "the load waits for the end of the frame";
     Frames(1);
     V calls = Take();
-    V expected{"Keep:update", "Gone:update", "Gone:disable", "Gone:destroy", "New:create", "New:enable"};
+    V expected{"Keep:update",  "Gone:update", "Gone:disable",
+               "Gone:destroy", "New:create",  "New:enable"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(rt().activeScene(), "Two");
     EXPECT_NE(rt().Find("Keep"), nullptr);

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/camera.h"
+#include "platform/data_folder.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
-#include "platform/data_folder.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/singleton.h"
 #include "support/runtime_fixture.h"
 
-#include <filesystem>
-
 using namespace platform;
 
 namespace {
 class Manager : public Component {
-public:
+  public:
     static inline Handle<Manager> Instance;
 
-protected:
+  protected:
     void OnCreate() override { RegisterInstance(Instance, this, "Manager"); }
 };
 

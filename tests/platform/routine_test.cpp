@@ -1,9 +1,10 @@
+#include "platform/routine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/routine.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "support/runtime_fixture.h"
@@ -13,7 +14,7 @@ using testing_support::kFrame;
 
 namespace {
 class Host : public Component {
-public:
+  public:
     std::vector<std::string> log;
     Routine Steps() {
         log.push_back("a" + std::to_string(Time::frameCount()));
@@ -45,7 +46,7 @@ public:
 };
 
 class RoutineTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         host = rt().CreateObject("Host")->AddComponent<Host>();

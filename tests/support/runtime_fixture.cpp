@@ -14,7 +14,9 @@ void RuntimeTest::SetUp() {
     platform::Screen::SetSize(1080, 1920);
 }
 
-void RuntimeTest::TearDown() { platform::Runtime::Reset(); }
+void RuntimeTest::TearDown() {
+    platform::Runtime::Reset();
+}
 
 void RuntimeTest::Frames(int n) {
     for (int i = 0; i < n; ++i) platform::Runtime::Get().Frame(kFrame);

@@ -10,7 +10,7 @@ namespace testing_support {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class RuntimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     static void Frames(int n);

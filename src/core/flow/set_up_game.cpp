@@ -19,7 +19,8 @@ void SetUpGame::InitializeData() {
     const auto& progress = data.gameProgressData;
     GameProgress::LoadBuildingsAndVehiclesData(progress->buildings, progress->vehicles);
     GameProgress::tutorialData = progress->tutorialData;
-    DailyCountDown::SetTimer(HourMinSec(static_cast<float>(data.hours), static_cast<float>(data.mins),
+    DailyCountDown::SetTimer(HourMinSec(static_cast<float>(data.hours),
+                                        static_cast<float>(data.mins),
                                         static_cast<float>(data.secs)));
     CoinManager::SetCoins(data.coins);
 }

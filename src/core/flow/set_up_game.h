@@ -7,7 +7,7 @@
 #include "platform/component.h"
 
 class SetUpGame : public platform::Component {
-public:
+  public:
     std::string homeSceneID = "Home";  // the farm scene is "SCE_" + homeSceneID
 
     // Hands a loaded save to the store, the coin balance and the countdown (nothing when the
@@ -19,6 +19,6 @@ public:
     // The scene number LoadLevel picks, for a build of `sceneCount` scenes (at least two).
     static int LevelSceneNumber(int levelNumber, int sceneCount);
 
-protected:
+  protected:
     void OnCreate() override;
 };

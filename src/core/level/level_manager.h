@@ -5,7 +5,7 @@
 #include "platform/component.h"
 
 class LevelManager : public platform::Component {
-public:
+  public:
     static inline int currentLevel = 0;
     static inline int timesLevelCompleted = 0;
 

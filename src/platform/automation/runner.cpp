@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "platform/camera.h"
-#include "platform/physics/collider.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/input.h"
+#include "platform/physics/collider.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform::automation {
 namespace {
@@ -24,7 +24,9 @@ int FramesFor(float seconds) {
 }
 }  // namespace
 
-void AddLocator(Locator locator) { Locators().push_back(std::move(locator)); }
+void AddLocator(Locator locator) {
+    Locators().push_back(std::move(locator));
+}
 
 // Widgets: the centre of their rectangle on screen (world-space panels through their camera).
 std::optional<Vec2> LocateWidget(SceneObject& object) {
@@ -129,7 +131,8 @@ std::string Runner::Execute(const Step& s) {
         if (a[0] == "down") d.y = -0.4f * Screen::height();
         std::vector<Vec2> pts;
         constexpr int kSteps = 6;
-        for (int i = 0; i <= kSteps; ++i) pts.push_back(from + d * (static_cast<float>(i) / kSteps));
+        for (int i = 0; i <= kSteps; ++i)
+            pts.push_back(from + d * (static_cast<float>(i) / kSteps));
         Stroke(pts);
     } else if (c == "drag") {
         Vec2 from, to;
@@ -148,7 +151,8 @@ std::string Runner::Execute(const Step& s) {
         }
         int n = std::max(1, FramesFor(seconds));
         std::vector<Vec2> pts;
-        for (int i = 0; i <= n; ++i) pts.push_back(from + (to - from) * (static_cast<float>(i) / n));
+        for (int i = 0; i <= n; ++i)
+            pts.push_back(from + (to - from) * (static_cast<float>(i) / n));
         Stroke(pts);
     } else if (c == "circle") {
         Vec2 centre = Fraction(0.5f, 0.5f);

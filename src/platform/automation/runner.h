@@ -26,13 +26,13 @@ void AddLocator(Locator locator);
 std::optional<Vec2> ScreenPointOf(SceneObject& object);
 
 struct RunResult {
-    int exitCode = 0;       // 0 ok, 1 failed step
-    std::string message;    // "script line N: reason" on failure
-    bool quit = false;      // the app was told to quit
+    int exitCode = 0;     // 0 ok, 1 failed step
+    std::string message;  // "script line N: reason" on failure
+    bool quit = false;    // the app was told to quit
 };
 
 class Runner {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // Lines seen in the log since the runner started, for expect-log. The caller feeds them.
@@ -43,7 +43,7 @@ public:
     std::string Execute(const Step& step);
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     void Tick(int frames = 1);
     std::string Resolve(const std::string& name, Vec2& out);
     Vec2 Fraction(float fx, float fy) const;

@@ -23,7 +23,8 @@ std::string Check(const Step& s) {
     const std::string& c = s.command;
     if (c == "wait") return a.size() == 1 && nonNegative(0) ? "" : usage("wait SECONDS");
     if (c == "frames") {
-        if (a.size() != 1 || !nonNegative(0) || std::floor(*ParseNumber(a[0])) != *ParseNumber(a[0]))
+        if (a.size() != 1 || !nonNegative(0) ||
+            std::floor(*ParseNumber(a[0])) != *ParseNumber(a[0]))
             return usage("frames N");
         return "";
     }
@@ -38,17 +39,22 @@ std::string Check(const Step& s) {
         return ok ? "" : usage("hold SECONDS [NAME | FX FY]");
     }
     if (c == "swipe") {
-        bool ok = a.size() == 1 && (a[0] == "left" || a[0] == "right" || a[0] == "up" || a[0] == "down");
+        bool ok =
+            a.size() == 1 && (a[0] == "left" || a[0] == "right" || a[0] == "up" || a[0] == "down");
         return ok ? "" : usage("swipe left|right|up|down");
     }
     if (c == "drag") {
         // drag NAME to NAME [SECONDS] | drag NAME to FX FY [SECONDS]
         bool ok = a.size() >= 3 && a[1] == "to";
         if (ok) {
-            if (a.size() == 3) ok = true;
-            else if (a.size() == 4) ok = true;  // to NAME SECONDS, or to FX FY
-            else if (a.size() == 5) ok = number(2) && number(3) && nonNegative(4);
-            else ok = false;
+            if (a.size() == 3)
+                ok = true;
+            else if (a.size() == 4)
+                ok = true;  // to NAME SECONDS, or to FX FY
+            else if (a.size() == 5)
+                ok = number(2) && number(3) && nonNegative(4);
+            else
+                ok = false;
         }
         return ok ? "" : usage("drag NAME (to NAME | to FX FY) [SECONDS]");
     }

@@ -14,8 +14,10 @@ TEST(SetUpGame, LevelNumbersWrapOntoTheLevelScenes) {
         int level, scene;
     };
     // Eight scenes in the build: m = 7.
-    const Case cases[] = {{1, 1}, {6, 6}, {7, 7}, {8, 1}, {13, 6}, {14, 7}, {15, 1}, {21, 7}, {22, 1}};
-    for (const Case& c : cases) EXPECT_EQ(SetUpGame::LevelSceneNumber(c.level, 8), c.scene) << c.level;
+    const Case cases[] = {{1, 1},  {6, 6},  {7, 7},  {8, 1}, {13, 6},
+                          {14, 7}, {15, 1}, {21, 7}, {22, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SetUpGame::LevelSceneNumber(c.level, 8), c.scene) << c.level;
     // Three scenes: m = 2.
     EXPECT_EQ(SetUpGame::LevelSceneNumber(2, 3), 2);
     EXPECT_EQ(SetUpGame::LevelSceneNumber(3, 3), 1);

@@ -6,19 +6,21 @@
 
 #include "platform/automation/runner.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/physics/collider.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/input.h"
-#include "platform/time.h"
-#include "platform/runtime.h"
 #include "support/runtime_fixture.h"
 
 using namespace platform;
 using namespace platform::automation;
 
 TEST(Script, ParsesCommandsAndSkipsCommentsAndBlankLines) {
-    auto r = ParseScript("# start\n\nwait 0.5\ntap Farm/WheatField  # the field\nexpect-log No data exists, using default\n");
+    auto r = ParseScript(
+        "# start\n\nwait 0.5\ntap Farm/WheatField  # the field\nexpect-log No data exists, using "
+        "default\n");
     ASSERT_TRUE(r.ok()) << r.error;
     ASSERT_EQ(r.steps.size(), 3u);
     EXPECT_EQ(r.steps[0].line, 3);
@@ -55,17 +57,17 @@ TEST(Script, BadLinesNameTheLineAndTheReason) {
 namespace {
 // Records the touch phases it sees each frame.
 class TouchRecorder : public Component {
-public:
+  public:
     std::vector<std::pair<TouchPhase, Vec2>> seen;
 
-protected:
+  protected:
     void OnUpdate() override {
         for (const Touch& t : Input::touches()) seen.push_back({t.phase, t.position});
     }
 };
 
 class RunnerTest : public testing_support::RuntimeTest {
-protected:
+  protected:
     RunResult RunText(const std::string& text) {
         auto parsed = ParseScript(text);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
@@ -110,7 +112,8 @@ TEST_F(RunnerTest, FailingStepsStopWithTheLineAndReason) {
         {"expect-active Hidden\n", "script line 1: \"Hidden\" is inactive"},
         {"expect-inactive Nowhere\n", "script line 1: no object named \"Nowhere\""},
         {"expect-log never said\n", "script line 1: no log line contains \"never said\""},
-        {"expect-scene SCE_Home\n", "script line 1: expected scene \"SCE_Home\", the scene is \"\""},
+        {"expect-scene SCE_Home\n",
+         "script line 1: expected scene \"SCE_Home\", the scene is \"\""},
     };
     for (const Case& c : cases) {
         Runner fresh;
