@@ -107,7 +107,9 @@ void Animator::AddState(AnimatorState state) {
         states_[static_cast<size_t>(existing)] = std::move(state);
     else
         states_.push_back(std::move(state));
-    if (!current_.empty()) {  // the table changed under the current state: re-resolve it
+    if (current_.empty()) {
+        if (isActiveAndEnabled()) Play(default_);  // states added after enabling
+    } else {  // the table changed under the current state: re-resolve it
         std::string name = current_;
         float t = stateTime_;
         Enter(name);

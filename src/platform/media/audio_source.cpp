@@ -16,7 +16,7 @@ constexpr double kEpsilon = 1e-5;
 AudioSource::AudioSource() {
     MediaSystem::Ensure();
     All().Add(this);
-    lastClock_ = MediaSystem::clock();
+    mainClock_ = MediaSystem::clock();
     oneShots_.reserve(4);
 }
 
@@ -32,7 +32,7 @@ float AudioSource::effectiveGain() const {
 }
 
 void AudioSource::OnEnable() {
-    lastClock_ = MediaSystem::clock();
+    mainClock_ = MediaSystem::clock();
     if (playOnAwake && clip) Play();
 }
 
@@ -52,7 +52,7 @@ void AudioSource::PlayDelayed(float seconds) {
     StopMain();
     scheduled_ = false;
     paused_ = false;
-    lastClock_ = MediaSystem::clock();
+    mainClock_ = MediaSystem::clock();
     if (seconds > 0) {
         scheduled_ = true;
         delayLeft_ = seconds;
@@ -70,6 +70,7 @@ void AudioSource::PlayOneShot(AudioClipHandle oneShot, float volumeScale) {
     OneShot o;
     o.clip = oneShot;
     o.volumeScale = std::clamp(volumeScale, 0.0f, 1.0f);
+    o.clock = MediaSystem::clock();
     oneShots_.push_back(o);
 }
 
@@ -165,13 +166,15 @@ void AudioSource::ReissueVoices() {
 }
 
 void AudioSource::Step(double clock) {
-    const double elapsed = std::max(0.0, clock - lastClock_);
-    lastClock_ = clock;
+    // Each voice counts from its own start: a sound started during this frame has not played
+    // any of it yet.
+    const double elapsed = std::max(0.0, clock - mainClock_);
+    mainClock_ = clock;
     // Another clip assigned (or the clip removed) under a playing voice stops it.
     if (playing_ && (!(clip == voiceClip_) || !voiceClip_)) StopMain();
 
-    if (!Frozen() && elapsed > 0) {
-        const double advance = elapsed * Pitch();
+    const bool frozen = Frozen();
+    if (!frozen && elapsed > 0) {
         if (scheduled_) {
             delayLeft_ -= elapsed;
             if (delayLeft_ <= kEpsilon) {
@@ -181,7 +184,7 @@ void AudioSource::Step(double clock) {
                 StartMain(overshoot * Pitch());
             }
         } else if (playing_) {
-            position_ += advance;
+            position_ += elapsed * Pitch();
         }
         if (playing_) {
             const double length = voiceClip_->length();
@@ -194,15 +197,18 @@ void AudioSource::Step(double clock) {
                 }
             }
         }
-        for (size_t i = oneShots_.size(); i-- > 0;) {
-            OneShot& o = oneShots_[i];
-            o.position += advance;
-            const AudioClip* c = o.clip.get();
-            if (!c || o.position >= c->length() - kEpsilon) {
-                if (o.voice) Audio::backend().StopVoice(o.voice);
-                o = oneShots_.back();
-                oneShots_.pop_back();
-            }
+    }
+    for (size_t i = oneShots_.size(); i-- > 0;) {
+        OneShot& o = oneShots_[i];
+        const double oneShotElapsed = std::max(0.0, clock - o.clock);
+        o.clock = clock;
+        if (frozen) continue;
+        o.position += oneShotElapsed * Pitch();
+        const AudioClip* c = o.clip.get();
+        if (!c || o.position >= c->length() - kEpsilon) {
+            if (o.voice) Audio::backend().StopVoice(o.voice);
+            o = oneShots_.back();
+            oneShots_.pop_back();
         }
     }
 

@@ -94,6 +94,7 @@ class AudioSource : public Component {
         VoiceId voice = 0;
         bool opened = false;  // the device has been asked for a voice
         double position = 0;
+        double clock = 0;  // audio clock it last counted from
         float volumeScale = 1;
     };
     void Step(double clock);
@@ -110,7 +111,7 @@ class AudioSource : public Component {
     bool scheduled_ = false;
     double delayLeft_ = 0;
     double position_ = 0;
-    double lastClock_ = 0;
+    double mainClock_ = 0;  // audio clock the main voice (or its delay) last counted from
     VoiceId voice_ = 0;
     bool voiceOpened_ = false;  // the device has been asked for the main voice
     AudioClipHandle voiceClip_;

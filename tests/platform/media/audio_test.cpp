@@ -148,10 +148,14 @@ TEST_F(AudioTest, OneShotsPlayBesideTheMainVoiceAndEnd) {
     bool quarter = false;
     for (const auto& v : Audio::headless()->voices()) quarter |= std::abs(v.gain - 0.25f) < 1e-6f;
     EXPECT_TRUE(quarter) << "one-shot gain = volume x scale";
-    Frames(14);
+    Frames(4);
+    s->Play();  // restarting the main voice leaves the one-shot's timing alone
+    Frames(9);
+    EXPECT_EQ(s->oneShotCount(), 1);
+    Frames(1);  // 15 frames = the one-shot's 0.25 s
     EXPECT_EQ(s->oneShotCount(), 0);
     EXPECT_TRUE(s->isPlaying());
-    EXPECT_NEAR(s->time(), 0.25f, 1e-4f);
+    EXPECT_NEAR(s->time(), 10.0f / 60, 1e-4f);
 }
 
 TEST_F(AudioTest, DisablingStopsAndPlayOnAwakePlaysWhenEnabled) {

@@ -81,8 +81,7 @@ TEST_F(MediaComponents, AnimatorStateTableRunsTriggeredStatesAndReturns) {
                             {{0, Vec3(1)}, {0.25f, Vec3(0.5f)}, {0.5f, Vec3(1)}}});
     anim->AddState(press);
     anim->AddTransition("Click", "Click");
-    anim->Play("Idle");
-    EXPECT_EQ(anim->currentState(), "Idle");
+    EXPECT_EQ(anim->currentState(), "Idle") << "the first state added is the default";
     anim->SetTrigger("Click");
     Frames(1);
     EXPECT_EQ(anim->currentState(), "Click");
