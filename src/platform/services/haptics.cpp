@@ -1,7 +1,5 @@
 #include "platform/services/haptics.h"
 
-#include "platform/runtime.h"
-
 namespace platform {
 namespace {
 std::shared_ptr<HapticService>& CurrentSlot() {
@@ -76,17 +74,6 @@ std::shared_ptr<HapticService> HapticService::Current() {
 
 void HapticService::Use(std::shared_ptr<HapticService> service) {
     CurrentSlot() = std::move(service);
-}
-
-void HapticService::SetHapticsActive(bool active) {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Runtime::Systems sys;
-        sys.reset = [] { active_ = true; };
-        Runtime::systems().push_back(std::move(sys));
-    }
-    active_ = active;
 }
 
 void HapticService::Play(HapticType type, const HapticOptions& options) {

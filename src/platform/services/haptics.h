@@ -44,8 +44,9 @@ class HapticService {
     // Replaces it (null: a fresh headless recorder on next use). The on/off switch is kept.
     static void Use(std::shared_ptr<HapticService> service);
 
-    // The global switch, on at launch (and again after Runtime::Reset). While off nothing plays.
-    static void SetHapticsActive(bool active);
+    // The global switch, on at launch and kept for the app run (a runtime reset leaves it as it
+    // is: tests that turn it off turn it back on). While off nothing plays.
+    static void SetHapticsActive(bool active) { active_ = active; }
     static bool hapticsActive() { return active_; }
 
     void Play(HapticType type, const HapticOptions& options = HapticOptions());

@@ -56,6 +56,10 @@ Picture KnobPicture() {
 }
 }  // namespace
 
+FloatingJoystick::FloatingJoystick() {
+    Install();
+}
+
 void FloatingJoystick::UpdateAll() {
     State& s = S();
     s.scratch = s.enabled;  // a stick's step may enable or disable others
@@ -69,7 +73,6 @@ void FloatingJoystick::OnCreate() {
 }
 
 void FloatingJoystick::OnEnable() {
-    Install();
     S().enabled.push_back(this);
 }
 

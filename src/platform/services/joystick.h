@@ -9,7 +9,9 @@
 // clamped to length 1. Offsets below deadZone (a fraction of the radius) read as 0.
 //
 // The stick reads platform::Input in the input phase of every frame, after Input has made the
-// frame's touches, so every frame hook of that frame sees the current axes.
+// frame's touches, so every frame hook of that frame sees the current axes. Its per-frame step
+// registers with the runtime when the first joystick is constructed (scene building), not when
+// one is first shown, which may happen inside the input phase itself.
 #pragma once
 #include <string>
 
@@ -22,6 +24,8 @@ namespace platform {
 
 class FloatingJoystick : public Component {
   public:
+    FloatingJoystick();
+
     float handleRange = 1.0f;  // handle travel, in background radii
     float deadZone = 0.0f;     // fraction of the radius
     // The stick's ring, a child of the area with anchorMin == anchorMax (moved under the finger,

@@ -26,11 +26,6 @@ TEST_F(Haptics, SwitchedOffPlaysNothing) {
     device.Play(HapticType::SoftImpact);
     ASSERT_EQ(device.played().size(), 2u);
     EXPECT_EQ(device.played()[1].type, HapticType::SoftImpact);
-
-    // The switch is process-wide state: a runtime reset turns it back on.
-    HapticService::SetHapticsActive(false);
-    Runtime::Reset();
-    EXPECT_TRUE(HapticService::hapticsActive());
 }
 
 }  // namespace

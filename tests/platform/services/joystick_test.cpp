@@ -63,6 +63,22 @@ TEST_F(Joystick, AxesFollowTheFingerClampedAtTheRadiusAndZeroAfterRelease) {
     Frames(1);
     EXPECT_FALSE(stick->held());
     EXPECT_EQ(stick->Horizontal(), 0);
+    Input::Up(1);
+    Frames(1);
+
+    // Hidden while held (the level ends): released; shown again: waits for a new finger.
+    Input::Down(2, down);
+    Frames(1);
+    Input::Move(2, down + Vec2(140, 0));
+    Frames(1);
+    ASSERT_EQ(stick->Horizontal(), 1);
+    stick->gameObject()->SetActive(false);
+    EXPECT_FALSE(stick->held());
+    EXPECT_EQ(stick->Horizontal(), 0);
+    stick->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(stick->held());
+    EXPECT_FALSE(stick->background->gameObject()->activeSelf());
 }
 
 }  // namespace
