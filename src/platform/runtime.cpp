@@ -30,8 +30,8 @@ Runtime& Runtime::Get() {
     return *rt;
 }
 
-std::vector<Runtime::Systems>& Runtime::systems() {
-    static auto* list = new std::vector<Systems>;
+std::deque<Runtime::Systems>& Runtime::systems() {
+    static auto* list = new std::deque<Systems>;
     return *list;
 }
 
@@ -43,8 +43,8 @@ void Runtime::Reset() {
     Runtime& rt = Get();
     rt.ClearAll();
     Time::Reset();
-    for (auto& s : systems())
-        if (s.reset) s.reset();
+    for (size_t i = 0; i < systems().size(); ++i)
+        if (auto& s = systems()[i]; s.reset) s.reset();
 }
 
 void Runtime::ClearAll() {
@@ -418,8 +418,8 @@ void Runtime::Frame(float dt) {
     Time::unscaledTime_ = static_cast<float>(unscaledClock_);
     ++Time::frameCount_;
 
-    for (auto& s : systems())
-        if (s.input) s.input();
+    for (size_t i = 0; i < systems().size(); ++i)
+        if (auto& s = systems()[i]; s.input) s.input();
 
     physicsAccumulator_ += scaled;
     int steps = 0;
@@ -429,8 +429,8 @@ void Runtime::Frame(float dt) {
         Time::inFixed_ = true;
         Time::delta_ = Time::kFixedDeltaTime;
         RunFixedUpdates();
-        for (auto& s : systems())
-            if (s.physicsStep) s.physicsStep(Time::kFixedDeltaTime);
+        for (size_t i = 0; i < systems().size(); ++i)
+            if (auto& s = systems()[i]; s.physicsStep) s.physicsStep(Time::kFixedDeltaTime);
         Time::inFixed_ = false;
         Time::delta_ = scaled;
     }
@@ -440,10 +440,10 @@ void Runtime::Frame(float dt) {
     RunUpdates();
     RunRoutines();
     RunCalls();
-    for (auto& s : systems())
-        if (s.tweens) s.tweens(scaled, dt);
-    for (auto& s : systems())
-        if (s.lateUpdate) s.lateUpdate();
+    for (size_t i = 0; i < systems().size(); ++i)
+        if (auto& s = systems()[i]; s.tweens) s.tweens(scaled, dt);
+    for (size_t i = 0; i < systems().size(); ++i)
+        if (auto& s = systems()[i]; s.lateUpdate) s.lateUpdate();
     RunDestroys();
     if (hasPendingScene_) {
         hasPendingScene_ = false;
@@ -452,8 +452,8 @@ void Runtime::Frame(float dt) {
         LoadSceneNow(name);
     }
     CompactUpdateList();
-    for (auto& s : systems())
-        if (s.render) s.render();
+    for (size_t i = 0; i < systems().size(); ++i)
+        if (auto& s = systems()[i]; s.render) s.render();
 }
 
 void Runtime::RunStarts() {

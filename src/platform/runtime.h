@@ -6,6 +6,7 @@
 // trigger enter/leave) -> first-frame hooks -> frame hooks -> routines -> delayed and repeating
 // calls -> tweens -> deferred destroys -> pending scene load -> render.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,8 +109,10 @@ class Runtime {
         std::function<void()> render;
         std::function<void()> reset;  // Runtime::Reset
     };
-    // Systems register once per process; Reset clears their state through `reset`.
-    static std::vector<Systems>& systems();
+    // Systems register once per process (also from inside a frame); Reset clears their state
+    // through `reset`.
+    // A deque, so a system registering itself while another one runs leaves the others in place.
+    static std::deque<Systems>& systems();
 
     // Routines and delayed calls (normally reached through Component).
     RoutineId StartRoutine(Component* owner, Routine routine);
