@@ -1,6 +1,7 @@
 #include "core/save/save_graph.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/serial/nrbf_reader.h"
@@ -184,8 +185,10 @@ class GraphBuilder {
 // Graph to records, checking the class of every node against what the member holds.
 class RecordBuilder {
   public:
-    explicit RecordBuilder(const Graph& graph)
-        : graph_(graph), schema_(Schema::Get()), memo_(graph.nodes.size()) {}
+    RecordBuilder(const Graph& graph, Graph* movable)
+        : graph_(graph), movable_(movable), schema_(Schema::Get()), memo_(graph.nodes.size()) {
+        if (movable_) taken_.assign(graph.nodes.size(), nullptr);
+    }
 
     const Error& error() const { return error_; }
 
@@ -216,6 +219,16 @@ class RecordBuilder {
         return false;
     }
 
+    // Whether `c` is the class `name` of `library`. Objects of a class share their ClassInfo, so
+    // each one is compared by its names once.
+    bool IsClass(const ClassInfo* c, std::string_view name, std::string_view library) {
+        for (const auto& [known, knownName] : verified_)
+            if (known == c && knownName.data() == name.data()) return true;
+        if (c->name != name || c->library != library) return false;
+        verified_.emplace_back(c, name);
+        return true;
+    }
+
     bool Valid(const Value& v) const {
         if (v.node >= graph_.nodes.size()) return false;
         const Node& n = graph_.nodes[v.node];
@@ -234,58 +247,77 @@ class RecordBuilder {
         return "?";
     }
 
-    const Value* Find(const Node& owner, const char* member) {
-        int index = owner.cls->MemberIndex(member);
+    // Members are usually met in the order the class lists them: try the one after the last
+    // found before searching.
+    const Value* Find(const Node& owner, std::string_view member) {
+        const auto& members = owner.cls->members;
+        size_t guess = &owner == cursorOwner_ ? cursor_ : 0;
+        int index = guess < members.size() && members[guess].name == member
+                        ? static_cast<int>(guess)
+                        : owner.cls->MemberIndex(member);
         if (index < 0 || static_cast<size_t>(index) >= owner.values.size()) {
-            Fail(owner, owner.cls->name + " has no member " + member);
+            Fail(owner, owner.cls->name + " has no member " + std::string(member));
             return nullptr;
         }
+        cursorOwner_ = &owner;
+        cursor_ = static_cast<size_t>(index) + 1;
         return &owner.values[index];
     }
 
-    bool Int(const Node& owner, const char* member, int* out) {
+    bool Int(const Node& owner, std::string_view member, int* out) {
         const Value* v = Find(owner, member);
         if (!v) return false;
         if (!v->Is(PrimitiveType::Int32))
-            return Fail(owner, owner.cls->name + "." + member + " is not an Int32");
+            return Fail(owner, owner.cls->name + "." + std::string(member) + " is not an Int32");
         *out = v->AsInt32();
         return true;
     }
-    bool Bool(const Node& owner, const char* member, bool* out) {
+    bool Bool(const Node& owner, std::string_view member, bool* out) {
         const Value* v = Find(owner, member);
         if (!v) return false;
         if (!v->Is(PrimitiveType::Boolean))
-            return Fail(owner, owner.cls->name + "." + member + " is not a Boolean");
+            return Fail(owner, owner.cls->name + "." + std::string(member) + " is not a Boolean");
         *out = v->AsBoolean();
         return true;
     }
-    bool Text(const Node& owner, const char* member, std::string* out) {
+    bool Text(const Node& owner, std::string_view member, std::string* out) {
         const Value* v = Find(owner, member);
         if (!v) return false;
-        if (v->IsNull()) return Fail(owner, owner.cls->name + "." + member + " is null");
+        if (v->IsNull())
+            return Fail(owner, owner.cls->name + "." + std::string(member) + " is null");
         if (!v->IsNode() || !Valid(*v) || graph_.nodes[v->node].kind != Node::Kind::String)
-            return Fail(owner, owner.cls->name + "." + member + " is not a string");
-        *out = graph_.nodes[v->node].text;
+            return Fail(owner, owner.cls->name + "." + std::string(member) + " is not a string");
+        if (!movable_) {
+            *out = graph_.nodes[v->node].text;
+        } else if (const std::string* first = taken_[v->node]) {
+            *out = *first;  // a string object named twice: copy the first taker's
+        } else {
+            *out = std::move(movable_->nodes[v->node].text);
+            taken_[v->node] = out;
+        }
         return true;
     }
     // A member that must reference an object of the given class; `*out` is kNone for an
     // allowed null.
-    bool Member(const Node& owner, const char* member, const std::string& cls,
-                const std::string& library, bool nullable, NodeId* out) {
+    bool Member(const Node& owner, std::string_view member, std::string_view cls,
+                std::string_view library, bool nullable, NodeId* out) {
         const Value* v = Find(owner, member);
         if (!v) return false;
-        return Object(owner, owner.cls->name + "." + member, *v, cls, library, nullable, out);
+        return Object(
+            owner, [&] { return owner.cls->name + "." + std::string(member); }, *v, cls, library,
+            nullable, out);
     }
-    bool Object(const Node& owner, const std::string& what, const Value& v, const std::string& cls,
-                const std::string& library, bool nullable, NodeId* out) {
+    // `what` names the value in a message; it is only called on failure.
+    template <class What>
+    bool Object(const Node& owner, What what, const Value& v, std::string_view cls,
+                std::string_view library, bool nullable, NodeId* out) {
         *out = kNone;
-        if (v.IsNull()) return nullable || Fail(owner, what + " is null");
-        if (!v.IsNode()) return Fail(owner, what + " is a primitive, not " + cls);
-        if (!Valid(v)) return Fail(owner, what + " refers to a missing node");
+        if (v.IsNull()) return nullable || Fail(owner, what() + " is null");
+        if (!v.IsNode()) return Fail(owner, what() + " is a primitive, not " + std::string(cls));
+        if (!Valid(v)) return Fail(owner, what() + " refers to a missing node");
         const Node& target = graph_.nodes[v.node];
-        if (target.kind != Node::Kind::Object || target.cls->name != cls ||
-            target.cls->library != library)
-            return Fail(owner, what + " is " + Describe(target) + ", not " + cls);
+        if (target.kind != Node::Kind::Object || !IsClass(target.cls.get(), cls, library))
+            return Fail(owner, what() + " is " + Describe(target) + ", not " + std::string(cls));
         *out = v.node;
         return true;
     }
@@ -333,7 +365,7 @@ class RecordBuilder {
         std::vector<std::shared_ptr<T>> entries(capacity);
         for (int i = 0; i < size; ++i) {
             NodeId entry;
-            std::string what = std::string(element) + " list entry " + std::to_string(i);
+            auto what = [&] { return std::string(element) + " list entry " + std::to_string(i); };
             if (!Object(array, what, array.values[i], element, kLibrary, false, &entry))
                 return nullptr;
             entries[i] = Record<T>(entry);
@@ -378,9 +410,14 @@ class RecordBuilder {
     }
 
     const Graph& graph_;
+    Graph* movable_;                         // the same graph when its strings may be taken
+    std::vector<const std::string*> taken_;  // where each taken string went
     const Schema& schema_;
     std::vector<std::shared_ptr<void>> memo_;
     Error error_;
+    std::vector<std::pair<const ClassInfo*, std::string_view>> verified_;
+    const Node* cursorOwner_ = nullptr;
+    size_t cursor_ = 0;
 };
 
 }  // namespace
@@ -393,16 +430,26 @@ Graph ToGraph(const GameData& data) {
     return graph;
 }
 
-Loaded FromGraph(const Graph& graph) {
+namespace {
+Loaded Load(const Graph& graph, Graph* movable) {
     Loaded loaded;
     if (graph.root >= graph.nodes.size()) {
         loaded.error = Error{"the graph has no root", -1};
         return loaded;
     }
-    RecordBuilder builder(graph);
+    RecordBuilder builder(graph, movable);
     loaded.data = builder.Root(&loaded.wrongRoot);
     if (!loaded.data) loaded.error = builder.error();
     return loaded;
+}
+}  // namespace
+
+Loaded FromGraph(const Graph& graph) {
+    return Load(graph, nullptr);
+}
+
+Loaded FromGraph(Graph&& graph) {
+    return Load(graph, &graph);
 }
 
 bool Encode(const GameData& data, std::vector<uint8_t>& out, Error* error) {
@@ -423,7 +470,7 @@ Loaded Decode(std::span<const uint8_t> bytes) {
         loaded.error = graph.error();
         return loaded;
     }
-    return FromGraph(graph.value());
+    return FromGraph(std::move(graph.value()));
 }
 
 }  // namespace savefile

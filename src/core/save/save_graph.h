@@ -29,6 +29,8 @@ struct Loaded {
 };
 
 Loaded FromGraph(const platform::nrbf::Graph& graph);
+// The same, taking the strings out of a graph that is not needed afterwards.
+Loaded FromGraph(platform::nrbf::Graph&& graph);
 
 // Records to bytes; appends to `out`.
 bool Encode(const GameData& data, std::vector<uint8_t>& out, platform::nrbf::Error* error);

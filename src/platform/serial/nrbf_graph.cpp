@@ -70,7 +70,7 @@ int PrimitiveSize(PrimitiveType type) {
     }
 }
 
-int ClassInfo::MemberIndex(const std::string& member) const {
+int ClassInfo::MemberIndex(std::string_view member) const {
     for (size_t i = 0; i < members.size(); ++i)
         if (members[i].name == member) return static_cast<int>(i);
     return -1;

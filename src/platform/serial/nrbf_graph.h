@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,7 @@ struct ClassInfo {
     std::string library;
     std::vector<MemberInfo> members;
 
-    int MemberIndex(const std::string& member) const;
+    int MemberIndex(std::string_view member) const;
     bool operator==(const ClassInfo&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/serial/nrbf_reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -68,6 +70,16 @@ std::string RecordLabel(uint8_t type) {
 // Checks that `s` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool ValidUtf8(const uint8_t* s, size_t n) {
     size_t i = 0;
+    for (;;) {  // plain ASCII, eight bytes at a time
+        while (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, s + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        while (i < n && s[i] < 0x80) ++i;
+        if (i >= n || s[i] >= 0x80) break;
+    }
     while (i < n) {
         uint8_t c = s[i];
         if (c < 0x80) {
@@ -101,10 +113,43 @@ bool ValidUtf8(const uint8_t* s, size_t n) {
     return true;
 }
 
+// Object id to node. Writers number objects densely from 1, so small ids live in a vector and
+// only stray large or negative ones go to a hash map.
+class IdTable {
+  public:
+    static constexpr NodeId kNone = ~NodeId{0};
+
+    explicit IdTable(size_t denseLimit) : limit_(denseLimit) {}
+
+    NodeId Find(int32_t id) const {
+        if (id >= 0 && static_cast<size_t>(id) < limit_)
+            return static_cast<size_t>(id) < dense_.size() ? dense_[id] : kNone;
+        auto it = sparse_.find(id);
+        return it == sparse_.end() ? kNone : it->second;
+    }
+    // False when the id is taken already.
+    bool Add(int32_t id, NodeId node) {
+        if (id >= 0 && static_cast<size_t>(id) < limit_) {
+            if (static_cast<size_t>(id) >= dense_.size())
+                dense_.resize(std::max<size_t>(static_cast<size_t>(id) + 1, dense_.size() * 2),
+                              kNone);
+            if (dense_[id] != kNone) return false;
+            dense_[id] = node;
+            return true;
+        }
+        return sparse_.emplace(id, node).second;
+    }
+
+  private:
+    size_t limit_;
+    std::vector<NodeId> dense_;
+    std::unordered_map<int32_t, NodeId> sparse_;
+};
+
 class Reader {
   public:
     Reader(std::span<const uint8_t> bytes, const Limits& limits)
-        : data_(bytes.data()), size_(bytes.size()), limits_(limits) {}
+        : data_(bytes.data()), size_(bytes.size()), limits_(limits), objects_(bytes.size() + 2) {}
 
     Result<Graph> Run() {
         if (size_ == 0) return Error{"the input is empty", 0};
@@ -114,6 +159,8 @@ class Reader {
                              std::to_string(limits_.maxInputBytes),
                          0};
         if (!Header()) return error_;
+        graph_.nodes.reserve(size_ / 40 + 4);
+        fixups_.reserve(size_ / 40 + 4);
         for (;;) {
             if (pos_ >= size_) {
                 Fail("the input ends before the MessageEnd record");
@@ -140,19 +187,19 @@ class Reader {
             return error_;
         }
         for (const Fixup& f : fixups_) {
-            auto it = objects_.find(f.id);
-            if (it == objects_.end()) {
+            NodeId target = objects_.Find(f.id);
+            if (target == IdTable::kNone) {
                 error_ = Error{"reference to object " + std::to_string(f.id) +
                                    ", which the input never defines",
                                f.offset};
                 return error_;
             }
-            graph_.nodes[f.node].values[f.index].node = it->second;
+            graph_.nodes[f.node].values[f.index].node = target;
         }
-        auto root = objects_.find(rootId_);
-        if (root == objects_.end())
+        NodeId root = objects_.Find(rootId_);
+        if (root == IdTable::kNone)
             return Error{"the root object " + std::to_string(rootId_) + " is never defined", 1};
-        graph_.root = root->second;
+        graph_.root = root;
         return std::move(graph_);
     }
 
@@ -253,18 +300,21 @@ class Reader {
         int32_t id;
         std::string name;
         if (!I32(&id, "a BinaryLibrary record") || !String(&name, "a library name")) return false;
-        if (!libraries_.emplace(id, std::move(name)).second)
-            return FailAt(at, "library id " + std::to_string(id) + " is defined twice");
+        for (const auto& lib : libraries_)
+            if (lib.first == id)
+                return FailAt(at, "library id " + std::to_string(id) + " is defined twice");
+        libraries_.emplace_back(id, std::move(name));
         return true;
     }
 
     bool LibraryName(int32_t id, size_t at, std::string* out) {
-        auto it = libraries_.find(id);
-        if (it == libraries_.end())
-            return FailAt(at,
-                          "library id " + std::to_string(id) + " is not defined before its use");
-        *out = it->second;
-        return true;
+        for (const auto& lib : libraries_) {
+            if (lib.first == id) {
+                *out = lib.second;
+                return true;
+            }
+        }
+        return FailAt(at, "library id " + std::to_string(id) + " is not defined before its use");
     }
 
     bool PrimitiveCode(PrimitiveType* out, bool allowString) {
@@ -359,7 +409,7 @@ class Reader {
     }
 
     bool Define(int32_t id, NodeId node, size_t at) {
-        if (!objects_.emplace(id, node).second)
+        if (!objects_.Add(id, node))
             return FailAt(at, "object id " + std::to_string(id) + " is defined twice");
         return true;
     }
@@ -394,11 +444,11 @@ class Reader {
                 int32_t id, metadataId;
                 if (!I32(&id, "a ClassWithId record") || !I32(&metadataId, "a ClassWithId record"))
                     return false;
-                auto it = classes_.find(metadataId);
-                if (it == classes_.end())
+                NodeId owner = objects_.Find(metadataId);
+                if (owner == IdTable::kNone || !graph_.nodes[owner].cls)
                     return FailAt(at, "ClassWithId refers to the class of object " +
                                           std::to_string(metadataId) + ", which is not known yet");
-                return ClassValues(id, it->second, depth, at, out);
+                return ClassValues(id, graph_.nodes[owner].cls, depth, at, out);
             }
             case kSystemClassWithMembers:
             case kClassWithMembers:
@@ -428,15 +478,15 @@ class Reader {
                 if (!I32(&id, what)) return false;
                 size_t lengthAt = pos_;
                 if (!Count(&length, "array length")) return false;
-                auto element = std::make_shared<TypeRef>();
+                TypeRef element;
                 if (type == kArraySinglePrimitive) {
-                    element->type = BinaryType::Primitive;
-                    if (!PrimitiveCode(&element->primitive, false)) return false;
+                    element.type = BinaryType::Primitive;
+                    if (!PrimitiveCode(&element.primitive, false)) return false;
                 } else {
-                    element->type =
+                    element.type =
                         type == kArraySingleObject ? BinaryType::Object : BinaryType::String;
                 }
-                return ArrayValues(id, std::move(element), length, lengthAt, depth, at, out);
+                return ArrayValues(id, Shared(element), length, lengthAt, depth, at, out);
             }
             default:
                 return FailAt(at, RecordLabel(type) + " where an object record was expected");
@@ -463,15 +513,26 @@ class Reader {
             if (lower != 0)
                 return FailAt(boundAt, "arrays with a nonzero lower bound are not supported");
         }
-        auto element = std::make_shared<TypeRef>();
+        TypeRef& element = scratchType_;
         size_t typeAt = pos_;
         uint8_t t;
         if (!U8(&t, "a BinaryArray record")) return false;
         if (t > static_cast<uint8_t>(BinaryType::PrimitiveArray))
             return FailAt(typeAt, "invalid element type code " + std::to_string(t));
-        element->type = static_cast<BinaryType>(t);
-        if (!TypeInfo(element.get())) return false;
-        return ArrayValues(id, std::move(element), length, lengthAt, depth, at, out);
+        element.type = static_cast<BinaryType>(t);
+        element.primitive = PrimitiveType::None;
+        element.className.clear();
+        element.library.clear();
+        if (!TypeInfo(&element)) return false;
+        return ArrayValues(id, Shared(element), length, lengthAt, depth, at, out);
+    }
+
+    // Arrays of one element type share one TypeRef.
+    std::shared_ptr<const TypeRef> Shared(const TypeRef& t) {
+        for (const auto& known : elementTypes_)
+            if (*known == t) return known;
+        elementTypes_.push_back(std::make_shared<const TypeRef>(t));
+        return elementTypes_.back();
     }
 
     bool ClassValues(int32_t id, std::shared_ptr<const ClassInfo> cls, uint32_t depth, size_t at,
@@ -479,7 +540,7 @@ class Reader {
         if (!Budget(cls->members.size(), at)) return false;
         NodeId node = NewNode(Node::Kind::Object, at);
         if (!Define(id, node, at)) return false;
-        classes_.emplace(id, cls);
+        graph_.nodes[node].cls = cls;
         std::vector<Value> values(cls->members.size());
         for (size_t i = 0; i < values.size(); ++i) {
             const TypeRef& t = cls->members[i].type;
@@ -488,7 +549,6 @@ class Reader {
                           : ValueRecord(depth, node, static_cast<uint32_t>(i), &values[i]);
             if (!ok) return false;
         }
-        graph_.nodes[node].cls = std::move(cls);
         graph_.nodes[node].values = std::move(values);
         *out = node;
         return true;
@@ -594,9 +654,10 @@ class Reader {
     Error error_;
     int32_t rootId_ = 0;
     uint64_t total_values_ = 0;
-    std::unordered_map<int32_t, NodeId> objects_;
-    std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassInfo>> classes_;
+    IdTable objects_;
+    std::vector<std::pair<int32_t, std::string>> libraries_;
+    std::vector<std::shared_ptr<const TypeRef>> elementTypes_;
+    TypeRef scratchType_;
     std::vector<Fixup> fixups_;
 };
 
