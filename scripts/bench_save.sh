@@ -14,7 +14,7 @@ ours=$("$build/bench/save_bench" --benchmark_format=csv --benchmark_repetitions=
 mono=$(mono "$build/tests/peer/Farmstead.exe" bench "$ms")
 
 { echo "$ours"; echo "MONO"; echo "$mono"; } | awk -F, '
-  /^name,/ { for (i = 1; i <= NF; i++) col[$i] = i; next }
+  /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); col[h] = i }; next }
   /^MONO$/ { mono = 1; FS = "[ =]"; next }
   !mono && /_median"/ {
     split($1, parts, "/"); op = substr(parts[1], 2); graph = parts[2]; sub(/_median"/, "", graph)
