@@ -12,6 +12,7 @@
 #include "core/save/save_json.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/serial/nrbf_bytes.h"
 #include "platform/serial/nrbf_writer.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +132,30 @@ TEST_F(SaveFile, LoadRefusesBadFilesWithTheWarningAndLosesNothing) {
     std::mt19937 rng(7);
     std::vector<uint8_t> random(3000);
     for (auto& b : random) b = static_cast<uint8_t>(rng());
+    platform::nrbf::Graph counted = savefile::ToGraph(GameData(Progress(), 1, 2, 3, 4));
+    platform::nrbf::Graph cyclic = counted;
+    for (auto& node : counted.nodes)
+        if (node.kind == platform::nrbf::Node::Kind::Object &&
+            node.cls->name.find("List`1[[HomeBuildingData") != std::string::npos)
+            node.values[1] = platform::nrbf::Value::Int32(INT32_MAX);  // _size
+    for (auto& node : cyclic.nodes)
+        if (node.kind == platform::nrbf::Node::Kind::Object && node.cls->name == "HomeBuildingData")
+            node.values[2] = platform::nrbf::Value::Ref(cyclic.root);  // objectives -> GameData
+    std::vector<uint8_t> dangling = nrbf_test::Bytes()
+                                        .Header()
+                                        .Library(2, savefile::kLibrary)
+                                        .U8(0x05)
+                                        .I32(1)
+                                        .Str("GameData")
+                                        .I32(1)
+                                        .Str("gameProgressData")
+                                        .U8(4)
+                                        .Str("GameProgressData")
+                                        .I32(2)
+                                        .I32(2)
+                                        .Ref(99)
+                                        .End()
+                                        .b;
     std::vector<uint8_t> huge = good;
     huge.resize((1u << 20) + 1, 0);
     const std::pair<const char*, std::vector<uint8_t>> cases[] = {
@@ -141,6 +166,9 @@ TEST_F(SaveFile, LoadRefusesBadFilesWithTheWarningAndLosesNothing) {
         {"root_of_another_class", platform::nrbf::Write(foreign).value()},
         {"no_progress", savefile::Encode(noProgress)},
         {"no_buildings", savefile::Encode(noBuildings)},
+        {"count_of_2g", platform::nrbf::Write(counted).value()},
+        {"cycle", platform::nrbf::Write(cyclic).value()},
+        {"reference_that_never_comes", dangling},
     };
     for (const auto& [name, bytes] : cases) {
         PersistentData::ResetForTests();
