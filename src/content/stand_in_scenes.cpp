@@ -3,6 +3,8 @@
 #include "content/scenes.h"
 #include "core/save/game_progress.h"
 #include "platform/camera.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/ui_builders.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -73,7 +75,11 @@ void BuildHomeScene() {
     for (int i = 0; i < 6; ++i) {
         SceneObject* b = rt.CreateObject(buildings[i], farm);
         b->transform().SetPosition(Vec3(-6.0f + 6.0f * (i % 3), 0, -3.0f + 6.0f * (i / 3)));
+        b->AddComponent<platform::BoxCollider>()->size = Vec3(4, 2, 4);
     }
+    platform::Canvas* hud = platform::ui::MakeCanvas("HUD");
+    platform::ui::MakeText(hud, "Title", "Farmstead", platform::ui::kTop, platform::ui::kTop,
+                           {0, -120}, {900, 120}, 72);
     rt.CreateObject("Greeter")->AddComponent<SceneGreeter>()->text = "farm: ready";
     rt.CreateObject("FarmKeeper")->AddComponent<StandInFarmKeeper>();
 }
