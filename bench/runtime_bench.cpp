@@ -4,6 +4,7 @@
 
 #include "platform/routine.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "platform/tween/tween.h"
 #include "support/alloc_counter.h"
 
@@ -45,7 +46,7 @@ void StartTweensAndRoutines() {
     int n = 0;
     for (SceneObject* o : rt.roots()) {
         if (n < 200) {
-            tween::Move(o, Vec3(0, 10, 0), 2.0f).SetLoops(-1, LoopType::Yoyo);
+            tween::Move(o, Vec3(0, 10, 0), 2.0f).SetLoops(-1, tween::LoopType::Yoyo);
         } else if (n < 250) {
             auto* t = o->AddComponent<Ticker>();
             t->StartRoutine(t->Run());

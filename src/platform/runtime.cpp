@@ -550,13 +550,20 @@ int Runtime::routineCount() const {
 
 void Runtime::StepRoutine(size_t index, bool checkReady) {
     using H = Routine::handle_type;
-    H top = routines_[index].handle;
-    // The innermost running routine of the chain is the one waiting.
-    std::vector<H> chain{top};
-    while (chain.back().promise().wait == Routine::Wait::Child && chain.back().promise().child)
-        chain.push_back(chain.back().promise().child);
+    // The chain from the started routine down to the innermost one it waits on. Entries are only
+    // appended while routines run (compaction happens after the routine phase), so `index` stays
+    // valid across resumes.
+    constexpr int kMaxNesting = 32;
+    H chain[kMaxNesting];
+    int depth = 0;
+    chain[depth++] = routines_[index].handle;
+    while (depth < kMaxNesting && chain[depth - 1].promise().wait == Routine::Wait::Child &&
+           chain[depth - 1].promise().child) {
+        chain[depth] = chain[depth - 1].promise().child;
+        ++depth;
+    }
     if (checkReady) {
-        const auto& p = chain.back().promise();
+        const auto& p = chain[depth - 1].promise();
         int64_t frame = Time::frameCount();
         bool ready = true;
         switch (p.wait) {
@@ -578,26 +585,25 @@ void Runtime::StepRoutine(size_t index, bool checkReady) {
         }
         if (!ready) return;
     }
-    RoutineId id = routines_[index].id;
-    auto stillRunning = [&]() {
-        for (auto& e : routines_)
-            if (e.id == id) return !e.stopped;
-        return false;
-    };
     for (;;) {
-        H h = chain.back();
+        H h = chain[depth - 1];
         h.promise().wait = Routine::Wait::None;
         h.resume();
-        if (!stillRunning()) return;
+        if (routines_[index].stopped) return;
         if (h.done()) {
-            if (chain.size() == 1) return;  // finished; removed by the routine phase
-            chain.pop_back();
-            chain.back().promise().child = {};
+            if (depth == 1) return;  // finished; removed by the routine phase
+            --depth;
+            chain[depth - 1].promise().child = {};
             h.destroy();
             continue;  // the outer routine goes on at once
         }
         if (h.promise().wait == Routine::Wait::Child && h.promise().child) {
-            chain.push_back(h.promise().child);  // a nested routine starts at once
+            if (depth == kMaxNesting) {
+                Log::Error("routine: routines nested too deeply; stopping this one");
+                routines_[index].stopped = true;
+                return;
+            }
+            chain[depth++] = h.promise().child;  // a nested routine starts at once
             continue;
         }
         return;
