@@ -1,17 +1,58 @@
-// The coin balance shared by every scene, saved with the progress and restored at start-up.
-// Amounts are 32-bit signed coins; arithmetic wraps as the game's integers do.
+// The coin balance shared by every scene, saved with the progress and restored at start-up, and
+// the coin display of a UI that shows it. Amounts are 32-bit signed coins; arithmetic wraps as
+// the game's integers do.
+//
+// As a display (one per scene UI) it shows the balance, takes payments for the farm's purchases
+// and credits rewards: the farm's collected rewards at once, a level's reward when its
+// collect-coins display has played.
 #pragma once
+#include "platform/component.h"
+#include "platform/handle.h"
 
-class CoinManager {
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
+
+class CollectCoins;
+class GameplayObjective;
+
+class CoinManager : public platform::Component {
   public:
     static int numCoins;  // starts at 300
 
     static void SetCoins(int newCoins);
     // True when the balance minus `amount` is not negative.
     static bool CanSubstractCoins(int amount);
+    // Neither refreshes a display.
     static void AddCoins(int newCoins);
     // Takes `amount` only when the balance allows it; otherwise nothing changes.
     static void SubtractCoins(int amount);
 
     static void ResetForTests();
+
+    // Tunables.
+    platform::Handle<platform::Image> cashImage;  // the coin icon, hidden while collecting
+    platform::Handle<CollectCoins> collectCoins;  // the collect-coins display, hidden at creation
+
+    // Found at creation: the first text below the display.
+    platform::Handle<platform::Text> text;
+    // The amount the running collect-coins display is collecting.
+    int cashToCollect = 0;
+
+    // The display text = the balance.
+    void UpdateText();
+
+  protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+  private:
+    void HandlePurchase(int price);
+    void HomeCollectCoins(int amount, GameplayObjective* objective);
+    void StartCollectCoinsAnim(int amount, GameplayObjective* objective);
+    void EndCollectCoinsAnim();
+    void Listen(bool on);
+    bool listening_ = false;
 };

@@ -1,7 +1,154 @@
 #include "core/level/level_manager.h"
 
+#include <cmath>
+
+#include "core/level/ui_manager.h"
+#include "core/save/game_progress.h"
+#include "platform/camera.h"
+#include "platform/log.h"
 #include "platform/runtime.h"
+
+namespace {
+platform::SceneObject* FindWithTag(const std::string& tag) {
+    platform::SceneObject* found = nullptr;
+    for (platform::SceneObject* root : platform::Runtime::Get().roots()) {
+        root->VisitSubtree(false, [&](const platform::SceneObject& o) {
+            if (o.tag == tag) found = const_cast<platform::SceneObject*>(&o);
+            return found == nullptr;
+        });
+        if (found) break;
+    }
+    return found;
+}
+}  // namespace
 
 int LevelManager::GetRelativeCurrentLevel() {
     return currentLevel - (platform::Runtime::Get().sceneCount() - 1) * timesLevelCompleted;
+}
+
+void LevelManager::OnCreate() {
+    if (Instance && Instance.get() != this) {
+        platform::Destroy(this);
+        return;
+    }
+    Instance = this;
+
+    float spawnZ = spawnPoint ? spawnPoint->transform().position().z : 0.0f;
+    platform::Camera* cam = platform::Camera::main();
+    float cameraZ = cam ? cam->transform().position().z : 0.0f;
+    distanceToCamera_ = spawnZ - cameraZ;
+
+    health_ = maxPlayerHealth;
+    ammo_ = maxAmmo;
+    state_ = ::LevelState::levelPaused;
+    points_ = 0;
+
+    if (const auto& objective = GameProgress::LastObjectivePlayedData) {
+        currentLevel = GetCurrentLevel();
+        timesLevelCompleted = objective->timesCompleted;
+    } else {
+        platform::Log::Warning("LevelManager: no objective is being played; level counters kept");
+    }
+    ObjectivePoints = SetUpObjectivePoints();
+
+    player_ = FindWithTag("Player");
+    GameProgress::lastLevelWin = false;
+
+    UIManager::OnLevelStarted.Subscribe(this, &LevelManager::StartGame);
+    UIManager::OnLevelReset.Subscribe(this, &LevelManager::ResetLevel);
+    subscribed_ = true;
+}
+
+void LevelManager::OnDisable() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    UIManager::OnLevelStarted.Unsubscribe(this, &LevelManager::StartGame);
+    UIManager::OnLevelReset.Unsubscribe(this, &LevelManager::ResetLevel);
+}
+
+void LevelManager::OnAppPause(bool) {
+    GameProgress::SaveData();
+}
+
+void LevelManager::OnAppQuit() {
+    GameProgress::SaveData();
+}
+
+int LevelManager::SetUpObjectivePoints() const {
+    if (!IncrementObjectiveByLevel) return ObjectivePoints;
+    float needed = ObjectiveIncrement * static_cast<float>(timesLevelCompleted) +
+                   static_cast<float>(ObjectivePoints);
+    // Halves go to the even neighbour (the default rounding mode).
+    return static_cast<int>(std::nearbyint(needed));
+}
+
+int LevelManager::GetCurrentLevel() const {
+    return GameProgress::LastObjectivePlayedData ? GameProgress::LastObjectivePlayedData->progress
+                                                 : currentLevel;
+}
+
+void LevelManager::StartGame() {
+    state_ = ::LevelState::levelStarted;
+}
+
+void LevelManager::LevelCompleted() {
+    state_ = ::LevelState::levelFinished;
+}
+
+void LevelManager::ResetLevel() {
+    state_ = ::LevelState::levelPaused;
+    points_ = 0;
+    health_ = maxPlayerHealth;
+    ammo_ = maxAmmo;
+    if (UIManager* ui = UIManager::Instance.get()) {
+        ui->UpdateProgressBar(points_);
+        ui->SetCurrentAmmo(maxAmmo);
+    }
+}
+
+void LevelManager::AddPoints(float amount) {
+    points_ += amount;
+    if (UIManager* ui = UIManager::Instance.get()) ui->UpdateProgressBar(points_);
+    if (points_ >= static_cast<float>(ObjectivePoints)) LevelCompleted();
+}
+
+void LevelManager::UpdatePlayerPoints() {
+    AddPoints(1);
+    OnHit.Raise();
+}
+
+void LevelManager::UpdatePlayerPointsBy(float amount, FeedbackType type) {
+    AddPoints(amount);
+    PlayFeedbackByType(type);
+}
+
+void LevelManager::PlayFeedbackByType(FeedbackType type) {
+    if (type == FeedbackType::hit) OnHit.Raise();
+    if (type == FeedbackType::fail) OnFail.Raise();
+}
+
+void LevelManager::LooseHealth() {
+    if (!playerHasHealth || state_ != ::LevelState::levelStarted) return;
+    --health_;
+    OnFail.Raise();
+    if (UIManager* ui = UIManager::Instance.get()) ui->LooseHealth(health_);
+    if (health_ <= 0) LevelCompleted();
+}
+
+void LevelManager::FailWithNoHealth() {
+    OnFail.Raise();
+}
+
+void LevelManager::ReduceAmmo() {
+    --ammo_;
+    if (ammo_ < 0) {
+        ForceLevelFinish();
+        return;
+    }
+    if (UIManager* ui = UIManager::Instance.get()) ui->SetCurrentAmmo(ammo_);
+}
+
+void LevelManager::ForceLevelFinish() {
+    LevelCompleted();
+    if (UIManager* ui = UIManager::Instance.get()) ui->ForceLevelFinish();
 }

@@ -1,0 +1,41 @@
+// The loss panel and its countdown.
+#include "core/level/loose_level_panel.h"
+#include "core/level/reset_timer.h"
+#include "core/level/ui_manager.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_tweens.h"
+
+void LooseLevelPanel::OnCreate() {
+    resetTimer = GetComponentInChildren<ResetTimer>();
+}
+
+void LooseLevelPanel::StartResetTimer() {
+    if (ResetTimer* timer = resetTimer.get()) timer->StartCountdown();
+}
+
+void ResetTimer::OnCreate() {
+    if (transform().childCount() > 0)
+        childImage = transform().GetChildObject(0)->GetComponent<platform::Image>();
+    // Kept while the panel is hidden and shown again; dropped when the countdown goes.
+    UIManager::OnLevelReset.Subscribe(this, &ResetTimer::StopCountDown);
+}
+
+void ResetTimer::OnDestroy() {
+    UIManager::OnLevelReset.Unsubscribe(this, &ResetTimer::StopCountDown);
+}
+
+void ResetTimer::StartCountdown() {
+    platform::Image* image = childImage.get();
+    if (!image) return;
+    image->SetFillAmount(1);
+    platform::ui::FillAmountTo(image, 0, timerTime)
+        .OnComplete([] {
+            if (UIManager* ui = UIManager::Instance.get()) ui->ResetLevel();
+        })
+        .SetLink(this);
+}
+
+void ResetTimer::StopCountDown() {
+    if (platform::Image* image = childImage.get()) platform::tween::KillTweens(image, false);
+}

@@ -1,0 +1,70 @@
+#include "core/level/next_level_button.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/coins/collect_coins.h"
+#include "platform/runtime.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_tweens.h"
+#include "services/ads/ad_manager.h"
+
+namespace {
+// 32-bit coin arithmetic wraps instead of overflowing.
+int WrappingMultiply(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+}  // namespace
+
+void NextLevelButton::OnCreate() {
+    if (platform::Image* fade = FadeImage.get()) {
+        fade->gameObject()->SetActive(true);
+        platform::Handle<platform::Image> keep(fade);
+        platform::ui::FadeTo(fade, 0, kFadeSeconds).OnComplete([keep] {
+            if (platform::Image* f = keep.get()) f->gameObject()->SetActive(false);
+        });
+    }
+    if (isRewarded)
+        if (platform::Text* label = GetComponentInChildren<platform::Text>(true))
+            label->text = "x" + std::to_string(rewardMultiplier);
+}
+
+void NextLevelButton::OnEnable() {
+    if (!isRewarded) return;
+    AdManager::OnRewardedFinishClosed.Subscribe(this, &NextLevelButton::GetReward);
+    CollectCoins::OnCollectCoinsAnimEnd.Subscribe(this, &NextLevelButton::ReturnToFarmScene);
+}
+
+void NextLevelButton::OnDisable() {
+    if (!isRewarded) return;
+    AdManager::OnRewardedFinishClosed.Unsubscribe(this, &NextLevelButton::GetReward);
+    CollectCoins::OnCollectCoinsAnimEnd.Unsubscribe(this, &NextLevelButton::ReturnToFarmScene);
+}
+
+void NextLevelButton::OnLoadLevel() {
+    if (isRewarded) {
+        if (AdManager* ads = AdManager::instance.get()) ads->ShowRewardedVideo();
+    } else if (hasReward) {
+        GetReward();
+    } else {
+        ReturnToFarmScene();
+    }
+}
+
+void NextLevelButton::GetReward() {
+    if (!hasReward) return;
+    int coins = isRewarded ? WrappingMultiply(rewardCoins, rewardMultiplier) : rewardCoins;
+    OnCollectCoinStart.Raise(coins, nullptr);
+}
+
+void NextLevelButton::ReturnToFarmScene() {
+    if (platform::Image* fade = FadeImage.get()) {
+        fade->gameObject()->SetActive(true);
+        platform::ui::FadeTo(fade, 1, kFadeSeconds).OnComplete([] {
+            platform::Runtime::Get().LoadScene(kFarmScene);
+        });
+    } else {
+        platform::Runtime::Get().LoadScene(kFarmScene);
+    }
+    OnReturnToFarmScene.Raise();
+}

@@ -1,0 +1,148 @@
+#include "services/ads/ad_manager.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/level/ui_manager.h"
+#include "platform/log.h"
+#include "platform/media/audio_source.h"
+#include "platform/prefs.h"
+#include "platform/time.h"
+
+using platform::Log;
+
+namespace {
+// A reward amount as the game writes numbers: no decimals when whole.
+std::string Amount(double v) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9e15)
+        return std::to_string(static_cast<long long>(v));
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+}  // namespace
+
+void AdManager::OnCreate() {
+    if (instance && instance.get() != this)
+        Log::Error("AdmobManager Singletone Error");
+    else
+        instance = this;
+    UIManager::OnLevelFinished.Subscribe(this, &AdManager::ShowInterstitial);
+    listening_ = true;
+}
+
+void AdManager::OnDisable() {
+    if (!listening_) return;
+    listening_ = false;
+    UIManager::OnLevelFinished.Unsubscribe(this, &AdManager::ShowInterstitial);
+}
+
+void AdManager::OnStart() {
+    platform::AdNetwork::Current()->Initialize();
+    if (disableAds) return;
+    RequestInterstitial();
+    RequestRewardedVideo();
+}
+
+void AdManager::PauseGame(bool paused) {
+    platform::AudioListener::volume = paused ? 0.0f : 1.0f;
+    platform::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+}
+
+void AdManager::RequestInterstitial() {
+    interstitial_ = std::make_unique<platform::InterstitialAd>(interstitialUnitID);
+    platform::InterstitialAd& ad = *interstitial_;
+    ad.OnAdLoaded.Subscribe(this, &AdManager::HandleAdLoaded);
+    ad.OnAdFailedToLoad.Subscribe(this, &AdManager::HandleFailedToReceiveAd);
+    ad.OnAdOpening.Subscribe(this, &AdManager::HandleAdOpened);
+    ad.OnAdClosed.Subscribe(this, &AdManager::HandleAdClosed);
+    ad.OnAdLeavingApplication.Subscribe(this, &AdManager::HandleAdLeavingApplication);
+    ad.LoadAd(platform::AdRequest());
+}
+
+void AdManager::RequestRewardedVideo() {
+    rewarded_ = std::make_unique<platform::RewardedAd>(videoAdMobId);
+    platform::RewardedAd& ad = *rewarded_;
+    ad.OnAdLoaded.Subscribe(this, &AdManager::HandleRewardedAdLoaded);
+    ad.OnAdFailedToLoad.Subscribe(this, &AdManager::HandleRewardedAdFailedToLoad);
+    ad.OnAdOpening.Subscribe(this, &AdManager::HandleRewardedAdOpening);
+    ad.OnAdFailedToShow.Subscribe(this, &AdManager::HandleRewardedAdFailedToShow);
+    ad.OnUserEarnedReward.Subscribe(this, &AdManager::HandleUserEarnedReward);
+    ad.OnAdClosed.Subscribe(this, &AdManager::HandleRewardedAdClosed);
+    ad.LoadAd(platform::AdRequest());
+}
+
+void AdManager::ShowInterstitial() {
+    if (noAds || disableAds) return;
+    ++levelCount;
+    if (levelCount < levelsToPlayAD) return;
+    if (interstitial_ && interstitial_->IsLoaded()) {
+        interstitial_->Show();
+        Log::Info("Show intersticial");
+    } else {
+        Log::Info("Intersticial not loaded");
+        RequestInterstitial();
+    }
+    levelCount = 0;
+}
+
+void AdManager::ShowRewardedVideo() {
+    if (!rewarded_ || !rewarded_->IsLoaded()) {
+        RequestRewardedVideo();
+        return;
+    }
+    Log::Info("SHOW REWARDED");
+    rewarded_->Show();
+}
+
+void AdManager::HandleAdLoaded() {
+    Log::Info("HandleAdLoaded event received");
+}
+
+void AdManager::HandleFailedToReceiveAd(const std::string& message) {
+    Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+}
+
+void AdManager::HandleAdOpened() {
+    Log::Info("HandleAdOpened event received");
+    PauseGame(true);
+}
+
+void AdManager::HandleAdClosed() {
+    Log::Info("HandleAdClosed event received");
+    PauseGame(false);
+    RequestInterstitial();
+}
+
+void AdManager::HandleAdLeavingApplication() {
+    Log::Info("HandleAdLeavingApplication event received");
+}
+
+void AdManager::HandleRewardedAdLoaded() {
+    Log::Info("HandleRewardedAdLoaded event received");
+}
+
+void AdManager::HandleRewardedAdFailedToLoad(const std::string& message) {
+    Log::Info("HandleRewardedAdFailedToLoad event received with message: " + message);
+}
+
+void AdManager::HandleRewardedAdOpening() {
+    Log::Info("HandleRewardedAdOpening event received");
+    PauseGame(true);
+}
+
+void AdManager::HandleRewardedAdFailedToShow(const std::string& message) {
+    Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
+}
+
+void AdManager::HandleUserEarnedReward(const platform::AdReward& reward) {
+    Log::Info("HandleRewardedAdRewarded event received for " + Amount(reward.amount) + reward.type);
+    OnRewardedFinishClosed.Raise();
+}
+
+void AdManager::HandleRewardedAdClosed() {
+    Log::Info("HandleRewardedAdClosed event received");
+    RequestRewardedVideo();
+    PauseGame(false);
+    platform::Prefs::SetInt(kRoundsPref, platform::Prefs::GetInt(kRoundsPref, 0) + 10);
+}
