@@ -1,0 +1,30 @@
+// Reports which solid object a finger went down on (OnStartDrag, with this detector so the
+// listener can follow `pos`) and when the finger lifts (OnFinishedtDrag). No UI filtering: a
+// touch over a widget still starts a drag on what lies behind it. The scarecrow parts listen.
+#pragma once
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+
+class DragDropDetector : public platform::Component {
+  public:
+    // The object the finger went down on, and the detector that saw it.
+    static inline platform::Event<platform::SceneObject*, DragDropDetector*> OnStartDrag;
+    // The first finger lifted, whether or not a drag had started.
+    static inline platform::Event<> OnFinishedtDrag;
+
+    // The first finger's screen point as (x, y, 0) pixels, refreshed every frame a finger
+    // touches.
+    const platform::Vec3& pos() const { return pos_; }
+
+    // The object the current touch went down on, or none.
+    platform::Handle<platform::SceneObject> lastObjectTapped;
+
+  protected:
+    void OnUpdate() override;
+
+  private:
+    platform::Vec3 pos_{0};
+};

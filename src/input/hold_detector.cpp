@@ -1,0 +1,47 @@
+#include "input/hold_detector.h"
+
+#include "core/level/level_manager.h"
+#include "input/touch_queries.h"
+#include "minigames/milk/bottle_manager.h"
+#include "minigames/milk/grow_when_holding.h"
+#include "platform/input.h"
+
+// Once the milk stops pouring into a bottle holds are ignored; they count again once the next
+// bottle stands ready. Scenes without these components never raise either event.
+void HoldDetector::OnEnable() {
+    FTM_GrowWhenHolding::OnStartDecrease.Subscribe(this, &HoldDetector::Disable);
+    BottleManager::OnNewBottleReady.Subscribe(this, &HoldDetector::Enable);
+}
+
+void HoldDetector::OnDisable() {
+    FTM_GrowWhenHolding::OnStartDecrease.Unsubscribe(this, &HoldDetector::Disable);
+    BottleManager::OnNewBottleReady.Unsubscribe(this, &HoldDetector::Enable);
+}
+
+void HoldDetector::Enable() {
+    active = true;
+}
+
+void HoldDetector::Disable() {
+    active = false;
+}
+
+void HoldDetector::OnUpdate() {
+    if (!active || platform::Input::touchCount() == 0) return;
+    // No level state in the scene counts as a level that is not running.
+    const LevelManager* level = LevelManager::Instance.get();
+    if (!level || !level->IsLevelStarted()) return;
+    if (gestures::FirstTouchOverUi(uiHits_)) return;
+    switch (platform::Input::GetTouch(0).phase) {
+        case platform::TouchPhase::Began:
+            OnHoldStarted.Raise();
+            break;
+        case platform::TouchPhase::Ended:
+            OnHoldRealeased.Raise();
+            break;
+        case platform::TouchPhase::Moved:
+        case platform::TouchPhase::Stationary:
+        case platform::TouchPhase::Canceled:
+            break;
+    }
+}

@@ -1,0 +1,42 @@
+// Turns a straight finger stroke into a swipe in one of four screen directions (OnSwipe). The
+// travel needed is a fraction of the actual screen: of its height for vertical travel, of its
+// width for horizontal travel. No UI filtering. One per scene that needs swipes; the harvest
+// player listens.
+#pragma once
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/math.h"
+
+enum class SwipeDirection : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+// One recognised swipe, in screen pixels.
+struct SwipeData {
+    platform::Vec2 startPos{0};  // the latest touch point when the swipe was recognised
+    platform::Vec2 endPos{0};    // the point the travel was measured from
+    SwipeDirection direction = SwipeDirection::Up;
+};
+
+class SwipeDetector : public platform::Component {
+  public:
+    // Raised once per recognised swipe.
+    static inline platform::Event<SwipeData> OnSwipe;
+
+    // Least travel that counts, as a fraction of the screen height (vertical) or width
+    // (horizontal). Reaching it exactly counts.
+    float minDistanceToSwipe = 0.3f;
+    // true: a swipe is recognised only when the finger lifts; false: also while it moves.
+    bool detectSwipeOnlyAfterRelease = true;
+
+    // Every finger on the screen feeds this one pair of points (pixels).
+    platform::Vec2 fingerTapPos{0};      // the latest touch point of the gesture
+    platform::Vec2 fingerReleasePos{0};  // where travel is measured from: the touch-down point,
+                                         // or where the previous swipe of the drag was recognised
+
+  protected:
+    void OnUpdate() override;
+
+  private:
+    void DetectSwipe();
+};

@@ -1,0 +1,30 @@
+// Reports a circling finger: a touch-down (OnScreenTapped), the first movement (OnSwirlStarted)
+// and every lift (OnSwirlEnded), and keeps the latest point a finger went down on or moved to.
+// Touches over widgets are ignored. What a swirl turns is up to its listener (the swirl machine).
+#pragma once
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/math.h"
+#include "platform/ui/event_system.h"
+
+class SwirlDetector : public platform::Component {
+  public:
+    static inline platform::Event<> OnScreenTapped;  // each finger that goes down
+    static inline platform::Event<> OnSwirlStarted;  // first movement while no swirl is under way
+    static inline platform::Event<> OnSwirlEnded;    // each finger that lifts, swirled or not
+
+    // True from the first movement of a finger until a finger lifts.
+    bool swirling() const { return swirling_; }
+    // The latest point where a finger went down or moved (pixels).
+    platform::Vec2 screenPos() const { return screenPos_; }
+
+  protected:
+    void OnUpdate() override;
+
+  private:
+    bool swirling_ = false;
+    platform::Vec2 screenPos_{0};
+    std::vector<platform::RaycastResult> uiHits_;  // scratch for the UI filter
+};

@@ -1,0 +1,56 @@
+#include "input/tap_detector.h"
+
+#include "farm/unlock_building_panel.h"
+#include "input/touch_queries.h"
+#include "platform/input.h"
+
+// While the panel that sells a building is open, taps on the farm behind it are ignored.
+void TapDetector::OnEnable() {
+    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Subscribe(this, &TapDetector::Disable);
+    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Subscribe(this, &TapDetector::Enable);
+}
+
+void TapDetector::OnDisable() {
+    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Unsubscribe(this, &TapDetector::Disable);
+    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Unsubscribe(this, &TapDetector::Enable);
+}
+
+void TapDetector::Enable() {
+    enabled = true;
+}
+
+void TapDetector::Disable() {
+    enabled = false;
+}
+
+void TapDetector::OnUpdate() {
+    if (!enabled) return;
+    if (platform::Input::touchCount() == 0) return;
+    if (platform::EventSystem::IsPointerOverGameObject()) return;
+    const platform::Touch& touch = platform::Input::GetTouch(0);
+    if (gestures::ButtonUnderScreenPoint(touch.position, gestures::ButtonFilter::Pressable,
+                                         uiHits_))
+        return;
+
+    switch (touch.phase) {
+        case platform::TouchPhase::Began:
+            objectTapped = gestures::ObjectUnderScreenPoint(touch.position);
+            break;
+        case platform::TouchPhase::Moved:
+            // Any movement between down and up cancels the tap.
+            objectTapped = nullptr;
+            break;
+        case platform::TouchPhase::Ended: {
+            platform::SceneObject* tapped = objectTapped.get();
+            // A lift over another object (or over nothing) keeps the reference until the next
+            // touch-down replaces it.
+            if (!tapped || gestures::ObjectUnderScreenPoint(touch.position) != tapped) break;
+            OnTap.Raise(tapped);
+            objectTapped = nullptr;
+            break;
+        }
+        case platform::TouchPhase::Stationary:
+        case platform::TouchPhase::Canceled:
+            break;
+    }
+}
