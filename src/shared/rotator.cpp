@@ -1,0 +1,11 @@
+#include "shared/rotator.h"
+
+#include "platform/tween/tweens.h"
+
+void Rotator::OnStart() {
+    // The tween targets the object, so it runs for as long as the object lives.
+    platform::tween::LocalRotate(gameObject(), rot, time,
+                                 platform::tween::RotateMode::FastBeyond360)
+        .SetEase(platform::tween::Ease::Linear)
+        .SetLoops(-1, platform::tween::LoopType::Restart);
+}
