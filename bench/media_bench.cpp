@@ -12,7 +12,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
-#include "support/alloc_counter.h"
+#include "support/frame_loop.h"
 
 using namespace platform;
 
@@ -80,16 +80,7 @@ void BuildScene() {
 
 static void BM_MediaFrame(benchmark::State& state) {
     BuildScene();
-    for (int i = 0; i < 300; ++i) Runtime::Get().Frame(1.0f / 60);  // warm up: reach steady state
-    uint64_t allocsBefore = bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        Runtime::Get().Frame(1.0f / 60);
-        ++frames;
-    }
-    uint64_t allocs = bench::AllocationCount() - allocsBefore;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0);
+    bench::TimeFrames(state, 1.0f / 60, 300);  // warm up to steady state first
     int particles = 0;
     ParticleSystem::All().ForEach([&](ParticleSystem& ps) { particles += ps.particleCount(); });
     state.counters["particles"] = particles;

@@ -7,7 +7,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime.h"
-#include "support/alloc_counter.h"
+#include "support/frame_loop.h"
 
 using namespace platform;
 
@@ -61,16 +61,7 @@ void BuildScene() {
 static void BM_PhysicsStep(benchmark::State& state) {
     BuildScene();
     // Frames of 0.02 s: exactly one physics step each, with the shuttles' step hooks.
-    for (int i = 0; i < 500; ++i) Runtime::Get().Frame(0.02f);  // warm up: reach steady state
-    uint64_t allocsBefore = bench::AllocationCount();
-    int64_t steps = 0;
-    for (auto _ : state) {
-        Runtime::Get().Frame(0.02f);
-        ++steps;
-    }
-    uint64_t allocs = bench::AllocationCount() - allocsBefore;
-    state.counters["allocs_per_step"] =
-        benchmark::Counter(steps ? static_cast<double>(allocs) / static_cast<double>(steps) : 0);
+    bench::TimeFrames(state, 0.02f, 500, "allocs_per_step");  // warm up to steady state first
     state.counters["colliders"] = static_cast<double>(PhysicsWorld::Get().colliders().size());
     state.counters["overlaps"] = PhysicsWorld::Get().overlapCount();
     Runtime::Reset();

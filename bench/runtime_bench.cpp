@@ -6,7 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "platform/tween/tween.h"
-#include "support/alloc_counter.h"
+#include "support/frame_loop.h"
 
 using namespace platform;
 
@@ -61,16 +61,7 @@ void StartTweensAndRoutines() {
 static void BM_Frame(benchmark::State& state) {
     BuildScene();
     StartTweensAndRoutines();
-    for (int i = 0; i < 120; ++i) Runtime::Get().Frame(1.0f / 60);  // warm up: reach steady state
-    uint64_t allocsBefore = bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        Runtime::Get().Frame(1.0f / 60);
-        ++frames;
-    }
-    uint64_t allocs = bench::AllocationCount() - allocsBefore;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0);
+    bench::TimeFrames(state, 1.0f / 60, 120);  // warm up to steady state first
     state.counters["objects"] = 5000;
     Runtime::Reset();
 }
