@@ -1,0 +1,76 @@
+// Shared set-up of the level-flow tests: the static stores and the level's events back to their
+// start, a data folder of the test's own, and an objective being played.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/coins/coin_balance.h"
+#include "core/coins/collect_coins.h"
+#include "core/level/level_manager.h"
+#include "core/level/next_level_button.h"
+#include "core/level/ui_manager.h"
+#include "core/save/game_progress.h"
+#include "core/save/persistent_data.h"
+#include "platform/data_folder.h"
+#include "platform/prefs.h"
+#include "services/ads/ad_manager.h"
+
+namespace level_test {
+
+inline void ClearLevelEvents() {
+    LevelManager::OnHit.Clear();
+    LevelManager::OnFail.Clear();
+    UIManager::OnLevelStarted.Clear();
+    UIManager::OnLevelFinished.Clear();
+    UIManager::OnLevelReset.Clear();
+    UIManager::OnLevelSuccesfullCompleted.Clear();
+    UIManager::OnLevelFailCompleted.Clear();
+    NextLevelButton::OnCollectCoinStart.Clear();
+    NextLevelButton::OnReturnToFarmScene.Clear();
+    CollectCoins::OnCollectCoinsAnimEnd.Clear();
+    AdManager::OnRewardedFinishClosed.Clear();
+}
+
+inline void ResetStatics() {
+    GameProgress::ResetForTests();
+    PersistentData::ResetForTests();
+    CoinManager::ResetForTests();
+    LevelManager::currentLevel = 0;
+    LevelManager::timesLevelCompleted = 0;
+    LevelManager::Instance.reset();
+    UIManager::Instance.reset();
+    AdManager::instance.reset();
+    AdManager::levelCount = 0;
+    ClearLevelEvents();
+}
+
+// A data folder of the test's own, emptied first.
+inline std::filesystem::path UseFreshDataFolder() {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("farmstead-level-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    platform::DataFolder::SetPath(dir.string());
+    platform::Prefs::Reload();
+    return dir;
+}
+
+// One building holding one objective, which becomes the objective being played.
+inline std::shared_ptr<GameplayObjectiveData> PlayObjective(const std::string& name, int progress,
+                                                            int totalLevels, int timesCompleted = 0,
+                                                            int deliveryLevelPos = 1) {
+    auto objectives = std::make_shared<GameplayObjectiveList>();
+    auto objective = std::make_shared<GameplayObjectiveData>(
+        name, progress, totalLevels, totalLevels, timesCompleted, false, deliveryLevelPos);
+    objectives->Add(objective);
+    auto buildings = std::make_shared<HomeBuildingList>();
+    buildings->Add(std::make_shared<HomeBuildingData>("Building", true, objectives));
+    GameProgress::LoadBuildingsAndVehiclesData(buildings, std::make_shared<HomeVehicleList>());
+    GameProgress::SetLastObjectivePlayed(name);
+    return objective;
+}
+
+}  // namespace level_test
