@@ -1,11 +1,74 @@
 #include "core/daily/daily_timer.h"
 
+#include <cmath>
+
+#include "platform/time.h"
+
 HourMinSec DailyCountDown::timer(23, 59, 59);
+
+std::string Display(const HourMinSec& time) {
+    auto whole = [](float v) { return std::to_string(static_cast<long long>(std::floor(v))); };
+    return whole(time.hour) + ":" + whole(time.mins) + ":" + whole(time.secs);
+}
 
 void DailyCountDown::SetTimer(HourMinSec initialTimer) {
     timer = initialTimer;
 }
 
+HourMinSec DailyCountDown::FromSecsToHourMinSecs(float seconds) {
+    return HourMinSec(seconds / 3600.0f, std::fmod(seconds / 60.0f, 60.0f),
+                      std::fmod(seconds, 60.0f));
+}
+
 void DailyCountDown::ResetForTests() {
     timer = HourMinSec(23, 59, 59);
+}
+
+void DailyCountDown::OnCreate() {
+    timerText = GetComponentInChildren<platform::Text>();
+    currentTime =
+        std::floor(timer.secs) + std::floor(timer.mins) * 60.0f + std::floor(timer.hour) * 3600.0f;
+    const float length = timerVec3.z + timerVec3.y * 60.0f + timerVec3.x * 3600.0f;
+    if (currentTime < length) StartCountDown();
+}
+
+void DailyCountDown::OnEnable() {
+    if (!startPending_) return;
+    startPending_ = false;
+    StartRoutine(CountDown());
+}
+
+void DailyCountDown::StartCountDown() {
+    if (countDownStarted) return;
+    countDownStarted = true;
+    if (isActiveAndEnabled())
+        StartRoutine(CountDown());
+    else
+        startPending_ = true;
+}
+
+platform::Routine DailyCountDown::CountDown() {
+    while (currentTime > 0) {
+        currentTime -= platform::Time::deltaTime();
+        if (currentTime < 0) currentTime = 0;
+        timer = FromSecsToHourMinSecs(currentTime);
+        platform::Text* text = timerText.get();
+        if (text && text->gameObject()->activeSelf()) text->text = Display(timer);
+        co_await platform::NextFrame{};
+    }
+}
+
+void DailyCountDown::Show() {
+    SetAlphaOfGraphics(1);
+}
+
+void DailyCountDown::Hide() {
+    SetAlphaOfGraphics(0);
+}
+
+void DailyCountDown::SetAlphaOfGraphics(float alpha) {
+    for (platform::Graphic* g : GetComponentsInChildren<platform::Graphic>()) {
+        if (dynamic_cast<platform::Image*>(g) || dynamic_cast<platform::Text*>(g))
+            g->SetAlpha(alpha);
+    }
 }

@@ -1,13 +1,50 @@
-// The time left until the daily reward, shared by every scene, saved with the progress and
-// restored at start-up.
+// The daily reward countdown. The remaining time is one static value, shared by every scene,
+// saved with the progress (floored to whole hours, minutes and seconds) and restored at
+// start-up. A DailyCountDown component counts it down on scaled time, frame by frame, while its
+// scene runs, and writes it into its text: time in levels, with the app closed or while the game
+// clock is stopped (ads) does not count.
 #pragma once
-#include "core/save/save_records.h"
+#include <string>
 
-class DailyCountDown {
+#include "core/save/save_records.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/routine.h"
+#include "platform/ui/graphic.h"
+
+// "H:M:S" of the floored parts, plain numbers without leading zeros (23 h 5 min 7 s: "23:5:7").
+std::string Display(const HourMinSec& time);
+
+class DailyCountDown : public platform::Component {
   public:
-    static HourMinSec timer;  // starts at 23 h 59 min 59 s
+    static HourMinSec timer;  // the remaining time; starts at 23 h 59 min 59 s
 
     static void SetTimer(HourMinSec initialTimer);
+    // Seconds to hours (s / 3600), minutes (remainder of s / 60 by 60) and seconds (remainder
+    // of s by 60), unrounded.
+    static HourMinSec FromSecsToHourMinSecs(float seconds);
+
+    // The full countdown length (hours, minutes, seconds): the countdown only runs when the
+    // remaining time is below it. 0, 0, 0 never runs it.
+    platform::Vec3 timerVec3{0, 0, 0};
+    platform::Handle<platform::Text> timerText;  // first text below, found at creation
+    float currentTime = 0;                       // remaining seconds, set at creation
+    bool countDownStarted = false;
+
+    void StartCountDown();
+    // Every image and text among the active descendants fully opaque / fully transparent.
+    void Show();
+    void Hide();
 
     static void ResetForTests();
+
+  protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+  private:
+    bool startPending_ = false;  // asked to start before the component was enabled
+    platform::Routine CountDown();
+    void SetAlphaOfGraphics(float alpha);
 };

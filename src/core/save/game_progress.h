@@ -9,6 +9,8 @@
 #include "core/save/picture_ref.h"
 #include "core/save/save_records.h"
 
+class GameplayObjective;
+
 class GameProgress {
   public:
     static std::shared_ptr<HomeBuildingList> buildingsData;
@@ -39,6 +41,8 @@ class GameProgress {
     static void DeactivateRewardToClaim(const std::string& objectiveName);
     // Null when no objective has this name.
     static void SetLastObjectivePlayed(const std::string& nameID);
+    // The same with the objective component's name (null objective: null).
+    static void SetLastObjectivePlayed(const GameplayObjective* objective);
     static void UpdateTutorialStep();
     static void UpdateTutorialFinished(bool finished);
 

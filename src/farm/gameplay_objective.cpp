@@ -1,0 +1,60 @@
+#include "farm/gameplay_objective.h"
+
+#include "core/save/save_records.h"
+#include "farm/objective_info_ui.h"
+
+namespace {
+
+// The panel's two entry points. Written as templates so this file builds while the panel's
+// class is still being filled in; each call happens as soon as the panel offers it.
+template <class Panel>
+void PanelRepresentData(Panel* panel, GameplayObjective* objective, bool buildingIsUnlocked) {
+    if constexpr (requires { panel->RepresentData(objective, buildingIsUnlocked); })
+        panel->RepresentData(objective, buildingIsUnlocked);
+}
+template <class Panel>
+void PanelUpdateProgress(Panel* panel, GameplayObjective* objective) {
+    if constexpr (requires { panel->UpdateProgress(objective); }) panel->UpdateProgress(objective);
+}
+
+}  // namespace
+
+void GameplayObjective::OnCreate() {
+    totalLevels = static_cast<int>(levelsSprites.size());
+    infoUI = GetComponentInChildren<ObjectiveInfoUI>();
+}
+
+ObjectiveInfoUI* GameplayObjective::GetInfoUI() const {
+    return infoUI.get();
+}
+
+platform::Picture GameplayObjective::GetSpriteByPos(int pos) const {
+    if (pos < 0 || pos >= static_cast<int>(levelsSprites.size())) return {};
+    return levelsSprites[static_cast<size_t>(pos)];
+}
+
+int GameplayObjective::GetLevelScene(int pos) const {
+    if (pos < 0 || pos >= static_cast<int>(levelScenes.size())) return -1;
+    return levelScenes[static_cast<size_t>(pos)];
+}
+
+int GameplayObjective::GetLevelSceneByProgress() const {
+    if (levelScenes.empty()) return -1;
+    return GetLevelScene(progress);
+}
+
+void GameplayObjective::UpdateProgress() {
+    progress = savefile::WrappingAdd(progress, 1);
+}
+
+void GameplayObjective::UpdateMaxLevelUnlocked() {
+    maxLevelUnlocked = savefile::WrappingAdd(maxLevelUnlocked, 1);
+}
+
+void GameplayObjective::RepresentData(bool buildingIsUnlocked) {
+    if (ObjectiveInfoUI* panel = infoUI.get()) PanelRepresentData(panel, this, buildingIsUnlocked);
+}
+
+void GameplayObjective::RepresentUpdateData() {
+    if (ObjectiveInfoUI* panel = infoUI.get()) PanelUpdateProgress(panel, this);
+}

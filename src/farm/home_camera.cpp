@@ -1,0 +1,65 @@
+#include "farm/home_camera.h"
+
+#include "farm/home_ui_manager.h"
+#include "platform/tween/tween.h"
+#include "tutorial/home_tutorial.h"
+
+namespace tween = platform::tween;
+
+void HomeCamera::OnCreate() {
+    cameraTransitions.emplace_back(deliveryTruckPos.get(), deliveryTruckName);
+    if (platform::SceneObject* positions = TutorialPositions.get())
+        for (platform::SceneObject* child : positions->transform().children())
+            cameraTransitions.emplace_back(child, child->name);
+    HomeUIManager::OnCameraTransitionToNextLevelStart.Subscribe(this, &HomeCamera::GoToVehicle);
+    HomeTutorial::OnNewStepStart.Subscribe(this, &HomeCamera::GoToTutorialStep);
+}
+
+void HomeCamera::OnDisable() {
+    HomeUIManager::OnCameraTransitionToNextLevelStart.Unsubscribe(this, &HomeCamera::GoToVehicle);
+    HomeTutorial::OnNewStepStart.Unsubscribe(this, &HomeCamera::GoToTutorialStep);
+}
+
+CameraTransition* HomeCamera::FindTransition(const std::string& transName) {
+    for (CameraTransition& t : cameraTransitions)
+        if (t._name == transName) return &t;
+    return nullptr;
+}
+
+void HomeCamera::GoToVehicle(const std::string& vehiclename) {
+    // A name that is not registered has no target: no flight.
+    if (CameraTransition* t = FindTransition(vehiclename)) DoCameraTransition(*t, true);
+}
+
+void HomeCamera::GoToTutorialStep(int tutorialStep) {
+    if (tutorialStep < 2) {
+        TutorialTransitionCompleted();
+        return;
+    }
+    const std::string name = tutorialStep <= 4 ? "2" : std::to_string(tutorialStep);
+    if (CameraTransition* t = FindTransition(name)) DoCameraTransition(*t, false);
+}
+
+void HomeCamera::DoCameraTransition(const CameraTransition& transition, bool isVehicle) {
+    platform::SceneObject* target = transition._pos.get();
+    if (!target) return;
+    const std::string name = transition._name;
+    tween::Sequence flight = tween::NewSequence();
+    flight.Append(
+        tween::Move(gameObject(), target->transform().position(), TransitionsDuration * 0.3f));
+    flight.OnComplete([this, isVehicle, name] {
+        if (isVehicle)
+            VehicleTransitionCompleted(name);
+        else
+            TutorialTransitionCompleted();
+    });
+    flight.SetLink(this);
+}
+
+void HomeCamera::VehicleTransitionCompleted(const std::string& name) {
+    OnCameraBlendToVehicleEnd.Raise(name);
+}
+
+void HomeCamera::TutorialTransitionCompleted() {
+    OnCameraBlendToTutorialEnd.Raise();
+}

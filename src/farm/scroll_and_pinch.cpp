@@ -1,0 +1,141 @@
+#include "farm/scroll_and_pinch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "farm/home_ui_manager.h"
+#include "farm/unlock_building_panel.h"
+#include "tutorial/home_tutorial.h"
+
+using platform::Input;
+using platform::Touch;
+using platform::TouchPhase;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+// Signed angle in degrees from `from` to `to`, about `axis`.
+float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
+    const float lengths = glm::length(from) * glm::length(to);
+    if (lengths <= 1e-12f) return 0;
+    const float cosine = std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f);
+    const float angle = glm::degrees(std::acos(cosine));
+    return glm::dot(axis, glm::cross(from, to)) < 0 ? -angle : angle;
+}
+
+}  // namespace
+
+GroundPlane::GroundPlane(const Vec3& inNormal, const Vec3& point)
+    : normal(glm::normalize(inNormal)), distance(-glm::dot(glm::normalize(inNormal), point)) {}
+
+bool GroundPlane::Raycast(const platform::Ray& ray, float& enter) const {
+    const float along = glm::dot(ray.direction, normal);
+    const float from = -glm::dot(ray.origin, normal) - distance;
+    if (std::abs(along) < 1e-6f) {
+        enter = 0;
+        return false;
+    }
+    enter = from / along;
+    return enter > 0;
+}
+
+void ScrollAndPinch::OnCreate() {
+    if (!MainCamera) MainCamera = platform::Camera::main();
+    HomeTutorial::OnTutorialStarted.Subscribe(this, &ScrollAndPinch::Disable);
+    HomeTutorial::OnTutorialEnded.Subscribe(this, &ScrollAndPinch::Enable);
+    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Subscribe(this, &ScrollAndPinch::Disable);
+    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Subscribe(this, &ScrollAndPinch::Enable);
+    HomeUIManager::OnPlayLevelNoArgs.Subscribe(this, &ScrollAndPinch::Disable);
+}
+
+void ScrollAndPinch::OnDisable() {
+    HomeTutorial::OnTutorialStarted.Unsubscribe(this, &ScrollAndPinch::Disable);
+    HomeTutorial::OnTutorialEnded.Unsubscribe(this, &ScrollAndPinch::Enable);
+    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Unsubscribe(this, &ScrollAndPinch::Disable);
+    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Unsubscribe(this, &ScrollAndPinch::Enable);
+    HomeUIManager::OnPlayLevelNoArgs.Unsubscribe(this, &ScrollAndPinch::Disable);
+}
+
+Vec3 ScrollAndPinch::PlanePosition(const Vec2& screenPos) const {
+    platform::Camera* camera = MainCamera.get();
+    if (!camera) return Vec3(0);
+    const platform::Ray ray = camera->ScreenPointToRay(screenPos);
+    float enter = 0;
+    return Plane.Raycast(ray, enter) ? ray.GetPoint(enter) : Vec3(0);
+}
+
+Vec3 ScrollAndPinch::PlanePositionDelta(const Touch& touch) const {
+    platform::Camera* camera = MainCamera.get();
+    if (!camera || touch.phase != TouchPhase::Moved) return Vec3(0);
+    const platform::Ray before = camera->ScreenPointToRay(touch.position - touch.deltaPosition);
+    const platform::Ray now = camera->ScreenPointToRay(touch.position);
+    float enterBefore = 0, enterNow = 0;
+    if (Plane.Raycast(before, enterBefore) && Plane.Raycast(now, enterNow))
+        return before.GetPoint(enterBefore) - now.GetPoint(enterNow);
+    return Vec3(0);
+}
+
+void ScrollAndPinch::OnUpdate() {
+    if (!enabled) return;
+    platform::Camera* camera = MainCamera.get();
+    if (!camera) return;
+    const int touches = Input::touchCount();
+    if (touches >= 1) Plane = GroundPlane(transform().up(), transform().position());
+
+    if (touches == 1) {
+        const Touch& touch = Input::GetTouch(0);
+        if (touch.phase == TouchPhase::Began) {
+            canTranslate = true;
+        } else if (touch.phase == TouchPhase::Moved && canTranslate) {
+            Vec3 d = PlanePositionDelta(touch);
+            d = glm::clamp(d, Vec3(-maxTranslateSpeed), Vec3(maxTranslateSpeed));
+            camera->transform().Translate(d);
+        }
+    } else if (touches == 2) {
+        if (!Pinch()) return;  // an unusable zoom ratio: nothing more this frame
+    }
+    if (hasLimits) KeepInsideLimits();
+}
+
+bool ScrollAndPinch::Pinch() {
+    platform::Transform& cam = MainCamera.get()->transform();
+    const Touch& t0 = Input::GetTouch(0);
+    const Touch& t1 = Input::GetTouch(1);
+    const Vec3 p1 = PlanePosition(t0.position);
+    const Vec3 p2 = PlanePosition(t1.position);
+    const Vec3 p1b = PlanePosition(t0.position - t0.deltaPosition);
+    const Vec3 p2b = PlanePosition(t1.position - t1.deltaPosition);
+    const float zoom = glm::distance(p1, p2) / glm::distance(p1b, p2b);
+    if (zoom == 0 || zoom > 10 || std::isnan(zoom)) return false;
+
+    const Vec3 mid = p1 + (p2 - p1) * 0.5f;
+    cam.SetPosition(mid + (cam.position() - mid) * (1.0f / zoom));
+
+    if (Rotate && p2b != p2) {
+        const float angle = SignedAngle(p2 - p1, p2b - p1b, Plane.normal);
+        const platform::Quat turn = platform::QuatAngleAxis(angle, Plane.normal);
+        cam.SetPosition(p1 + turn * (cam.position() - p1));
+        cam.SetRotation(turn * cam.rotation());
+    }
+    if (t0.phase == TouchPhase::Ended || t1.phase == TouchPhase::Ended) canTranslate = false;
+    return true;
+}
+
+void ScrollAndPinch::KeepInsideLimits() {
+    platform::Camera* camera = MainCamera.get();
+    if (!camera) return;
+    // Below the lower bound: the lower bound; above the upper bound: the upper bound.
+    auto keep = [](float& v, const platform::Handle<platform::SceneObject>& lower,
+                   const platform::Handle<platform::SceneObject>& upper, int axis) {
+        if (lower && v < lower->transform().position()[axis])
+            v = lower->transform().position()[axis];
+        if (upper && v > upper->transform().position()[axis])
+            v = upper->transform().position()[axis];
+    };
+    Vec3 p = camera->transform().position();
+    keep(p.x, backLimit, frontLimit, 0);
+    keep(p.y, bottomLimit, topLimit, 1);
+    keep(p.z, rightLimit, leftLimit, 2);
+    camera->transform().SetPosition(p);
+}
