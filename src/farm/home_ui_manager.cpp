@@ -1,0 +1,205 @@
+#include "farm/home_ui_manager.h"
+
+#include <charconv>
+
+#include "core/level/level_manager.h"
+#include "core/save/game_progress.h"
+#include "farm/gameplay_objective.h"
+#include "farm/home_building.h"
+#include "farm/home_manager.h"
+#include "farm/home_vehicle.h"
+#include "farm/objective_info_ui.h"
+#include "farm/ui_fade.h"
+#include "farm/unlock_building_panel.h"
+#include "farm/unlock_level_panel.h"
+#include "farm/upgrade_vehicle_panel.h"
+#include "platform/runtime.h"
+#include "platform/ui/graphic.h"
+#include "tutorial/home_tutorial.h"
+
+using platform::SceneObject;
+
+namespace {
+// A decimal level-scene number, or nullopt when `id` is not one.
+std::optional<int> ParseSceneNumber(const std::string& id) {
+    int n = 0;
+    const char* end = id.data() + id.size();
+    auto [ptr, ec] = std::from_chars(id.data(), end, n);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+ObjectiveScene::ObjectiveScene(std::string sceneID, GameplayObjective* objective)
+    : sceneID(std::move(sceneID)), objective(objective) {}
+
+void HomeUIManager::OnCreate() {
+    unlockBuildingPanel = GetComponentInChildren<UnlockBuildingPanel>();
+    unlockLevelPanel = GetComponentInChildren<UnlockLevelPanel>();
+    homeTutorial = GetComponentInChildren<HomeTutorial>();
+
+    // Opening fade: the farm shows through as the opaque image clears.
+    const platform::Transform& t = transform();
+    if (t.childCount() > 0) {
+        FadeImage = t.GetChildObject(t.childCount() - 1);
+        if (auto* image = FadeImage->GetComponent<platform::Image>()) image->color.w = 1.0f;
+        Fade(FadeImage.get(), 0.0f, fadeTime * 0.125f);
+    }
+    Listen(true);
+}
+
+void HomeUIManager::OnStart() {
+    if (unlockLevelPanel && unlockLevelPanel->gameObject()->activeInHierarchy())
+        unlockLevelPanel->gameObject()->SetActive(false);
+    if (unlockBuildingPanel && unlockBuildingPanel->gameObject()->activeInHierarchy())
+        unlockBuildingPanel->gameObject()->SetActive(false);
+    HandleTutorial();
+}
+
+void HomeUIManager::OnDisable() {
+    Listen(false);
+}
+
+void HomeUIManager::Listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    if (on) {
+        ObjectiveInfoUI::OnOpenUnlockBuildingPanel.Subscribe(this,
+                                                             &HomeUIManager::HandleBuildingTap);
+        HomeManager::OnBuildingTap.Subscribe(this, &HomeUIManager::HandleBuildingTap);
+        HomeManager::OnScenaryTap.Subscribe(this, &HomeUIManager::HideBuildingUI);
+        HomeBuilding::OnBuildingUnlocked.Subscribe(this, &HomeUIManager::HandleBuildingTap);
+        HomeBuilding::OnHomeTutorialProgress.Subscribe(this, &HomeUIManager::HandleTutorial);
+        HomeVehicle::OnGoToNextLevelAnimEnded.Subscribe(this, &HomeUIManager::LoadObjectiveLevel);
+        ObjectiveInfoUI::OnLoadLevel.Subscribe(this, &HomeUIManager::PlayObjectiveLevel);
+        ObjectiveInfoUI::OnOpenUnlockLevelPanel.Subscribe(this,
+                                                          &HomeUIManager::ShowUnlockLevelPanel);
+        HomeTutorial::OnTutorialStarted.Subscribe(this, &HomeUIManager::DisableUI);
+        HomeTutorial::OnTutorialEnded.Subscribe(this, &HomeUIManager::EnableUI);
+        UnlockLevelPanel::OnLevelUnlockedWithGameplayObjective.Subscribe(
+            this, &HomeUIManager::PlayLevelUnlocked);
+        UpgradeVehiclePanel::OnTutorialProgress.Subscribe(this, &HomeUIManager::HandleTutorial);
+    } else {
+        ObjectiveInfoUI::OnOpenUnlockBuildingPanel.Unsubscribe(this,
+                                                               &HomeUIManager::HandleBuildingTap);
+        HomeManager::OnBuildingTap.Unsubscribe(this, &HomeUIManager::HandleBuildingTap);
+        HomeManager::OnScenaryTap.Unsubscribe(this, &HomeUIManager::HideBuildingUI);
+        HomeBuilding::OnBuildingUnlocked.Unsubscribe(this, &HomeUIManager::HandleBuildingTap);
+        HomeBuilding::OnHomeTutorialProgress.Unsubscribe(this, &HomeUIManager::HandleTutorial);
+        HomeVehicle::OnGoToNextLevelAnimEnded.Unsubscribe(this, &HomeUIManager::LoadObjectiveLevel);
+        ObjectiveInfoUI::OnLoadLevel.Unsubscribe(this, &HomeUIManager::PlayObjectiveLevel);
+        ObjectiveInfoUI::OnOpenUnlockLevelPanel.Unsubscribe(this,
+                                                            &HomeUIManager::ShowUnlockLevelPanel);
+        HomeTutorial::OnTutorialStarted.Unsubscribe(this, &HomeUIManager::DisableUI);
+        HomeTutorial::OnTutorialEnded.Unsubscribe(this, &HomeUIManager::EnableUI);
+        UnlockLevelPanel::OnLevelUnlockedWithGameplayObjective.Unsubscribe(
+            this, &HomeUIManager::PlayLevelUnlocked);
+        UpgradeVehiclePanel::OnTutorialProgress.Unsubscribe(this, &HomeUIManager::HandleTutorial);
+    }
+}
+
+void HomeUIManager::HandleBuildingTap(HomeBuilding* building) {
+    if (!building) return;
+    if (HomeTutorial::FinishedInStore()) {
+        DoBuildingTapAction(building);
+        return;
+    }
+    // While the tutorial runs only the building its step focuses (or one that holds the focused
+    // object) reacts.
+    if (!homeTutorial || !homeTutorial->currentTutorialStep) return;
+    SceneObject* focus = homeTutorial->currentTutorialStep->_focusObject.get();
+    if (!focus) return;
+    if (focus->GetComponentInChildren<HomeBuilding>() == building ||
+        focus->GetComponentInParent<HomeBuilding>() == building)
+        DoBuildingTapAction(building);
+}
+
+void HomeUIManager::DoBuildingTapAction(HomeBuilding* building) {
+    buildRef = building;
+    if (!building->GetIsUnlocked()) {
+        if (unlockBuildingPanel) unlockBuildingPanel->Show(building);
+        return;
+    }
+    GameplayObjective* objective = building->GetObjective();
+    if (!objective) return;
+    // A run under way or a reward waiting: the objective panel's button is the way forward.
+    if (objective->GetProgress() != 0 || objective->hasRewardToClaim) return;
+    PlayObjectiveLevel(std::to_string(objective->GetLevelSceneByProgress()), objective);
+}
+
+void HomeUIManager::HideBuildingUI() {
+    if (buildRef && !buildRef->GetIsUnlocked() && unlockBuildingPanel) unlockBuildingPanel->Close();
+    buildRef = nullptr;
+}
+
+void HomeUIManager::ShowUnlockLevelPanel(GameplayObjective* objective) {
+    if (!objective || !unlockLevelPanel) return;
+    if (!HomeTutorial::FinishedInStore() || canUseUI) unlockLevelPanel->Show(objective);
+}
+
+void HomeUIManager::PlayLevelUnlocked(GameplayObjective* objective) {
+    if (!objective) return;
+    PlayObjectiveLevel(std::to_string(objective->GetLevelSceneByProgress()), objective);
+}
+
+void HomeUIManager::PlayObjectiveLevel(std::string id, GameplayObjective* objective) {
+    OnPlayLevel.Raise(id);
+    OnPlayLevelNoArgs.Raise();
+    if (homeTutorial && homeTutorial->gameObject()->activeInHierarchy()) homeTutorial->Hide();
+    objectiveScene.emplace(id, objective);
+    std::optional<int> n = ParseSceneNumber(id);
+    auto transition = n ? sceneTransitions.dictionary.find(*n) : sceneTransitions.dictionary.end();
+    if (transition == sceneTransitions.dictionary.end()) {
+        LoadObjectiveLevel();
+        return;
+    }
+    // The camera flies to the vehicle, the vehicle leaves, and its departure's end loads the level.
+    OnCameraTransitionToNextLevelStart.Raise(transition->second);
+}
+
+void HomeUIManager::LoadObjectiveLevel() {
+    if (!objectiveScene) return;
+    const std::string sceneID = objectiveScene->sceneID;
+    if (FadeImage) {
+        FadeImage->SetActive(true);
+        if (auto* image = FadeImage->GetComponent<platform::Image>()) {
+            farm::FadeGraphic(image, 1.0f, fadeTime)
+                .OnComplete([this, sceneID] { LoadLevel(sceneID); })
+                .SetLink(this);
+        } else {
+            LoadLevel(sceneID);
+        }
+    } else {
+        LoadLevel(sceneID);
+    }
+    // The level scene reads these at once, without waiting for the fade.
+    if (GameplayObjective* objective = objectiveScene->objective.get()) {
+        GameProgress::SetLastObjectivePlayed(objective->GetNameID());
+        GameProgress::ObjectiveIconSprite =
+            static_cast<PictureRef>(objective->GetObjectiveIcon().id);
+        GameProgress::ObjectiveFillSprite = static_cast<PictureRef>(objective->GetSpriteFill().id);
+    }
+}
+
+void HomeUIManager::LoadLevel(const std::string& id) {
+    if (std::optional<int> n = ParseSceneNumber(id)) LevelManager::currentLevel = *n;
+    platform::Runtime::Get().LoadScene("SCE_Level" + id);
+}
+
+void HomeUIManager::HandleTutorial() {
+    if (homeTutorial) homeTutorial->Show(GameProgress::tutorialData);
+}
+
+void HomeUIManager::OnFadeComplete(bool faded, SceneObject* g) {
+    if (!faded && g) g->SetActive(false);
+}
+
+void HomeUIManager::Fade(SceneObject* g, float fadeAmount, float time) {
+    platform::tween::Sequence s = platform::tween::NewSequence();
+    farm::JoinImageFades(s, g, fadeAmount, time);
+    farm::JoinTextFades(s, g, fadeAmount, time);
+    platform::Handle<SceneObject> target(g);
+    s.OnComplete([this, fadeAmount, target] {
+         OnFadeComplete(fadeAmount > 0, target.get());
+     }).SetLink(this);
+}

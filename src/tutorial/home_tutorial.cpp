@@ -1,0 +1,184 @@
+#include "tutorial/home_tutorial.h"
+
+#include <cmath>
+
+#include "core/save/game_progress.h"
+#include "farm/home_camera.h"
+#include "farm/home_vehicle_ui.h"
+#include "farm/objective_info_ui.h"
+#include "farm/ui_fade.h"
+#include "platform/camera.h"
+#include "platform/screen.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+
+namespace tween = platform::tween;
+using platform::SceneObject;
+
+namespace {
+// The `index`-th child of the objective panel among `building`'s descendants, or null.
+SceneObject* PanelChild(SceneObject* building, int index) {
+    if (!building) return nullptr;
+    auto* panel = building->GetComponentInChildren<ObjectiveInfoUI>(true);
+    if (!panel || panel->transform().childCount() <= index) return nullptr;
+    return panel->transform().GetChildObject(index);
+}
+}  // namespace
+
+TutorialStep::TutorialStep(std::string sentence, bool hasActionToCompleteStep,
+                           SceneObject* focusObject)
+    : _sentence(std::move(sentence)),
+      _hasActionToCompleteStep(hasActionToCompleteStep),
+      _focusObject(focusObject) {}
+
+void TutorialStep::DoStep(platform::Image* focusRef, platform::Text* textRef) const {
+    if (textRef) {
+        tween::KillTweens(textRef);
+        textRef->text.clear();
+        tween::TypeText(
+            textRef, [textRef](const std::string& s) { textRef->text = s; }, _sentence, 0.5f);
+    }
+    if (!focusRef) return;
+    SceneObject* ring = focusRef->gameObject();
+    SceneObject* target = _focusObject.get();
+    if (!target) {
+        ring->SetActive(false);
+        return;
+    }
+    ring->SetActive(true);
+    tween::Scale(ring, platform::Vec3(1.5f), 0.5f);
+    if (ring->transform().childCount() > 0)
+        if (auto* image = ring->transform().GetChildObject(0)->GetComponent<platform::Image>())
+            farm::FadeGraphic(image, 0.5f, 0.75f);
+    if (platform::Camera* cam = platform::Camera::main()) {
+        platform::Vec3 screen = cam->WorldToScreenPoint(target->transform().position());
+        platform::Vec3 to(screen.x, screen.y, ring->transform().position().z);
+        tween::Move(ring, to, 0.25f);
+    }
+}
+
+bool HomeTutorial::FinishedInStore() {
+    return GameProgress::tutorialData && GameProgress::tutorialData->_isFinished;
+}
+
+int HomeTutorial::StepInStore() {
+    return GameProgress::tutorialData ? GameProgress::tutorialData->_currentStep : 0;
+}
+
+void HomeTutorial::OnCreate() {
+    text = GetComponentInChildren<platform::Text>(true);
+    if (text) {
+        textCointainerButton = text->GetComponentInParent<platform::Button>();
+        text->fontSize = static_cast<int>(
+            std::lround(textSizeRef * static_cast<float>(platform::Screen::width()) / 1080.0f));
+    }
+    listening_ = true;
+    HomeCamera::OnCameraBlendToTutorialEnd.Subscribe(this, &HomeTutorial::PresentCurrentStep);
+}
+
+void HomeTutorial::OnDisable() {
+    if (!listening_) return;
+    listening_ = false;
+    HomeCamera::OnCameraBlendToTutorialEnd.Unsubscribe(this, &HomeTutorial::PresentCurrentStep);
+}
+
+void HomeTutorial::BuildSteps() {
+    auto sentence = [this](int i) {
+        return i < static_cast<int>(sentences.size()) ? sentences[i] : std::string();
+    };
+    SceneObject* vehicleUI = nullptr;
+    if (vehicleRef)
+        if (auto* ui = vehicleRef->GetComponentInChildren<HomeVehicleUI>(true))
+            vehicleUI = ui->gameObject();
+    SceneObject* wheatPlay = PanelChild(wheatFieldsRef.get(), 1);
+    tutorialSteps.clear();
+    tutorialSteps.emplace_back(sentence(0), false, nullptr);
+    tutorialSteps.emplace_back(sentence(1), false, nullptr);
+    tutorialSteps.emplace_back(sentence(2), true, wheatFieldsRef.get());
+    tutorialSteps.emplace_back(sentence(3), true, wheatPlay);
+    tutorialSteps.emplace_back(sentence(4), true, wheatPlay);
+    tutorialSteps.emplace_back(sentence(5), true, PanelChild(vegetablesFieldsRef.get(), 2));
+    tutorialSteps.emplace_back(sentence(6), true, vehicleUI);
+}
+
+void HomeTutorial::Show(std::shared_ptr<TutorialData> tutorialData) {
+    if (tutorialData) {
+        currentStep = tutorialData->_currentStep;
+    } else {
+        GameProgress::LoadTutorialData(
+            std::make_shared<TutorialData>(currentStep, currentStep >= numSteps));
+    }
+    if (currentStep >= numSteps) {
+        EndTutorial();
+        return;
+    }
+    BuildSteps();
+    currentTutorialStep.reset();
+    if (currentStep >= 0 && currentStep < static_cast<int>(tutorialSteps.size()))
+        currentTutorialStep = tutorialSteps[currentStep];
+
+    tween::Sequence s = tween::NewSequence();
+    if (currentTutorialStep && currentTutorialStep->_focusObject) {
+        if (focus) farm::JoinImageFades(s, focus->gameObject(), 0.5f, 1.0f);
+    } else if (focus) {
+        focus->gameObject()->SetActive(false);
+    }
+    if (textCointainerButton)
+        farm::JoinImageFades(s, textCointainerButton->transform().parentObject(), 1.0f, 1.0f);
+    s.OnComplete([this] {
+         OnTutorialStarted.Raise();
+         ChooseStep();
+     }).SetLink(this);
+}
+
+void HomeTutorial::ChooseStep() {
+    if (currentStep < 0 || currentStep >= static_cast<int>(tutorialSteps.size())) {
+        EndTutorial();
+        return;
+    }
+    currentTutorialStep = tutorialSteps[currentStep];
+    const bool tap = !currentTutorialStep->_hasActionToCompleteStep;
+    // On an action step neither the box nor the ring takes touches: they reach the farm behind.
+    if (textCointainerButton) {
+        textCointainerButton->interactable = tap;
+        for (auto* g : textCointainerButton->GetComponentsInChildren<platform::Graphic>(true))
+            g->raycastTarget = tap;
+    }
+    if (focus) {
+        if (auto* button = focus->GetComponent<platform::Button>()) button->interactable = tap;
+        for (auto* image : focus->GetComponentsInChildren<platform::Image>(true))
+            image->raycastTarget = tap;
+        for (auto* button : focus->GetComponentsInChildren<platform::Button>(true))
+            button->interactable = tap;
+    }
+    OnNewStepStart.Raise(currentStep);
+}
+
+void HomeTutorial::PresentCurrentStep() {
+    if (!currentTutorialStep) return;
+    if (NextTutorialStep)
+        NextTutorialStep->SetActive(!currentTutorialStep->_hasActionToCompleteStep);
+    currentTutorialStep->DoStep(focus.get(), text.get());
+}
+
+void HomeTutorial::IncrementStepNum() {
+    if (currentStep < 0 || currentStep >= static_cast<int>(tutorialSteps.size())) return;
+    if (tutorialSteps[currentStep]._hasActionToCompleteStep) return;
+    GameProgress::UpdateTutorialStep();
+    ++currentStep;
+    ChooseStep();
+}
+
+void HomeTutorial::EndTutorial() {
+    gameObject()->SetActive(false);
+    Hide();
+    if (currentStep >= numSteps) GameProgress::UpdateTutorialFinished(true);
+    OnTutorialEnded.Raise();
+}
+
+void HomeTutorial::Hide() {
+    tween::Sequence s = tween::NewSequence();
+    farm::JoinImageFades(s, gameObject(), 0.0f, 1.0f, true);
+    farm::JoinTextFades(s, gameObject(), 0.0f, 1.0f, true);
+}
