@@ -4,8 +4,7 @@
 namespace content {
 
 void BuildBootScene();
-// The farm. Until the farm lands this is a small stand-in: a camera, the ground, one building
-// per objective and a label.
+// The farm (home_scene.cpp).
 void BuildHomeScene();
 // Level scene n (1 Delivery, 2 Fill the Milk, 3 Mix the Cheese, 4 Harvest, 5 Plant,
 // 6 Scarecrow). Until each mini-game lands its scene is a stand-in.

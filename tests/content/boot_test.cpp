@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "content/build_list.h"
@@ -47,8 +48,11 @@ TEST_F(BootTest, FirstStartWarnsOpensTheFarmAndSavesOnQuit) {
         log.Contains(LogLevel::Warning, "No data exists, using default parameters in project"));
     EXPECT_EQ(rt().activeScene(), "SCE_Home");
     EXPECT_EQ(CoinManager::numCoins, 300);
-    EXPECT_EQ(DailyCountDown::timer.hour, 23);
-    EXPECT_EQ(DailyCountDown::timer.secs, 59);
+    // The farm's countdown has started from 23:59:59 (it counts while the farm runs).
+    EXPECT_EQ(std::floor(DailyCountDown::timer.hour), 23);
+    EXPECT_NEAR(DailyCountDown::timer.secs, 59, 0.1);
+    // The farm manager builds fresh records on the farm's first frame.
+    Frames(1);
     ASSERT_TRUE(GameProgress::buildingsData);
     EXPECT_EQ(GameProgress::buildingsData->Count(), 6);
     rt().AppQuit();
@@ -57,7 +61,7 @@ TEST_F(BootTest, FirstStartWarnsOpensTheFarmAndSavesOnQuit) {
 
 TEST_F(BootTest, StartWithASaveHandsItsValuesOver) {
     rt().LoadSceneNow("SCE_Boot");
-    Frames(1);
+    Frames(2);
     GameProgress::UnlockNewBuilding("Cows");
     CoinManager::SetCoins(1234);
     DailyCountDown::SetTimer(HourMinSec(5, 6, 7.9f));
@@ -75,9 +79,9 @@ TEST_F(BootTest, StartWithASaveHandsItsValuesOver) {
     EXPECT_FALSE(log.Contains("No data exists"));
     EXPECT_EQ(rt().activeScene(), "SCE_Home");
     EXPECT_EQ(CoinManager::numCoins, 1234);
-    EXPECT_EQ(DailyCountDown::timer.hour, 5);
-    EXPECT_EQ(DailyCountDown::timer.mins, 6);
-    EXPECT_EQ(DailyCountDown::timer.secs, 7);
+    EXPECT_EQ(std::floor(DailyCountDown::timer.hour), 5);
+    EXPECT_EQ(std::floor(DailyCountDown::timer.mins), 6);
+    EXPECT_NEAR(DailyCountDown::timer.secs, 7, 0.1);
     ASSERT_TRUE(GameProgress::GetBuilding("Cows"));
     EXPECT_TRUE(GameProgress::GetBuilding("Cows")->isUnlocked);
 }

@@ -1,0 +1,540 @@
+// The farm scene SCE_Home: the farm manager with its six buildings (objectives, plots, the cows'
+// field, materials, effect anchors) and two vehicles (the delivery truck's three looks, dust and
+// route; the harvest machine), the tap detector, the farm camera with its flights and touch
+// navigation, and the farm UI: coin display, daily countdown, the two unlock panels, the farm
+// tutorial and the fade image as the UI controller's last child. Pictures and meshes are made
+// here in code.
+#include <string>
+#include <vector>
+
+#include "content/scenes.h"
+#include "core/coins/coin_balance.h"
+#include "core/daily/daily_timer.h"
+#include "farm/building_kinds.h"
+#include "farm/delivery_truck.h"
+#include "farm/gameplay_objective.h"
+#include "farm/harvest_machine.h"
+#include "farm/home_camera.h"
+#include "farm/home_haptics.h"
+#include "farm/home_manager.h"
+#include "farm/home_ui_manager.h"
+#include "farm/home_vehicle_ui.h"
+#include "farm/objective_info_ui.h"
+#include "farm/scroll_and_pinch.h"
+#include "farm/unlock_building_panel.h"
+#include "farm/unlock_level_panel.h"
+#include "farm/upgrade_vehicle_panel.h"
+#include "input/tap_detector.h"
+#include "platform/camera.h"
+#include "platform/media/material.h"
+#include "platform/media/mesh.h"
+#include "platform/media/mesh_renderer.h"
+#include "platform/media/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/runtime.h"
+#include "platform/ui/ui_builders.h"
+#include "tutorial/home_tutorial.h"
+
+namespace content {
+namespace {
+using platform::Bitmap;
+using platform::Button;
+using platform::Image;
+using platform::Material;
+using platform::MaterialHandle;
+using platform::Materials;
+using platform::Mesh;
+using platform::Meshes;
+using platform::MeshHandle;
+using platform::Paint;
+using platform::Picture;
+using platform::PictureRegistry;
+using platform::Runtime;
+using platform::SceneObject;
+using platform::Shape;
+using platform::Text;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+// The tutorial's seven sentences, one per step.
+const std::vector<std::string> kTutorialSentences = {
+    "Welcome to your own little farm! Tap here to go on.",
+    "Grow crops, care for the animals and earn coins to make your farm bigger.",
+    "Let's bring in the harvest. Tap the wheat field!",
+    "Good work! The delivery is locked. Tap the button to buy it.",
+    "The wheat is delivered. Tap the coins to collect your reward.",
+    "Time to expand! Buy the vegetable fields with your coins.",
+    "One last thing: upgrade your delivery truck.",
+};
+
+// --- Pictures -----------------------------------------------------------------------------
+
+Picture Disc(const std::string& name, const Vec4& color, const Vec4& mark) {
+    if (Picture p = PictureRegistry::Find(name)) return p;
+    Bitmap b(96, 96);
+    b.Fill(Shape::Circle({48, 48}, 44), Paint::Radial({40, 56}, 52, color * 1.15f, color));
+    b.Stroke(Shape::Circle({48, 48}, 44), 4, Paint::Solid(Vec4(1, 1, 1, 1)));
+    b.Fill(Shape::Star({48, 48}, 22, 10, 5), Paint::Solid(mark));
+    return PictureRegistry::Add(name, std::move(b));
+}
+
+Picture RoundedPanel(const std::string& name, const Vec4& color) {
+    if (Picture p = PictureRegistry::Find(name)) return p;
+    Bitmap b(64, 64);
+    b.Fill(Shape::RoundedRect({1, 1}, {63, 63}, 14), Paint::Solid(color));
+    return PictureRegistry::Add(name, std::move(b), Vec4(16));
+}
+
+Picture CashPicture() {
+    if (Picture p = PictureRegistry::Find("FarmCash")) return p;
+    Bitmap b(96, 96);
+    const Vec4 gold(1.0f, 0.8f, 0.2f, 1), dark(0.75f, 0.5f, 0.1f, 1);
+    b.Fill(Shape::Circle({48, 48}, 42), Paint::Radial({40, 58}, 50, gold, dark));
+    b.Stroke(Shape::Circle({48, 48}, 32), 4, Paint::Solid(dark));
+    return PictureRegistry::Add("FarmCash", std::move(b));
+}
+
+Picture LockPicture() {
+    if (Picture p = PictureRegistry::Find("FarmLock")) return p;
+    Bitmap b(96, 96);
+    const Vec4 grey(0.3f, 0.3f, 0.35f, 1);
+    b.Stroke(Shape::Circle({48, 56}, 18), 8, Paint::Solid(grey));
+    b.Fill(Shape::RoundedRect({24, 16}, {72, 56}, 8), Paint::Solid(grey));
+    return PictureRegistry::Add("FarmLock", std::move(b));
+}
+
+Picture RingPicture() {
+    if (Picture p = PictureRegistry::Find("FarmFocusRing")) return p;
+    Bitmap b(128, 128);
+    b.Fill(Shape::Ring({64, 64}, 60, 48), Paint::Solid(Vec4(1, 1, 0.6f, 1)));
+    return PictureRegistry::Add("FarmFocusRing", std::move(b));
+}
+
+// One picture per level kind (level-scene number 1..6).
+Picture LevelPicture(int scene) {
+    static const Vec4 colors[] = {{0.9f, 0.4f, 0.2f, 1},  {0.95f, 0.95f, 1, 1},
+                                  {1, 0.85f, 0.3f, 1},    {0.95f, 0.75f, 0.25f, 1},
+                                  {0.35f, 0.7f, 0.3f, 1}, {0.6f, 0.45f, 0.3f, 1}};
+    return Disc("FarmLevel" + std::to_string(scene), colors[(scene - 1) % 6], Vec4(1, 1, 1, 0.9f));
+}
+
+// --- Meshes and materials ------------------------------------------------------------------
+
+MeshHandle MeshOf(const std::string& name, Mesh mesh) {
+    if (MeshHandle h = Meshes::Find(name)) return h;
+    return Meshes::Add(std::move(mesh.Named(name)));
+}
+
+MaterialHandle MaterialOf(const std::string& name, const Vec4& color) {
+    if (MaterialHandle h = Materials::Find(name)) return h;
+    return Materials::Add(Material::Colored(name, color));
+}
+
+SceneObject* Model(SceneObject* parent, const std::string& name, MeshHandle mesh,
+                   MaterialHandle material, const Vec3& localPosition) {
+    SceneObject* o = Runtime::Get().CreateObject(name, parent);
+    o->AddComponent<platform::MeshRenderer>(mesh, material);
+    o->transform().SetLocalPosition(localPosition);
+    return o;
+}
+
+// A short burst of sparkles that removes itself.
+platform::Template Sparkles(const std::string& name, const Vec4& color) {
+    return {name, [color, name](SceneObject* parent) {
+                SceneObject* o = Runtime::Get().CreateObject(name, parent);
+                auto* ps = o->AddComponent<platform::ParticleSystem>();
+                ps->main.duration = 0.5f;
+                ps->main.loop = false;
+                ps->main.startLifetime = platform::MinMaxFloat(0.8f);
+                ps->main.startSpeed = platform::MinMaxFloat(2.0f);
+                ps->main.startSize = platform::MinMaxFloat(0.2f);
+                ps->main.startColor = platform::MinMaxColor(color);
+                ps->emission.rateOverTime = 0;
+                ps->emission.bursts = {{0, 20}};
+                Runtime::Get().Destroy(o, 2.0f);
+                return o;
+            }};
+}
+
+// --- Objective panels ------------------------------------------------------------------------
+
+// The panel above a building. Children in order: LevelText, PlayLevelButton (first child the
+// action image, whose first child is the lock overlay), UnlockBuildingButton, ProgressGroup.
+ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
+    platform::Canvas* canvas =
+        ui::MakeWorldCanvas("ObjectivePanel", building, Vec2(320, 260), 0.01f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 3.2f, 0));
+    auto* panel = canvas->gameObject()->AddComponent<ObjectiveInfoUI>();
+    panel->cashAmountToCollect = rewardCoins;
+    panel->cashSprite = CashPicture();
+
+    ui::MakeText(canvas, "LevelText", "Level 0", ui::kCenter, ui::kCenter, {0, 105}, {300, 50}, 36,
+                 Vec4(1), platform::TextAlignment::MiddleCenter)
+        ->raycastTarget = false;
+    Button* play = ui::MakeButton(canvas, "PlayLevelButton", RoundedPanel("FarmButton", Vec4(1)),
+                                  ui::kCenter, ui::kCenter, {0, 20}, {110, 110});
+    Image* action =
+        ui::MakeImage(play, "ActionImage", Picture{}, ui::kCenter, ui::kCenter, {0, 0}, {90, 90});
+    action->raycastTarget = false;
+    Image* lock =
+        ui::MakeImage(action, "Lock", LockPicture(), ui::kCenter, ui::kCenter, {0, 0}, {70, 70});
+    lock->raycastTarget = false;
+    Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton",
+                                    RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
+                                    ui::kCenter, ui::kCenter, {0, 20}, {200, 90}, "Expand", 34);
+    SceneObject* group =
+        ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -85}, {280, 36})
+            ->gameObject();
+    ui::SliderLook look;
+    look.backgroundColor = Vec4(0.2f, 0.2f, 0.2f, 0.8f);
+    look.fillColor = Vec4(0.4f, 0.85f, 0.3f, 1);
+    ui::MakeSlider(group, "ProgressBar", {0, 0}, {1, 1}, {0, 0}, {0, 0},
+                   platform::SliderDirection::LeftToRight, look)
+        ->interactable = false;
+    panel->playLevelButton = play;
+    panel->UnlockBuildingButton = unlock;
+    return panel;
+}
+
+// --- Buildings -------------------------------------------------------------------------------
+
+struct BuildingRow {
+    const char* name;
+    const char* objective;
+    std::vector<int> levelScenes;
+    int levelCount;  // pictures: one per level
+    int deliveryPosition;
+    bool owned;
+    int rewardCoins;
+    Vec3 position;
+    Vec4 color;
+};
+
+template <class Objective>
+Objective* AddObjective(SceneObject* building, const BuildingRow& row) {
+    auto* o = building->AddComponent<Objective>();
+    o->nameID = row.objective;
+    o->levelScenes = row.levelScenes;
+    o->deliveryLevelPosition = row.deliveryPosition;
+    for (int i = 0; i < row.levelCount; ++i)
+        o->levelsSprites.push_back(
+            LevelPicture(row.levelScenes.empty() ? 6 - i % 6 : row.levelScenes[i]));
+    o->Icon = Disc(std::string("FarmIcon") + row.objective, row.color, Vec4(1, 1, 1, 1));
+    o->SpriteFill = RoundedPanel(std::string("FarmFill") + row.objective, row.color);
+    return o;
+}
+
+// Plots: `count` children of a "Plots" object, in a row.
+SceneObject* Plots(SceneObject* building, int count, MeshHandle mesh, MaterialHandle material) {
+    SceneObject* plots = Runtime::Get().CreateObject("Plots", building);
+    for (int i = 0; i < count; ++i)
+        Model(plots, "Plot" + std::to_string(i), mesh, material,
+              Vec3(-1.2f + 1.2f * static_cast<float>(i), 0.15f, 0));
+    return plots;
+}
+
+void Feedback(HomeBuilding* b, SceneObject* building) {
+    SceneObject* anchor = Runtime::Get().CreateObject("FX", building);
+    anchor->transform().SetLocalPosition(Vec3(0, 1, 0));
+    HomeBuildingFeedback& fx = b->homeBuildingFeedback;
+    fx.pos = anchor;
+    fx.buildingUnlockedParticles = {Sparkles("UnlockSparkles", Vec4(1, 0.9f, 0.3f, 1))};
+    fx.buildingUpgradeParticles = {Sparkles("GrowSparkles", Vec4(0.5f, 1, 0.4f, 1))};
+    fx.levelUnlockedParticles = {Sparkles("LevelSparkles", Vec4(0.4f, 0.8f, 1, 1))};
+    fx.cashCollectedParticles = {Sparkles("CashSparkles", Vec4(1, 0.8f, 0.2f, 1))};
+}
+
+void Buildings(SceneObject* farm) {
+    const BuildingRow rows[] = {
+        {"WheatField", "Wheat", {4, 1}, 2, 1, true, 100, {-6, 0, -2}, {0.95f, 0.8f, 0.3f, 1}},
+        {"VegetablesFields",
+         "Vegetables",
+         {5, 1},
+         2,
+         1,
+         false,
+         100,
+         {0, 0, -2},
+         {0.4f, 0.75f, 0.3f, 1}},
+        {"Cows", "Milk", {2, 1}, 2, 1, false, 120, {6, 0, -2}, {0.95f, 0.95f, 1, 1}},
+        {"CheeseFactory", "Cheese", {3, 1}, 2, 1, false, 150, {-6, 0, 5}, {1, 0.85f, 0.35f, 1}},
+        {"AppleFarm", "Apples", {6}, 1, 0, false, 80, {0, 0, 5}, {0.85f, 0.25f, 0.2f, 1}},
+        {"ChickenField", "Chickens", {}, 1, 1, false, 0, {6, 0, 5}, {0.9f, 0.9f, 0.7f, 1}},
+    };
+    Runtime& rt = Runtime::Get();
+    const MeshHandle plot = MeshOf("FarmPlot", Mesh::Box({1, 0.3f, 2.4f}, Vec4(1)));
+    const MeshHandle barn = MeshOf("FarmBarn", Mesh::Box({3, 1.6f, 2.4f}, Vec4(1)));
+    const MeshHandle ground = MeshOf("FarmLot", Mesh::Plane({4, 4}, Vec4(1)));
+    const MaterialHandle locked = MaterialOf("FarmLocked", Vec4(0.55f, 0.55f, 0.55f, 1));
+    const MaterialHandle soil = MaterialOf("FarmSoil", Vec4(0.45f, 0.32f, 0.2f, 1));
+
+    for (const BuildingRow& row : rows) {
+        SceneObject* o = rt.CreateObject(row.name, farm);
+        o->transform().SetPosition(row.position);
+        o->AddComponent<platform::BoxCollider>()->size = Vec3(4, 2, 4);
+        const MaterialHandle owned = MaterialOf(std::string("Farm") + row.name, row.color);
+        HomeBuilding* b = nullptr;
+        const std::string name = row.name;
+        if (name == "WheatField") {
+            auto* k = o->AddComponent<WheatField>();
+            k->wheatFields = Plots(o, 3, plot, owned);
+            b = k;
+            AddObjective<Wheat>(o, row);
+        } else if (name == "VegetablesFields") {
+            auto* k = o->AddComponent<VegetablesFields>();
+            k->vegetableFields = Plots(o, 3, plot, owned);
+            k->carrotsField = k->vegetableFields->transform().GetChildObject(0);
+            k->radishField = k->vegetableFields->transform().GetChildObject(1);
+            k->lettucesField = k->vegetableFields->transform().GetChildObject(2);
+            b = k;
+            AddObjective<Vegetables>(o, row);
+        } else if (name == "Cows") {
+            auto* k = o->AddComponent<Cows>();
+            k->Ground = Model(o, "Ground", ground, locked, Vec3(0, 0.02f, 0));
+            k->CowsField = Model(o, "CowsField", barn, locked, Vec3(0, 0.8f, 0));
+            k->GroundMat = MaterialOf("FarmGrass", Vec4(0.35f, 0.7f, 0.3f, 1));
+            b = k;
+            AddObjective<Milk>(o, row);
+        } else if (name == "CheeseFactory") {
+            auto* k = o->AddComponent<CheeseFactory>();
+            Model(o, "Factory", barn, locked, Vec3(0, 0.8f, 0));
+            b = k;
+            AddObjective<Cheese>(o, row);
+        } else if (name == "AppleFarm") {
+            b = o->AddComponent<AppleFarm>();
+            Model(o, "Orchard", ground, soil, Vec3(0, 0.02f, 0));
+            AddObjective<Apples>(o, row);
+        } else {
+            b = o->AddComponent<ChickenField>();
+            Model(o, "Coop", barn, locked, Vec3(0, 0.8f, 0));
+            AddObjective<Chickens>(o, row);
+        }
+        b->isUnlocked = row.owned;
+        b->UnlockedMat = owned;
+        b->LockedMat = locked;
+        Feedback(b, o);
+        ObjectivePanel(o, row.rewardCoins);
+    }
+}
+
+// --- Vehicles --------------------------------------------------------------------------------
+
+// The upgrade UI below a vehicle: a world panel with UpgradePanel > (Price, UpgradeImage,
+// UpgradeButton).
+void UpgradeUI(SceneObject* vehicle) {
+    platform::Canvas* canvas = ui::MakeWorldCanvas("UpgradeUI", vehicle, Vec2(220, 200), 0.01f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 2.2f, 0));
+    canvas->gameObject()->AddComponent<HomeVehicleUI>();
+    SceneObject* panelObject =
+        ui::MakeRect(canvas, "UpgradePanel", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
+    auto* panel = panelObject->AddComponent<UpgradeVehiclePanel>();
+    panel->upgradeImage = ui::MakeImage(panelObject, "UpgradeImage",
+                                        Disc("FarmUpgrade", Vec4(0.3f, 0.6f, 1, 1), Vec4(1)),
+                                        ui::kCenter, ui::kCenter, {0, 50}, {80, 80});
+    panel->upgradeImage->raycastTarget = false;
+    Button* buy = ui::MakeButton(panelObject, "UpgradeButton",
+                                 RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
+                                 ui::kCenter, ui::kCenter, {0, -45}, {180, 80});
+    panel->purchaseButton = buy;
+    panel->text = ui::MakeText(buy, "Price", "50", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40);
+    panel->text->raycastTarget = false;
+}
+
+void Vehicles(SceneObject* farm) {
+    Runtime& rt = Runtime::Get();
+    // The delivery truck: three looks, dust at three heights, a route out of the farm.
+    SceneObject* truck = rt.CreateObject("DeliveryTruck", farm);
+    truck->transform().SetPosition(Vec3(3, 0.79f, -8));
+    auto* t = truck->AddComponent<DeliveryTruck>();
+    const Vec4 red(0.85f, 0.2f, 0.15f, 1);
+    t->Upgrades = {MeshOf("TruckLook0", Mesh::Box({1.2f, 0.9f, 2.0f}, red)),
+                   MeshOf("TruckLook1", Mesh::Box({1.4f, 1.1f, 2.4f}, red)),
+                   MeshOf("TruckLook2", Mesh::Box({1.6f, 1.4f, 2.8f}, red))};
+    t->vehicleMesh =
+        Model(truck, "Model", t->Upgrades[0], MaterialOf("FarmTruck", Vec4(1)), Vec3(0, 0, 0));
+    SceneObject* dust = rt.CreateObject("Dust", truck);
+    auto* dustSystem = dust->AddComponent<platform::ParticleSystem>();
+    dustSystem->main.playOnAwake = false;
+    dustSystem->main.startColor = platform::MinMaxColor(Vec4(0.7f, 0.6f, 0.45f, 0.7f));
+    t->dustParticles = dustSystem;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* p = rt.CreateObject("DustPos" + std::to_string(i), truck);
+        p->transform().SetLocalPosition(Vec3(0, -0.3f - 0.1f * static_cast<float>(i), -1.2f));
+        t->dustParticlesPos.push_back(p);
+    }
+    SceneObject* route = rt.CreateObject("TruckRoute", farm);
+    const Vec3 points[] = {{3, 0.79f, -10}, {6, 0.79f, -12}, {12, 0.79f, -12}};
+    for (int i = 0; i < 3; ++i)
+        rt.CreateObject("RoutePoint" + std::to_string(i), route)
+            ->transform()
+            .SetPosition(points[i]);
+    t->animTransforms = route;
+    t->vehicleFeedback.pos = truck;
+    t->vehicleFeedback.VehicleUpgradeParticles = {Sparkles("TruckSparkles", Vec4(1))};
+    UpgradeUI(truck);
+
+    // The harvest machine: five sizes.
+    SceneObject* harvester = rt.CreateObject("HarvestMachine", farm);
+    harvester->transform().SetPosition(Vec3(-3, 0, -8));
+    auto* h = harvester->AddComponent<HarvestMachine>();
+    h->vehicleMesh =
+        Model(harvester, "Model", MeshOf("Harvester", Mesh::Box({1.6f, 1.2f, 2.2f}, Vec4(1))),
+              MaterialOf("FarmHarvester", Vec4(0.2f, 0.6f, 0.25f, 1)), Vec3(0, 0.6f, 0));
+    h->vehicleFeedback.pos = harvester;
+    h->vehicleFeedback.VehicleUpgradeParticles = {Sparkles("HarvesterSparkles", Vec4(1))};
+    UpgradeUI(harvester);
+}
+
+// --- Camera and navigation -------------------------------------------------------------------
+
+void CameraRig() {
+    Runtime& rt = Runtime::Get();
+    SceneObject* cam = rt.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<platform::Camera>();
+    cam->transform().SetPosition(Vec3(0, 18, -16));
+    cam->transform().SetEulerAngles(Vec3(50, 0, 0));
+    auto* flights = cam->AddComponent<HomeCamera>();
+
+    SceneObject* views = rt.CreateObject("CameraViews");
+    SceneObject* truckView = rt.CreateObject("DeliveryTruckView", views);
+    truckView->transform().SetPosition(Vec3(3, 12, -18));
+    flights->deliveryTruckPos = truckView;
+    SceneObject* tutorial = rt.CreateObject("TutorialPositions", views);
+    const std::pair<const char*, Vec3> tutorialViews[] = {
+        {"2", Vec3(-4, 14, -14)}, {"5", Vec3(1, 14, -14)}, {"6", Vec3(2, 12, -18)}};
+    for (const auto& [name, position] : tutorialViews)
+        rt.CreateObject(name, tutorial)->transform().SetPosition(position);
+    flights->TutorialPositions = tutorial;
+
+    SceneObject* ground = rt.CreateObject("Ground");
+    Model(ground, "Grass", MeshOf("FarmGround", Mesh::Plane({40, 40}, Vec4(1))),
+          MaterialOf("FarmMeadow", Vec4(0.45f, 0.75f, 0.35f, 1)), Vec3(0, 0, 0));
+    auto* nav = ground->AddComponent<ScrollAndPinch>();
+    nav->hasLimits = true;
+    SceneObject* limits = rt.CreateObject("Limits");
+    limits->AddComponent<HomeLimits>();
+    auto limit = [&](const char* name, const Vec3& position) {
+        SceneObject* l = rt.CreateObject(name, limits);
+        l->transform().SetPosition(position);
+        return l;
+    };
+    nav->frontLimit = limit("FrontLimit", Vec3(12, 0, 0));
+    nav->backLimit = limit("BackLimit", Vec3(-12, 0, 0));
+    nav->rightLimit = limit("RightLimit", Vec3(0, 0, -26));
+    nav->leftLimit = limit("LeftLimit", Vec3(0, 0, -4));
+    nav->bottomLimit = limit("BottomLimit", Vec3(0, 8, 0));
+    nav->topLimit = limit("TopLimit", Vec3(0, 26, 0));
+}
+
+// --- Farm UI ---------------------------------------------------------------------------------
+
+UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
+    SceneObject* o = ui::MakeStretched(hud, "UnlockBuildingPanel")->gameObject();
+    auto* panel = o->AddComponent<UnlockBuildingPanel>();
+    ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
+    Image* card = ui::MakeImage(o, "Card", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
+                                ui::kCenter, ui::kCenter, {0, 0}, {800, 600});
+    panel->text = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -100}, {740, 120}, 56,
+                               Vec4(0.3f, 0.2f, 0.1f, 1));
+    panel->purchaseButton =
+        ui::MakeButton(card, "BuyButton", RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
+                       ui::kBottom, ui::kBottom, {0, 120}, {360, 140}, "150", 56);
+    panel->closeButton =
+        ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
+                       ui::kTopRight, ui::kTopRight, {-20, -20}, {100, 100}, "X", 48);
+    return panel;
+}
+
+UnlockLevelPanel* LevelSalePanel(platform::Canvas* hud) {
+    SceneObject* o = ui::MakeStretched(hud, "UnlockLevelPanel")->gameObject();
+    auto* panel = o->AddComponent<UnlockLevelPanel>();
+    ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
+    Image* card = ui::MakeImage(o, "Card", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
+                                ui::kCenter, ui::kCenter, {0, 0}, {800, 700});
+    ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -80}, {740, 100},
+                 52, Vec4(0.3f, 0.2f, 0.1f, 1));
+    panel->image =
+        ui::MakeImage(card, "LevelImage", Picture{}, ui::kCenter, ui::kCenter, {0, 40}, {240, 240});
+    panel->purchaseButton =
+        ui::MakeButton(card, "BuyButton", RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
+                       ui::kBottom, ui::kBottom, {0, 110}, {360, 140}, "50", 56);
+    panel->closeButton =
+        ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
+                       ui::kTopRight, ui::kTopRight, {-20, -20}, {100, 100}, "X", 48);
+    return panel;
+}
+
+// Focus ring (its first child carries the ring image) and, in its own group, the text box with
+// its label and the next-step indicator.
+void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
+    SceneObject* o = ui::MakeStretched(hud, "HomeTutorial")->gameObject();
+    auto* tutorial = o->AddComponent<HomeTutorial>();
+    tutorial->sentences = kTutorialSentences;
+    tutorial->homeUI = home;
+    Image* focus = ui::MakeImage(o, "Focus", Picture{}, {0, 0}, {0, 0}, {540, 960}, {220, 220},
+                                 Vec4(1, 1, 1, 0));
+    ui::MakeImage(focus, "Ring", RingPicture(), {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(1, 1, 1, 0));
+    tutorial->focus = focus;
+    SceneObject* group = ui::MakeStretched(o, "TextGroup")->gameObject();
+    Button* box =
+        ui::MakeButton(group, "TutorialBox", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
+                       ui::kBottom, ui::kBottom, {0, 200}, {1000, 300});
+    box->GetComponent<Image>()->color.w = 0;
+    Text* label = ui::MakeText(box, "Text", "", {0, 0}, {1, 1}, {0, 0}, {-60, -40}, 40,
+                               Vec4(0.3f, 0.2f, 0.1f, 1));
+    label->raycastTarget = false;
+    box->onClick.Subscribe(tutorial, &HomeTutorial::IncrementStepNum);
+    Image* next =
+        ui::MakeImage(group, "NextStep", Disc("FarmNext", Vec4(0.3f, 0.7f, 0.3f, 1), Vec4(1)),
+                      ui::kBottom, ui::kBottom, {430, 90}, {90, 90}, Vec4(1, 1, 1, 0));
+    next->raycastTarget = false;
+    tutorial->NextTutorialStep = next->gameObject();
+    tutorial->wheatFieldsRef = Runtime::Get().Find("WheatField");
+    tutorial->vegetablesFieldsRef = Runtime::Get().Find("VegetablesFields");
+    tutorial->vehicleRef = Runtime::Get().Find("DeliveryTruck");
+}
+
+void FarmUI() {
+    platform::Canvas* hud = ui::MakeCanvas("HomeUI", 10);
+    auto* home = hud->gameObject()->AddComponent<HomeUIManager>();
+
+    Image* coinBox =
+        ui::MakeImage(hud, "CoinDisplay", RoundedPanel("FarmChip", Vec4(0, 0, 0, 0.4f)),
+                      ui::kTopRight, ui::kTopRight, {-180, -90}, {320, 110});
+    auto* coins = coinBox->gameObject()->AddComponent<CoinManager>();
+    coins->cashImage =
+        ui::MakeImage(coinBox, "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {60, 0}, {90, 90});
+    ui::MakeText(coinBox, "Coins", "", ui::kCenter, ui::kCenter, {40, 0}, {200, 90}, 56);
+
+    Image* dailyBox =
+        ui::MakeImage(hud, "DailyReward", RoundedPanel("FarmChip", Vec4(0, 0, 0, 0.4f)),
+                      ui::kTopLeft, ui::kTopLeft, {200, -90}, {360, 110});
+    auto* daily = dailyBox->gameObject()->AddComponent<DailyCountDown>();
+    daily->timerVec3 = Vec3(24, 0, 0);
+    ui::MakeText(dailyBox, "Time", "", ui::kCenter, ui::kCenter, {0, 0}, {340, 90}, 48);
+
+    BuildingSalePanel(hud);
+    LevelSalePanel(hud);
+    Tutorial(hud, home);
+    // The fade image: the controller's last child, covering the screen.
+    ui::MakeImage(hud, "FadeImage", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0},
+                  Vec4(0.08f, 0.12f, 0.06f, 1));
+}
+}  // namespace
+
+void BuildHomeScene() {
+    Runtime& rt = Runtime::Get();
+    CameraRig();
+    SceneObject* farm = rt.CreateObject("Farm");
+    farm->AddComponent<HomeManager>();
+    farm->AddComponent<HomeHaptics>();
+    Buildings(farm);
+    Vehicles(farm);
+    rt.CreateObject("TapDetector")->AddComponent<TapDetector>();
+    FarmUI();
+}
+
+}  // namespace content
