@@ -141,9 +141,9 @@ inline DeliveryTruck* AddTruck(platform::SceneObject* parent,
     platform::SceneObject* o = rt.CreateObject("DeliveryTruck", parent);
     DeliveryTruck* truck = o->AddComponent<DeliveryTruck>();
     for (int i = 0; i < 3; ++i)
-        truck->Upgrades.push_back(platform::Meshes::Add(
-            platform::Mesh::Box(platform::Vec3(1.0f + static_cast<float>(i)))
-                .Named("FarmTestTruck" + std::to_string(i))));
+        truck->Upgrades.push_back(
+            platform::Meshes::Add(platform::Mesh::Box(platform::Vec3(1.0f + static_cast<float>(i)))
+                                      .Named("FarmTestTruck" + std::to_string(i))));
     platform::SceneObject* model = rt.CreateObject("Model", o);
     model->AddComponent<platform::MeshRenderer>();
     truck->vehicleMesh = model;
