@@ -3,22 +3,6 @@
 #include "core/save/save_records.h"
 #include "farm/objective_info_ui.h"
 
-namespace {
-
-// The panel's two entry points. Written as templates so this file builds while the panel's
-// class is still being filled in; each call happens as soon as the panel offers it.
-template <class Panel>
-void PanelRepresentData(Panel* panel, GameplayObjective* objective, bool buildingIsUnlocked) {
-    if constexpr (requires { panel->RepresentData(objective, buildingIsUnlocked); })
-        panel->RepresentData(objective, buildingIsUnlocked);
-}
-template <class Panel>
-void PanelUpdateProgress(Panel* panel, GameplayObjective* objective) {
-    if constexpr (requires { panel->UpdateProgress(objective); }) panel->UpdateProgress(objective);
-}
-
-}  // namespace
-
 void GameplayObjective::OnCreate() {
     totalLevels = static_cast<int>(levelsSprites.size());
     infoUI = GetComponentInChildren<ObjectiveInfoUI>();
@@ -52,9 +36,9 @@ void GameplayObjective::UpdateMaxLevelUnlocked() {
 }
 
 void GameplayObjective::RepresentData(bool buildingIsUnlocked) {
-    if (ObjectiveInfoUI* panel = infoUI.get()) PanelRepresentData(panel, this, buildingIsUnlocked);
+    if (ObjectiveInfoUI* panel = infoUI.get()) panel->RepresentData(this, buildingIsUnlocked);
 }
 
 void GameplayObjective::RepresentUpdateData() {
-    if (ObjectiveInfoUI* panel = infoUI.get()) PanelUpdateProgress(panel, this);
+    if (ObjectiveInfoUI* panel = infoUI.get()) panel->UpdateProgress(this);
 }

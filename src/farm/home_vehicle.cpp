@@ -2,6 +2,7 @@
 
 #include "core/save/game_progress.h"
 #include "farm/home_camera.h"
+#include "farm/home_vehicle_ui.h"
 #include "farm/upgrade_vehicle_panel.h"
 #include "platform/media/mesh_renderer.h"
 
@@ -30,6 +31,7 @@ void HomeVehicle::OnDisable() {
 void HomeVehicle::OnStart() {
     if (GameProgress::vehiclesData) UpdateDataFromGameProgress();
     RepresentData();
+    if (auto* ui = GetComponentInChildren<HomeVehicleUI>()) ui->ShowHideUpgradePanel();
 }
 
 void HomeVehicle::VehicleUpgraded(const std::string& name) {
