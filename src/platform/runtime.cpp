@@ -49,7 +49,7 @@ void Runtime::Reset() {
 
 void Runtime::ClearAll() {
     buildDepth_ = 0;
-    builtRoots_.clear();
+    pendingActivation_.clear();
     DestroyTrees(roots_);
     for (auto& e : routines_)
         if (e.handle) e.handle.destroy();
@@ -76,6 +76,10 @@ SceneObject* Runtime::CreateObject(const std::string& name, SceneObject* parent)
     auto* o = new SceneObject();
     o->name = name;
     o->sceneId_ = parent ? parent->sceneId_ : activeSceneId_;
+    if (building()) {
+        o->buildId_ = buildId_;
+        pendingActivation_.emplace_back(o);
+    }
     if (parent) {
         o->transform_.parent_ = parent;
         parent->transform_.children_.push_back(o);
@@ -226,20 +230,36 @@ SceneObject* Runtime::Find(const std::string& path, bool includeInactive) const 
 // ---- building and lifecycle ----------------------------------------------------------------
 
 void Runtime::BeginBuild() {
-    ++buildDepth_;
+    if (buildDepth_++ == 0) ++buildId_;
 }
 
 void Runtime::EndBuild() {
     if (buildDepth_ == 0) return;
     if (--buildDepth_ > 0) return;
-    // Creation and enable hooks over the whole world in hierarchy order: only what was built
-    // (or attached) during the scope has hooks left to run.
-    std::vector<Handle<SceneObject>> all;
-    for (SceneObject* r : std::vector<SceneObject*>(roots_)) Preorder(r, all);
-    for (auto& h : all) {
+    // Creation and enable hooks for what the scope built, tree by tree in the order the trees were
+    // made (each in hierarchy order), then for older objects that changed during the scope. The
+    // list is taken first: hooks may open builds of their own, which only activate their own.
+    const uint64_t id = buildId_;
+    std::vector<Handle<SceneObject>> pending;
+    pending.swap(pendingActivation_);
+    for (auto& h : pending) {
         SceneObject* o = h.get();
-        if (o && !o->destroyed_ && o->activeInHierarchy()) ActivateObject(o);
+        if (!o || o->destroyed_) continue;
+        SceneObject* parent = o->transform_.parent_;
+        if (o->buildId_ == id && parent && parent->buildId_ == id) continue;  // reached via its top
+        if (o->activeInHierarchy()) ActivateSubtree(o);
     }
+}
+
+std::vector<Handle<SceneObject>>& Runtime::AcquireWalk() {
+    if (walkDepth_ == walkScratch_.size()) walkScratch_.emplace_back();
+    auto& list = walkScratch_[walkDepth_++];
+    list.clear();
+    return list;
+}
+
+void Runtime::ReleaseWalk() {
+    --walkDepth_;
 }
 
 void Runtime::ActivateObject(SceneObject* o) {
@@ -258,23 +278,27 @@ void Runtime::ActivateObject(SceneObject* o) {
 }
 
 void Runtime::ActivateSubtree(SceneObject* root) {
-    std::vector<Handle<SceneObject>> all;
+    // The walk list is reused (hooks may walk again, one list per nesting level): showing and
+    // hiding objects allocates nothing in steady state.
+    std::vector<Handle<SceneObject>>& all = AcquireWalk();
     Preorder(root, all);
-    for (auto& h : all) {
-        SceneObject* o = h.get();
+    for (size_t i = 0; i < all.size(); ++i) {
+        SceneObject* o = all[i].get();
         if (o && !o->destroyed_ && o->activeInHierarchy()) ActivateObject(o);
     }
+    ReleaseWalk();
 }
 
 void Runtime::DeactivateSubtree(SceneObject* root) {
-    std::vector<Handle<SceneObject>> all;
+    std::vector<Handle<SceneObject>>& all = AcquireWalk();
     Preorder(root, all);
-    for (auto& h : all) {
-        SceneObject* o = h.get();
+    for (size_t i = 0; i < all.size(); ++i) {
+        SceneObject* o = all[i].get();
         if (!o) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i)
-            DisableComponent(o->components_[i].get());
+        for (size_t k = 0; k < o->components_.size(); ++k)
+            DisableComponent(o->components_[k].get());
     }
+    ReleaseWalk();
 }
 
 void Runtime::EnableComponent(Component* c) {
@@ -304,8 +328,11 @@ void Runtime::DisableComponent(Component* c) {
 }
 
 void Runtime::OnComponentAttached(Component* c) {
-    if (building()) return;
     SceneObject* o = c->object_;
+    if (building()) {
+        if (o->buildId_ != buildId_) pendingActivation_.emplace_back(o);  // an older object
+        return;
+    }
     if (!o->activeInHierarchy() || o->destroyed_) return;
     Handle<Component> keep(c);
     if (!c->created_) {
@@ -318,7 +345,10 @@ void Runtime::OnComponentAttached(Component* c) {
 void Runtime::OnActiveChanged(SceneObject* object) {
     if (object->destroyed_) return;
     if (object->activeInHierarchy()) {
-        if (!building()) ActivateSubtree(object);
+        if (!building())
+            ActivateSubtree(object);
+        else if (object->buildId_ != buildId_)
+            pendingActivation_.emplace_back(object);
     } else {
         DeactivateSubtree(object);
     }
@@ -330,7 +360,11 @@ void Runtime::OnEnabledChanged(Component* c) {
         DisableComponent(c);
         return;
     }
-    if (building() || !c->object_->activeInHierarchy()) return;
+    if (!c->object_->activeInHierarchy()) return;
+    if (building()) {
+        if (c->object_->buildId_ != buildId_) pendingActivation_.emplace_back(c->object_);
+        return;
+    }
     if (!c->created_) {
         ActivateObject(c->object_);
     } else {

@@ -6,6 +6,7 @@
 // trigger enter/leave) -> first-frame hooks -> frame hooks -> routines -> delayed and repeating
 // calls -> tweens -> deferred destroys -> pending scene load -> render.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -133,6 +134,8 @@ class Runtime {
     friend class Transform;
     Runtime() = default;
     void ClearAll();
+    std::vector<Handle<SceneObject>>& AcquireWalk();
+    void ReleaseWalk();
     SceneObject* SpawnAt(const Template& tmpl, SceneObject* parent, const Vec3* position,
                          const Quat* rotation);
     void DestroyTrees(const std::vector<SceneObject*>& tops);
@@ -189,7 +192,10 @@ class Runtime {
     bool hasPendingScene_ = false;
 
     int buildDepth_ = 0;
-    std::vector<Handle<SceneObject>> builtRoots_;
+    uint64_t buildId_ = 0;  // stamps the objects made by the current outermost builder scope
+    std::vector<Handle<SceneObject>> pendingActivation_;  // hooks to run when the scope closes
+    std::deque<std::vector<Handle<SceneObject>>> walkScratch_;  // one walk list per nesting level
+    size_t walkDepth_ = 0;
 
     std::vector<Component*> updateList_;
     bool updateListHoles_ = false;

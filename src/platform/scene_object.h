@@ -2,6 +2,7 @@
 // components, which it owns. Objects are made by the Runtime (CreateObject, builders, templates)
 // and destroyed through it.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -115,6 +116,7 @@ class SceneObject : public Trackable {
     bool destroyed_ = false;
     bool surviveLoads_ = false;
     int sceneId_ = 0;
+    uint64_t buildId_ = 0;  // the builder scope that made it (0: made outside any)
 };
 
 }  // namespace platform

@@ -227,3 +227,37 @@ TEST_F(LifecycleTest, ComponentLookupsFollowHierarchyOrder) {
     EXPECT_EQ(rt().Find("Root/A1"), nullptr) << "inactive objects are skipped unless asked";
     EXPECT_EQ(rt().Find("B"), b);
 }
+
+TEST_F(LifecycleTest, SpawnDuringCreationKeepsTheRestOfTheBuildInHierarchyOrder) {
+    Template copy{"Copy", [](SceneObject* parent) {
+                      SceneObject* o = Runtime::Get().CreateObject("Copy", parent);
+                      o->AddComponent<Probe>();
+                      return o;
+                  }};
+    rt().RegisterScene("S", [copy] {
+        SceneObject* pool = Runtime::Get().CreateObject("Pool");
+        pool->AddComponent<Probe>()->onCreate = [copy](Probe& p) {
+            g_calls.push_back("Pool:spawning");
+            Runtime::Get().Spawn(copy, p.gameObject());
+            g_calls.push_back("Pool:spawned");
+        };
+        Runtime::Get().CreateObject("After")->AddComponent<Probe>();
+    });
+    rt().LoadSceneNow("S");
+    EXPECT_EQ(Take(), (V{"Pool:create", "Pool:spawning", "Copy:create", "Copy:enable",
+                         "Pool:spawned", "Pool:enable", "After:create", "After:enable"}));
+}
+
+TEST_F(LifecycleTest, ChangesToOlderObjectsInsideABuilderRunWhenItCloses) {
+    SceneObject* old = rt().CreateObject("Old");
+    old->SetActive(false);
+    {
+        BuildScope scope;
+        old->AddComponent<Probe>();
+        old->SetActive(true);
+        rt().CreateObject("New")->AddComponent<Probe>();
+        EXPECT_TRUE(g_calls.empty());
+    }
+    // In the order the scope made or changed them.
+    EXPECT_EQ(Take(), (V{"Old:create", "Old:enable", "New:create", "New:enable"}));
+}

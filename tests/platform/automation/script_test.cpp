@@ -155,6 +155,7 @@ TEST_F(RunnerTest, TapLandsOnAWidgetCentreAndOnAColliderCentre) {
     box->transform().SetPosition(Vec3(0, 0, 10));
     box->AddComponent<BoxCollider>()->center = Vec3(0, 1, 0);
     SceneObject* canvasObj = rt().CreateObject("Canvas");
+    canvasObj->AddComponent<RectTransform>();
     canvasObj->AddComponent<Canvas>();
     SceneObject* button = rt().CreateObject("Button", canvasObj);
     auto* rect = button->AddComponent<RectTransform>();
