@@ -5,6 +5,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
+#include "shared/rotator.h"
 
 void LooseLevelPanel::OnCreate() {
     resetTimer = GetComponentInChildren<ResetTimer>();
@@ -17,6 +18,8 @@ void LooseLevelPanel::StartResetTimer() {
 void ResetTimer::OnCreate() {
     if (transform().childCount() > 0)
         childImage = transform().GetChildObject(0)->GetComponent<platform::Image>();
+    // The indicator's spin takes as long as the countdown.
+    if (Rotator* spin = GetComponent<Rotator>()) spin->SetTime(timerTime);
     // Kept while the panel is hidden and shown again; dropped when the countdown goes.
     UIManager::OnLevelReset.Subscribe(this, &ResetTimer::StopCountDown);
 }
