@@ -1,0 +1,518 @@
+#include "content/level_ui.h"
+
+#include <string>
+#include <utility>
+
+#include "core/coins/coin_balance.h"
+#include "core/coins/collect_coins.h"
+#include "core/coins/pick_up_path.h"
+#include "core/feedback/end_game_vfx.h"
+#include "core/feedback/feedback_as_ui.h"
+#include "core/feedback/health_feedback.h"
+#include "core/feedback/loose_health_image.h"
+#include "core/level/loose_level_panel.h"
+#include "core/level/next_level_button.h"
+#include "core/level/reset_timer.h"
+#include "core/level/ui_manager.h"
+#include "core/level/win_level_panel.h"
+#include "platform/media/particle_system.h"
+#include "platform/runtime.h"
+#include "platform/services/joystick.h"
+#include "platform/ui/ui_builders.h"
+#include "services/ads/ad_manager.h"
+#include "shared/object_pooling.h"
+#include "shared/object_pooling_random_prefab.h"
+#include "shared/rotator.h"
+
+namespace content {
+namespace {
+using platform::Bitmap;
+using platform::Image;
+using platform::Paint;
+using platform::Picture;
+using platform::PictureRegistry;
+using platform::Runtime;
+using platform::SceneObject;
+using platform::Shape;
+using platform::Text;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+// Colours of the level UI.
+constexpr Vec4 kWhite{1, 1, 1, 1};
+constexpr Vec4 kInk{0.22f, 0.16f, 0.10f, 1};
+constexpr Vec4 kGreen{0.36f, 0.72f, 0.28f, 1};
+constexpr Vec4 kGreenDark{0.22f, 0.50f, 0.16f, 1};
+constexpr Vec4 kOrange{0.98f, 0.62f, 0.16f, 1};
+constexpr Vec4 kOrangeDark{0.82f, 0.40f, 0.08f, 1};
+constexpr Vec4 kRed{0.90f, 0.22f, 0.24f, 1};
+constexpr Vec4 kCream{1.0f, 0.96f, 0.86f, 1};
+constexpr Vec4 kBrown{0.55f, 0.36f, 0.20f, 1};
+constexpr Vec4 kGold{1.0f, 0.84f, 0.20f, 1};
+constexpr Vec4 kGoldDark{0.80f, 0.56f, 0.08f, 1};
+constexpr Vec4 kDim{0, 0, 0, 0.55f};
+
+// Pictures are drawn once per process and found by name afterwards.
+template <class Draw>
+Picture Cached(const char* name, Vec4 border, Draw draw) {
+    if (Picture p = PictureRegistry::Find(name)) return p;
+    return PictureRegistry::Add(name, draw(), border);
+}
+
+Picture ButtonPicture(const char* name, Vec4 top, Vec4 bottom) {
+    return Cached(name, Vec4(24), [&] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::RoundedRect({2, 2}, {94, 94}, 22), Paint::Solid(bottom));
+        b.Fill(Shape::RoundedRect({2, 10}, {94, 94}, 22),
+               Paint::Linear({0, 94}, {0, 10}, top, top * 0.9f + bottom * 0.1f));
+        b.Stroke(Shape::RoundedRect({2, 2}, {94, 94}, 22), 3, Paint::Solid(kWhite * 0.9f));
+        return b;
+    });
+}
+
+Picture CardPicture() {
+    return Cached("LevelUI.Card", Vec4(32), [] {
+        Bitmap b(128, 128);
+        b.Fill(Shape::RoundedRect({2, 2}, {126, 126}, 30), Paint::Solid(kBrown));
+        b.Fill(Shape::RoundedRect({8, 8}, {120, 120}, 26),
+               Paint::Linear({0, 120}, {0, 8}, kCream, kCream * 0.92f));
+        return b;
+    });
+}
+
+Picture BarPicture() {
+    return Cached("LevelUI.Bar", Vec4(20, 20, 20, 20), [] {
+        Bitmap b(64, 48);
+        b.Fill(Shape::RoundedRect({1, 1}, {63, 47}, 22), Paint::Solid({0.20f, 0.14f, 0.08f, 0.7f}));
+        return b;
+    });
+}
+
+Picture BadgePicture() {
+    return Cached("LevelUI.Badge", Vec4(0), [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Circle({48, 48}, 46), Paint::Solid(kBrown));
+        b.Fill(Shape::Circle({48, 48}, 40), Paint::Radial({40, 58}, 48, kOrange, kOrangeDark));
+        return b;
+    });
+}
+
+Picture HeartPicture() {
+    return Cached("LevelUI.Heart", Vec4(0), [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Heart({48, 46}, 84), Paint::Solid({0.55f, 0.08f, 0.10f, 1}));
+        b.Fill(Shape::Heart({48, 48}, 74), Paint::Radial({36, 62}, 56, {1, 0.45f, 0.45f, 1}, kRed));
+        return b;
+    });
+}
+
+Picture CoinPicture() {
+    return Cached("LevelUI.Coin", Vec4(0), [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Circle({48, 48}, 44), Paint::Radial({38, 60}, 50, kGold, kGoldDark));
+        b.Stroke(Shape::Circle({48, 48}, 44), 5, Paint::Solid(kGoldDark * 0.8f));
+        b.Fill(Shape::Star({48, 48}, 22, 10, 5), Paint::Solid({1, 0.95f, 0.6f, 1}));
+        return b;
+    });
+}
+
+Picture GearPicture() {
+    return Cached("LevelUI.Gear", Vec4(0), [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Star({48, 48}, 44, 34, 8), Paint::Solid({0.85f, 0.85f, 0.88f, 1}));
+        b.Fill(Shape::Circle({48, 48}, 34), Paint::Solid({0.85f, 0.85f, 0.88f, 1}));
+        b.Fill(Shape::Circle({48, 48}, 14), Paint::Solid({0.35f, 0.35f, 0.40f, 1}));
+        return b;
+    });
+}
+
+Picture RingPicture() {
+    return Cached("LevelUI.CountdownRing", Vec4(0), [] {
+        Bitmap b(128, 128);
+        b.Fill(Shape::Ring({64, 64}, 62, 44), Paint::Solid(kWhite));
+        return b;
+    });
+}
+
+Picture ArrowPicture() {
+    return Cached("LevelUI.RetryArrow", Vec4(0), [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Triangle({30, 20}, {30, 76}, {76, 48}), Paint::Solid(kWhite));
+        return b;
+    });
+}
+
+// The collect-coins display's animation: when the display shows, its last child (the coin
+// flight) shows too, and after `seconds` the collection ends (CollectCoins::DOthings).
+class CollectCoinsAnimation : public platform::Component {
+  public:
+    float seconds = 1.6f;
+
+    platform::Handle<Text> amountText;  // "+" the coins being collected
+
+  protected:
+    void OnEnable() override {
+        if (Text* label = amountText.get()) {
+            UIManager* ui = UIManager::Instance.get();
+            CoinManager* coins = ui ? ui->coinManager() : nullptr;
+            label->text = coins ? "+" + std::to_string(coins->cashToCollect) : "";
+        }
+        platform::Transform& t = transform();
+        if (t.childCount() > 0) t.GetChildObject(t.childCount() - 1)->SetActive(true);
+        Invoke(
+            [this] {
+                if (auto* collect = GetComponent<CollectCoins>()) collect->DOthings();
+            },
+            seconds);
+    }
+};
+
+// Lays the row's hearts out left to right, in child order, as they are added.
+class HeartRow : public platform::Component {
+  public:
+    float first = 42;    // centre of the first heart from the row's left edge
+    float spacing = 92;  // canvas units between heart centres
+
+  protected:
+    void OnUpdate() override {
+        platform::Transform& t = transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (auto* r = t.GetChildObject(i)->GetComponent<platform::RectTransform>())
+                r->SetAnchoredPosition(Vec2(first + spacing * static_cast<float>(i), 0));
+    }
+};
+
+platform::Template CoinTemplate() {
+    return {"FlyingCoin", [](SceneObject* parent) {
+                Image* coin = ui::MakeImage(parent, "FlyingCoin", CoinPicture(), ui::kCenter,
+                                            ui::kCenter, {0, 0}, {72, 72});
+                coin->raycastTarget = false;
+                return coin->gameObject();
+            }};
+}
+
+platform::Template HeartTemplate() {
+    return {"Heart", [](SceneObject* parent) {
+                platform::RectTransform* slot =
+                    ui::MakeRect(parent, "Heart", ui::kLeft, ui::kLeft, {0, 0}, {84, 84});
+                Image* image = ui::MakeImage(slot, "HeartImage", HeartPicture(), Vec2(0), Vec2(1),
+                                             {0, 0}, {0, 0});
+                image->raycastTarget = false;
+                return slot->gameObject();
+            }};
+}
+
+platform::Template HealthDropTemplate() {
+    return {"HealthDrop", [](SceneObject* parent) {
+                platform::RectTransform* root = ui::MakeRect(parent, "HealthDrop", ui::kCenter,
+                                                             ui::kCenter, {0, 0}, {320, 320});
+                Image* heart = ui::MakeImage(root, "BigHeart", HeartPicture(), ui::kCenter,
+                                             ui::kCenter, {0, 0}, {300, 300});
+                heart->raycastTarget = false;
+                Text* current = ui::MakeText(root, "CurrentHP", "", ui::kCenter, ui::kCenter,
+                                             {0, 0}, {300, 160}, 120, kWhite);
+                Text* next = ui::MakeText(root, "NextHP", "", ui::kCenter, ui::kCenter, {0, 0},
+                                          {300, 160}, 120, kWhite);
+                current->raycastTarget = next->raycastTarget = false;
+                current->bold = next->bold = true;
+                auto* anim = root->gameObject()->AddComponent<LooseHealthImage>();
+                anim->currentHP_Text = current;
+                anim->nextHP_Text = next;
+                return root->gameObject();
+            }};
+}
+
+platform::Template BurstTemplate(const char* name, Vec4 a, Vec4 b, int count) {
+    return {name, [name, a, b, count](SceneObject* parent) {
+                SceneObject* o = Runtime::Get().CreateObject(name, parent);
+                auto* ps = o->AddComponent<platform::ParticleSystem>();
+                ps->main.duration = 0.4f;
+                ps->main.loop = false;
+                ps->main.playOnAwake = false;
+                ps->main.startLifetime = platform::MinMaxFloat(0.4f, 0.8f);
+                ps->main.startSpeed = platform::MinMaxFloat(2.0f, 5.0f);
+                ps->main.startSize = platform::MinMaxFloat(0.2f, 0.5f);
+                ps->main.startColor = platform::MinMaxColor(a, b);
+                ps->emission.rateOverTime = 0;
+                ps->emission.bursts = {{0, count}};
+                ps->shape.shapeType = platform::ParticleShapeType::Sphere;
+                ps->shape.radius = 0.3f;
+                return o;
+            }};
+}
+
+platform::Template ConfettiTemplate() {
+    return {"Confetti", [](SceneObject* parent) {
+                SceneObject* o = Runtime::Get().CreateObject("Confetti", parent);
+                auto* ps = o->AddComponent<platform::ParticleSystem>();
+                ps->main.duration = 1.5f;
+                ps->main.loop = false;
+                ps->main.playOnAwake = false;
+                ps->main.startLifetime = platform::MinMaxFloat(1.5f, 3.0f);
+                ps->main.startSpeed = platform::MinMaxFloat(6.0f, 12.0f);
+                ps->main.startSize = platform::MinMaxFloat(0.2f, 0.4f);
+                ps->main.startColor = platform::MinMaxColor(kRed, kGold);
+                ps->main.gravityModifier = 0.6f;
+                ps->emission.rateOverTime = 0;
+                ps->emission.bursts = {{0, 120}};
+                ps->shape.shapeType = platform::ParticleShapeType::Cone;
+                ps->shape.angle = 35;
+                return o;
+            }};
+}
+
+platform::Template FloatingTextTemplate(const char* name, int fontSize) {
+    return {name, [name, fontSize](SceneObject* parent) {
+                Text* t = ui::MakeText(parent, name, "", ui::kCenter, ui::kCenter, {0, 0},
+                                       {600, 140}, fontSize, kWhite);
+                t->bold = true;
+                t->raycastTarget = false;
+                return t->gameObject();
+            }};
+}
+
+NextLevelButton* MakeEndButton(platform::ui::ParentRef parent, const std::string& name,
+                               Picture picture, Vec2 position, Vec2 size, const std::string& label,
+                               Image* fade, bool rewarded, bool reward,
+                               const LevelUIOptions& options) {
+    platform::Button* button =
+        ui::MakeButton(parent, name, picture, ui::kCenter, ui::kCenter, position, size, label, 48);
+    auto* next = button->gameObject()->AddComponent<NextLevelButton>();
+    next->FadeImage = fade;
+    next->isRewarded = rewarded;
+    next->hasReward = reward;
+    next->rewardCoins = options.rewardCoins;
+    next->rewardMultiplier = options.rewardMultiplier;
+    button->onClick.Subscribe(next, &NextLevelButton::OnLoadLevel);
+    return next;
+}
+}  // namespace
+
+LevelUI BuildLevelUI(const LevelUIOptions& options) {
+    platform::BuildScope scope;
+    LevelUI out;
+    Runtime& rt = Runtime::Get();
+
+    platform::Canvas* canvas = ui::MakeCanvas("LevelUI", 10);
+    canvas->referenceResolution = Vec2(1080, 1920);
+    canvas->matchWidthOrHeight = 0;
+    out.canvas = canvas;
+    out.ui = canvas->gameObject()->AddComponent<UIManager>();
+    UIManager* uim = out.ui;
+    uim->UseJoystick = options.useJoystick;
+
+    // The level tutorial's hints go below this slot (shown before play, hidden by play).
+    out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
+    uim->tutorial = out.tutorialSlot;
+
+    // Progress towards the objective, between the two level numbers.
+    ui::SliderLook barLook;
+    barLook.background = BarPicture();
+    barLook.fillColor = kGreen;
+    out.progressBar = ui::MakeSlider(canvas, "ProgressBar", ui::kTop, ui::kTop, {0, -120},
+                                     {620, 44}, platform::SliderDirection::LeftToRight, barLook);
+    out.progressBar->interactable = false;
+    Image* currentBadge = ui::MakeImage(canvas, "CurrentLevel", BadgePicture(), ui::kTop, ui::kTop,
+                                        {-360, -120}, {110, 110});
+    out.currentLevelText = ui::MakeText(currentBadge, "CurrentLevelText", "1", Vec2(0), Vec2(1),
+                                        {0, 0}, {0, 0}, 52, kWhite);
+    Image* nextBadge = ui::MakeImage(canvas, "NextLevel", BadgePicture(), ui::kTop, ui::kTop,
+                                     {360, -120}, {110, 110});
+    out.nextLevelText =
+        ui::MakeText(nextBadge, "NextLevelText", "2", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 52, kWhite);
+    currentBadge->raycastTarget = nextBadge->raycastTarget = false;
+    uim->currentLevelText = out.currentLevelText;
+    uim->nextLevelText = out.nextLevelText;
+
+    out.ammoText = ui::MakeText(canvas, "AmmoText", "", ui::kTopLeft, ui::kTopLeft, {150, -260},
+                                {240, 90}, 64, kWhite);
+    out.timerText = ui::MakeText(canvas, "TimerText", "", ui::kTop, ui::kTop, {0, -240}, {300, 110},
+                                 84, kWhite);
+    out.ammoText->bold = out.timerText->bold = true;
+    out.ammoText->raycastTarget = out.timerText->raycastTarget = false;
+    uim->ammoText = out.ammoText;
+    uim->timerText = out.timerText;
+
+    // Hearts fill the row from the left; the health-drop animation is made beside the row.
+    platform::RectTransform* row = ui::MakeRect(canvas, "HealthLayout", ui::kTopLeft, ui::kTopLeft,
+                                                {60, -360}, {0, 84}, ui::kLeft);
+    out.hearts = row->gameObject()->AddComponent<HealthFeedback>();
+    out.hearts->HealthPrefab = HeartTemplate();
+    out.hearts->looseHealthFeedbackPrefab = HealthDropTemplate();
+    row->gameObject()->AddComponent<HeartRow>();
+
+    out.feedbackPanel = ui::MakeStretched(canvas, "FeedbackPanel")->gameObject();
+    uim->feedbackPanel = out.feedbackPanel;
+
+    // The coin display, and the collect-coins display that flies coins to it.
+    platform::RectTransform* coinRect =
+        ui::MakeRect(canvas, "CoinDisplay", ui::kTopRight, ui::kTopRight, {-180, -260}, {300, 100});
+    Image* cash = ui::MakeImage(coinRect, "CashImage", CoinPicture(), ui::kLeft, ui::kLeft, {50, 0},
+                                {90, 90});
+    Text* coinsText = ui::MakeText(coinRect, "CoinsText", "0", ui::kLeft, ui::kLeft, {190, 0},
+                                   {200, 90}, 56, kWhite, platform::TextAlignment::MiddleLeft);
+    cash->raycastTarget = coinsText->raycastTarget = false;
+    coinsText->bold = true;
+    out.coins = coinRect->gameObject()->AddComponent<CoinManager>();
+    out.coins->cashImage = cash;
+
+    platform::RectTransform* collect = ui::MakeStretched(canvas, "CollectCoinsDisplay");
+    Text* plus = ui::MakeText(collect, "CollectText", "", ui::kCenter, ui::kCenter, {0, 120},
+                              {600, 120}, 72, kGold);
+    plus->raycastTarget = false;
+    platform::RectTransform* flight = ui::MakeStretched(collect, "CoinFlight");
+    platform::RectTransform* from =
+        ui::MakeRect(flight, "FlightStart", ui::kCenter, ui::kCenter, {0, 0}, {10, 10});
+    platform::RectTransform* to =
+        ui::MakeRect(flight, "FlightEnd", ui::kTopRight, ui::kTopRight, {-280, -260}, {10, 10});
+    out.collectCoins = collect->gameObject()->AddComponent<CollectCoins>();
+    auto* collectAnim = collect->gameObject()->AddComponent<CollectCoinsAnimation>();
+    collectAnim->seconds = options.collectSeconds;
+    collectAnim->amountText = plus;
+    out.coinFlight = flight->gameObject()->AddComponent<PickUpPath>();
+    out.coinFlight->coin = CoinTemplate();
+    out.coinFlight->parent = flight->gameObject();
+    out.coinFlight->pointStart = from;
+    out.coinFlight->pointEnd = to;
+    out.coinFlight->numberOfCoins = options.flyingCoins;
+    out.coinFlight->TimeToStart = 0.1f;
+    out.coinFlight->TimeSpwaning = 0.6f;
+    out.coinFlight->SpawnDistance = 220;
+    out.coinFlight->shift = 0;
+    out.coins->collectCoins = out.collectCoins;
+
+    // Filled by the settings UI; the level UI hides it while an end panel shows.
+    out.settingsSlot = ui::MakeButton(canvas, "SettingsButton", GearPicture(), ui::kTopLeft,
+                                      ui::kTopLeft, {90, -100}, {110, 110})
+                           ->gameObject();
+    uim->SettingsButton = out.settingsSlot;
+
+    out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
+                                                  {0, 0}, {0, 0});
+
+    platform::Button* play =
+        ui::MakeButton(canvas, "PlayButton", ButtonPicture("LevelUI.Green", kGreen, kGreenDark),
+                       ui::kBottom, ui::kBottom, {0, 360}, {520, 180}, "PLAY", 72);
+    play->onClick.Subscribe(uim, &UIManager::PlayLevel);
+    out.playButton = play;
+    uim->playButton = play->gameObject();
+
+    // The full-screen fade, above everything else of the level (made first so the panels' buttons
+    // can hold it, placed last).
+    Image* fade = ui::MakeImage(canvas, "FadeImage", Picture{}, Vec2(0), Vec2(1), {0, 0}, {0, 0},
+                                Vec4(0, 0, 0, 0));
+    fade->gameObject()->SetActive(false);
+    out.fadeImage = fade;
+
+    // Win panel.
+    Image* winDim =
+        ui::MakeImage(canvas, "WinLevelPanel", Picture{}, Vec2(0), Vec2(1), {0, 0}, {0, 0}, kDim);
+    out.winPanel = winDim->gameObject()->AddComponent<WinLevelPanel>();
+    Image* winCard = ui::MakeImage(winDim, "Card", CardPicture(), ui::kCenter, ui::kCenter, {0, 80},
+                                   {860, 1000});
+    winCard->type = platform::ImageType::Sliced;
+    Text* winTitle = ui::MakeText(winCard, "Title", "LEVEL COMPLETE", ui::kTop, ui::kTop, {0, -110},
+                                  {760, 110}, 64, kInk);
+    winTitle->bold = true;
+    Image* icon = ui::MakeImage(winCard, "ObjectiveIcon", Picture{}, ui::kTop, ui::kTop, {0, -300},
+                                {220, 220});
+    ui::SliderLook progressLook;
+    progressLook.background = BarPicture();
+    progressLook.fillColor = kOrange;
+    platform::Slider* progress =
+        ui::MakeSlider(winCard, "ProgressSlider", ui::kCenter, ui::kCenter, {0, 20}, {620, 56},
+                       platform::SliderDirection::LeftToRight, progressLook);
+    progress->interactable = false;
+    ui::MakeText(progress, "ProgressText", "", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 40, kWhite)
+        ->raycastTarget = false;
+    Text* winLine = ui::MakeText(winCard, "WinText", "", ui::kCenter, ui::kCenter, {0, -90},
+                                 {700, 90}, 56, kInk);
+    out.winPanel->ObjectiveSprite = icon;
+    out.winPanel->sliderFill = progress->fillRect()->gameObject()->GetComponent<Image>();
+    out.winPanel->winText = winLine;
+    out.rewardedButton = MakeEndButton(winCard, "RewardedButton",
+                                       ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark),
+                                       {0, -250}, {560, 170}, "x3", fade, true, true, options);
+    out.noThanksButton = MakeEndButton(winCard, "NoThanksButton", Picture{}, {0, -420}, {460, 100},
+                                       "No thanks", fade, false, true, options);
+    out.noThanksButton->GetComponent<Image>()->color = Vec4(1, 1, 1, 0);
+    out.noThanksButton->GetComponentInChildren<Text>(true)->color = kInk;
+    out.winPanel->NoThanksButton = out.noThanksButton->GetComponent<platform::Button>();
+
+    // Loss panel.
+    Image* looseDim =
+        ui::MakeImage(canvas, "LooseLevelPanel", Picture{}, Vec2(0), Vec2(1), {0, 0}, {0, 0}, kDim);
+    out.loosePanel = looseDim->gameObject()->AddComponent<LooseLevelPanel>();
+    Image* looseCard = ui::MakeImage(looseDim, "Card", CardPicture(), ui::kCenter, ui::kCenter,
+                                     {0, 80}, {860, 860});
+    looseCard->type = platform::ImageType::Sliced;
+    Text* looseTitle = ui::MakeText(looseCard, "Title", "TRY AGAIN", ui::kTop, ui::kTop, {0, -110},
+                                    {760, 110}, 64, kInk);
+    looseTitle->bold = true;
+    platform::RectTransform* countdown =
+        ui::MakeRect(looseCard, "RetryCountdown", ui::kCenter, ui::kCenter, {0, 60}, {240, 240});
+    Image* ringFill = ui::MakeImage(countdown, "CountdownFill", RingPicture(), Vec2(0), Vec2(1),
+                                    {0, 0}, {0, 0}, kGreen);
+    ringFill->type = platform::ImageType::Filled;
+    ringFill->fillMethod = platform::FillMethod::Radial360;
+    ringFill->fillOrigin = platform::FillOrigin::RadialTop;
+    ringFill->SetFillAmount(0);
+    ringFill->raycastTarget = false;
+    out.retryCountdown = countdown->gameObject()->AddComponent<ResetTimer>();
+    out.retryCountdown->timerTime = options.retrySeconds;
+    countdown->gameObject()->AddComponent<Rotator>()->rot = Vec3(0, 0, -360);
+    platform::Button* retry =
+        ui::MakeButton(looseCard, "RetryButton", ButtonPicture("LevelUI.Green", kGreen, kGreenDark),
+                       ui::kCenter, ui::kCenter, {0, -160}, {460, 150}, "RETRY", 60);
+    ui::MakeImage(retry, "Arrow", ArrowPicture(), ui::kLeft, ui::kLeft, {70, 0}, {70, 70})
+        ->raycastTarget = false;
+    retry->onClick.Subscribe(out.loosePanel, &LooseLevelPanel::StartResetTimer);
+    out.retryButton = retry;
+    out.homeButton = MakeEndButton(looseCard, "HomeButton",
+                                   ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -320},
+                                   {360, 110}, "FARM", fade, false, false, options);
+
+    fade->transform().SetAsLastSibling();
+
+    if (options.withAds) {
+        out.ads = rt.CreateObject("AdManager")->AddComponent<AdManager>();
+    }
+
+    if (options.withEffects) {
+        // Good and bad moves: bursts in front of the camera, praise texts under the feedback
+        // panel; confetti and a win text for a won level.
+        SceneObject* effects = rt.CreateObject("LevelEffects");
+        auto* hitPool =
+            rt.CreateObject("HitBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
+        hitPool->ObjectPrefabs = {BurstTemplate("HitBurstGold", kGold, kWhite, 24),
+                                  BurstTemplate("HitBurstGreen", kGreen, kWhite, 24)};
+        hitPool->amountToPool = 6;
+        auto* failPool =
+            rt.CreateObject("FailBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
+        failPool->ObjectPrefabs = {BurstTemplate("FailBurst", {0.4f, 0.4f, 0.4f, 1}, kRed, 18)};
+        failPool->amountToPool = 4;
+        platform::RectTransform* texts = ui::MakeStretched(canvas, "PraiseTexts");
+        texts->transform().SetSiblingIndex(out.feedbackPanel->transform().GetSiblingIndex() + 1);
+        auto* textPool = texts->gameObject()->AddComponent<ObjectPooling>();
+        textPool->ObjectPrefab = FloatingTextTemplate("PraiseText", 84);
+        textPool->amountToPool = 4;
+
+        out.feedback = effects->AddComponent<FeedbackAsUI>();
+        out.feedback->hitTexts = options.praiseTexts;
+        out.feedback->hitTextsColor = {kGold, kGreen, kOrange, kWhite};
+        out.feedback->hitPool = hitPool;
+        out.feedback->failPool = failPool;
+        out.feedback->textPool = textPool;
+
+        out.winEffects = effects->AddComponent<EndGameVFX>();
+        out.winEffects->WinConfetiPrefab = ConfettiTemplate();
+        out.winEffects->WinTextPrefab = FloatingTextTemplate("WinText", 110);
+        out.winEffects->winTexts = options.winTexts;
+        out.winEffects->winTextsColors = {kGold, kWhite};
+    }
+    return out;
+}
+
+}  // namespace content

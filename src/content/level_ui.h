@@ -1,0 +1,96 @@
+// The on-screen UI every level scene shares, built in code: the play button, the progress bar
+// with its fill picture and the two level numbers, ammunition and timer texts, the row of hearts
+// with the health-drop animation, the win panel (objective icon, progress slider, level line,
+// `RewardedButton` and `NoThanksButton`), the loss panel (`RetryButton`, its countdown and
+// `HomeButton`), the feedback panel, the coin display with its collect-coins display, the
+// settings-button and tutorial slots, the joystick and the full-screen fade image; plus the
+// level's ad manager and its good-move, bad-move and win effects.
+//
+// Call it from a level scene's builder, after the scene's LevelManager has been added (the UI
+// reads the level manager on its first frame). A level scene typically reads:
+//
+//   SceneObject* lm = rt.CreateObject("LevelManager");
+//   auto* level = lm->AddComponent<LevelManager>();
+//   level->maxPlayerHealth = 3;
+//   content::LevelUIOptions options;
+//   options.useJoystick = true;
+//   content::LevelUI ui = content::BuildLevelUI(options);
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+class Button;
+class Canvas;
+class FloatingJoystick;
+class Image;
+class SceneObject;
+class Slider;
+class Text;
+}  // namespace platform
+
+class AdManager;
+class CoinManager;
+class CollectCoins;
+class EndGameVFX;
+class FeedbackAsUI;
+class HealthFeedback;
+class LooseLevelPanel;
+class NextLevelButton;
+class PickUpPath;
+class ResetTimer;
+class UIManager;
+class WinLevelPanel;
+
+namespace content {
+
+struct LevelUIOptions {
+    bool useJoystick = false;  // the level is steered with the on-screen joystick
+    int rewardCoins = 20;      // the win panel's plain reward
+    int rewardMultiplier = 3;  // the rewarded button's factor
+    float retrySeconds = 5;    // the loss panel's countdown
+    bool withAds = true;       // an AdManager for the scene
+    bool withEffects = true;   // praise and burst feedback, confetti and win texts
+    // Seconds the collect-coins display plays before the coins are credited.
+    float collectSeconds = 1.6f;
+    int flyingCoins = 8;
+    std::vector<std::string> praiseTexts{"Great!", "Nice!", "Perfect!", "Awesome!"};
+    std::vector<std::string> winTexts{"Well done!", "Amazing!", "Level complete!"};
+};
+
+// The pieces a scene or a test may want to reach.
+struct LevelUI {
+    platform::Canvas* canvas = nullptr;  // the UI root, carrying the UIManager
+    UIManager* ui = nullptr;
+    platform::Button* playButton = nullptr;
+    platform::Slider* progressBar = nullptr;
+    platform::Text* currentLevelText = nullptr;
+    platform::Text* nextLevelText = nullptr;
+    platform::Text* ammoText = nullptr;
+    platform::Text* timerText = nullptr;
+    HealthFeedback* hearts = nullptr;
+    platform::SceneObject* feedbackPanel = nullptr;
+    CoinManager* coins = nullptr;
+    CollectCoins* collectCoins = nullptr;
+    PickUpPath* coinFlight = nullptr;
+    platform::SceneObject* settingsSlot = nullptr;  // `SettingsButton`, filled by the settings UI
+    platform::SceneObject* tutorialSlot = nullptr;  // the level tutorial's hints go below it
+    platform::FloatingJoystick* joystick = nullptr;
+    WinLevelPanel* winPanel = nullptr;
+    NextLevelButton* rewardedButton = nullptr;
+    NextLevelButton* noThanksButton = nullptr;
+    LooseLevelPanel* loosePanel = nullptr;
+    platform::Button* retryButton = nullptr;
+    ResetTimer* retryCountdown = nullptr;
+    NextLevelButton* homeButton = nullptr;
+    platform::Image* fadeImage = nullptr;
+    AdManager* ads = nullptr;
+    FeedbackAsUI* feedback = nullptr;
+    EndGameVFX* winEffects = nullptr;
+};
+
+LevelUI BuildLevelUI(const LevelUIOptions& options = {});
+
+}  // namespace content
