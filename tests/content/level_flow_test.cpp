@@ -1,0 +1,519 @@
+// A level from the play button to its end and back to the farm, on the shared level UI, driven
+// through the automation runner the way a player's fingers would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/build_list.h"
+#include "content/level_ui.h"
+#include "core/coins/coin_balance.h"
+#include "core/feedback/end_game_vfx.h"
+#include "core/feedback/feedback_as_ui.h"
+#include "core/feedback/health_feedback.h"
+#include "core/feedback/loose_health_image.h"
+#include "core/level/level_manager.h"
+#include "core/level/level_test_support.h"
+#include "core/level/loose_level_panel.h"
+#include "core/level/next_level_button.h"
+#include "core/level/reset_timer.h"
+#include "core/level/timer.h"
+#include "core/level/ui_manager.h"
+#include "core/level/win_level_panel.h"
+#include "platform/automation/runner.h"
+#include "platform/automation/script.h"
+#include "platform/log.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/particle_system.h"
+#include "platform/runtime.h"
+#include "platform/services/fake_ads.h"
+#include "platform/services/house_ads.h"
+#include "platform/services/joystick.h"
+#include "platform/time.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "support/runtime_fixture.h"
+#include "test_level_scene.h"
+
+using namespace platform;
+
+namespace {
+// Notes when each level event is raised (in seconds of game time).
+struct EventLog : Trackable {
+    int started = 0, finished = 0, reset = 0, won = 0, lost = 0;
+    float finishedAt = -1;
+    void Started() { ++started; }
+    void Finished() {
+        ++finished;
+        finishedAt = Time::time();
+    }
+    void Reset() { ++reset; }
+    void Won() { ++won; }
+    void Lost() { ++lost; }
+    void Listen() {
+        UIManager::OnLevelStarted.Subscribe(this, &EventLog::Started);
+        UIManager::OnLevelFinished.Subscribe(this, &EventLog::Finished);
+        UIManager::OnLevelReset.Subscribe(this, &EventLog::Reset);
+        UIManager::OnLevelSuccesfullCompleted.Subscribe(this, &EventLog::Won);
+        UIManager::OnLevelFailCompleted.Subscribe(this, &EventLog::Lost);
+    }
+};
+
+class LevelFlow : public testing_support::RuntimeTest {
+  protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        level_test::ResetStatics();
+        dir_ = level_test::UseFreshDataFolder();
+        test_level::config() = {};
+        content::RegisterScenes();
+        test_level::Register();
+        objective_ = level_test::PlayObjective("Milk", 2, 5);
+        fake_ = std::make_shared<FakeAdNetwork>();
+        AdNetwork::Use(fake_);
+        events_.Listen();
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        AdNetwork::Use(nullptr);
+        level_test::ResetStatics();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Loads the test level and runs its first frame.
+    content::LevelUI& Load() {
+        EXPECT_TRUE(rt().LoadSceneNow(test_level::kScene));
+        Frames(1);
+        return test_level::ui();
+    }
+    // Runs script lines through the automation runner, step by step (the app is not told to
+    // quit at the end); fails the test on a failed step.
+    void Play(const std::string& script) {
+        auto parsed = automation::ParseScript(script);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        for (const automation::Step& step : parsed.steps) {
+            std::string error = runner_.Execute(step);
+            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
+        }
+    }
+    static LevelManager& Level() { return *LevelManager::Instance; }
+    static bool Shown(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
+
+    std::shared_ptr<GameplayObjectiveData> objective_;
+    std::shared_ptr<FakeAdNetwork> fake_;
+    EventLog events_;
+    automation::Runner runner_;
+    std::filesystem::path dir_;
+};
+}  // namespace
+
+TEST_F(LevelFlow, SetUpShowsWhatTheLevelUses) {
+    struct Case {
+        int ammo;
+        bool timer;
+        bool health;
+        bool joystick;
+    };
+    const Case cases[] = {{0, false, false, false}, {3, true, true, true}};
+    for (const Case& c : cases) {
+        test_level::config().maxAmmo = c.ammo;
+        test_level::config().hasTimer = c.timer;
+        test_level::config().playerHasHealth = c.health;
+        test_level::config().maxPlayerHealth = 3;
+        test_level::config().ui.useJoystick = c.joystick;
+        content::LevelUI& ui = Load();
+        EXPECT_TRUE(Shown(ui.playButton));
+        EXPECT_EQ(Shown(ui.ammoText), c.ammo > 0);
+        if (c.ammo > 0) {
+            EXPECT_EQ(ui.ammoText->text, "x3");
+        }
+        EXPECT_EQ(Shown(ui.timerText), c.timer);
+        EXPECT_EQ(ui.hearts->transform().childCount(), c.health ? 3 : 0);
+        EXPECT_EQ(Shown(ui.joystick), c.joystick);
+        EXPECT_EQ(ui.currentLevelText->text, "2");
+        EXPECT_EQ(ui.nextLevelText->text, "3");
+        EXPECT_FLOAT_EQ(ui.progressBar->maxValue(), 5.0f);
+        EXPECT_FALSE(Shown(ui.winPanel));
+        EXPECT_FALSE(Shown(ui.loosePanel));
+        EXPECT_EQ(ui.coins->text->text, "300");
+    }
+}
+
+TEST_F(LevelFlow, PlayHidesThePlayButtonAndStartsTheLevel) {
+    content::LevelUI& ui = Load();
+    Play("tap ScoreButton\n");
+    EXPECT_FLOAT_EQ(Level().currentPlayerPoints(), 1.0f);  // scoring does not look at the state
+    Play("tap PlayButton\nexpect-inactive PlayButton\n");
+    EXPECT_EQ(events_.started, 1);
+    EXPECT_TRUE(Level().IsLevelStarted());
+    EXPECT_EQ(ui.ui->uiState, UIState::gameplay);
+}
+
+TEST_F(LevelFlow, WinPanelShowsOneSecondAfterTheBar) {
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\n");
+    for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
+    float scored = Time::time();
+    EXPECT_TRUE(Level().IsLevelFinished());
+
+    RunSeconds(0.25f);
+    EXPECT_EQ(events_.finished, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(events_.finished, 1);
+    EXPECT_EQ(events_.won, 1);
+    EXPECT_NEAR(events_.finishedAt - scored, 0.3f, 2 * testing_support::kFrame);
+    EXPECT_TRUE(GameProgress::lastLevelWin);
+    EXPECT_FALSE(Shown(ui.settingsSlot));
+    EXPECT_FALSE(Shown(ui.winPanel));
+
+    LogCapture log;
+    RunSeconds(0.9f);
+    EXPECT_FALSE(Shown(ui.winPanel));
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Shown(ui.winPanel));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "ACTIVATE WIN PANEL"));
+    // The objective moved on: level 3 of 5, the slider catching up over half a second.
+    EXPECT_EQ(objective_->progress, 3);
+    EXPECT_EQ(ui.winPanel->winText->text, "Level 3");
+    EXPECT_EQ(ui.winPanel->progressText->text, "lvl.2/5");
+    RunSeconds(0.55f);
+    EXPECT_FLOAT_EQ(ui.winPanel->progressSlider->value(), 3.0f);
+    EXPECT_EQ(ui.winPanel->progressText->text, "lvl.3/5");
+    EXPECT_FALSE(Shown(ui.loosePanel));
+}
+
+TEST_F(LevelFlow, RewardButtonsPayTheirCoinsAndReturnToTheFarm) {
+    struct Case {
+        const char* button;
+        int coins;
+    };
+    const Case cases[] = {{"NoThanksButton", 20}, {"RewardedButton", 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CoinManager::SetCoins(300);
+        auto house = std::make_shared<LocalAdNetwork>();
+        house->rewardedSeconds = 1;
+        AdNetwork::Use(house);
+        content::LevelUI& ui = Load();
+        house->Flush();
+        Play(
+            "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
+            "tap ScoreButton\nwait 4\nexpect-active WinLevelPanel\n");
+        Play(std::string("tap ") + c.button + "\n");
+        // The rewarded card counts its second down on unscaled time, with the game stopped.
+        house->Flush();
+        Frames(1);
+        EXPECT_EQ(house->card() != nullptr, c.coins == 60);
+        for (int i = 0; i < 120 && Time::timeScale() == 0.0f; ++i) {
+            house->Flush();
+            Frames(1);
+        }
+        house->Flush();
+        Frames(1);
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_TRUE(Shown(ui.collectCoins));
+        EXPECT_EQ(CoinManager::numCoins, 300);
+        Play("wait 1.7\n");
+        EXPECT_EQ(CoinManager::numCoins, 300 + c.coins);
+        EXPECT_EQ(ui.coins->text->text, std::to_string(300 + c.coins));
+        EXPECT_TRUE(Shown(ui.fadeImage));
+        EXPECT_EQ(rt().activeScene(), test_level::kScene);
+        Play("wait 1.1\nexpect-scene SCE_Home\n");
+    }
+}
+
+TEST_F(LevelFlow, NoThanksWaitsTwoAndAHalfSeconds) {
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\n");
+    for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
+    Play("wait 1.35\nexpect-active WinLevelPanel\nwait 1.2\ntap NoThanksButton\nwait 0.2\n");
+    EXPECT_FALSE(Shown(ui.collectCoins));
+    EXPECT_FALSE(ui.winPanel->NoThanksButton->interactable);
+    Play("wait 1.2\ntap NoThanksButton\n");
+    EXPECT_TRUE(Shown(ui.collectCoins));
+}
+
+TEST_F(LevelFlow, ARewardedPressBeforeTheVideoLoadedPaysNothing) {
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\n");
+    for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
+    Play("wait 2.5\ntap RewardedButton\nwait 3\n");
+    fake_->Deliver();
+    EXPECT_TRUE(fake_->shows().empty());
+    EXPECT_EQ(fake_->loads().size(), 3u);  // interstitial, video, and the video again
+    EXPECT_FALSE(Shown(ui.collectCoins));
+    EXPECT_EQ(CoinManager::numCoins, 300);
+    EXPECT_TRUE(Shown(ui.winPanel));
+    EXPECT_EQ(rt().activeScene(), test_level::kScene);
+}
+
+TEST_F(LevelFlow, LossByHealthShowsWhenTheLastHeartHasFaded) {
+    test_level::config().playerHasHealth = true;
+    test_level::config().maxPlayerHealth = 3;
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\ntap HurtButton\n");
+    // The third heart fades; the big animation reads 3, then 2.
+    auto* drop = ui.hearts->looseHeathFeedback.get();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_TRUE(Shown(drop));
+    EXPECT_EQ(drop->currentHP_Text->text, "3");
+    EXPECT_EQ(drop->nextHP_Text->text, "2");
+    Play("wait 0.7\n");
+    EXPECT_FALSE(Shown(drop));
+    auto heartAlpha = [&](int i) {
+        return ui.hearts->transform()
+            .GetChild(i)
+            ->GetChildObject(0)
+            ->GetComponent<Image>()
+            ->alpha();
+    };
+    EXPECT_FLOAT_EQ(heartAlpha(2), 0.0f);
+    EXPECT_FLOAT_EQ(heartAlpha(1), 1.0f);
+
+    Play("tap HurtButton\n");
+    Level().LooseHealth();
+    float lost = Time::time();
+    EXPECT_TRUE(Level().IsLevelFinished());
+    RunSeconds(0.45f);
+    EXPECT_EQ(events_.lost, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(events_.lost, 1);
+    EXPECT_NEAR(events_.finishedAt - lost, 0.5f, 2 * testing_support::kFrame);
+    EXPECT_FALSE(GameProgress::lastLevelWin);
+    RunSeconds(1.05f);
+    EXPECT_TRUE(Shown(ui.loosePanel));
+    EXPECT_FALSE(Shown(ui.winPanel));
+    EXPECT_EQ(objective_->progress, 2);
+    // The end sequence brings the lost hearts back.
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(heartAlpha(0), 1.0f);
+}
+
+TEST_F(LevelFlow, RunningOutOfAmmunitionLosesTheLevel) {
+    test_level::config().maxAmmo = 2;
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\ntap ShootButton\ntap ShootButton\n");
+    EXPECT_EQ(ui.ammoText->text, "x0");
+    EXPECT_TRUE(Level().IsLevelStarted());
+    Play("tap ShootButton\n");
+    EXPECT_EQ(events_.lost, 1);
+    EXPECT_EQ(ui.ui->uiState, UIState::loose);
+    Play("wait 1.05\nexpect-active LooseLevelPanel\n");
+}
+
+TEST_F(LevelFlow, RetryCountdownBringsBackThePlayButtonWithTheLevelRestored) {
+    test_level::config().playerHasHealth = true;
+    test_level::config().maxPlayerHealth = 2;
+    test_level::config().maxAmmo = 4;
+    content::LevelUI& ui = Load();
+    Play(
+        "tap PlayButton\ntap ScoreButton\ntap ShootButton\ntap HurtButton\ntap HurtButton\n"
+        "wait 2.6\nexpect-active LooseLevelPanel\ntap RetryButton\nwait 2\n");
+    Image* fill = ui.retryCountdown->childImage.get();
+    EXPECT_GT(fill->fillAmount(), 0.0f);
+    EXPECT_LT(fill->fillAmount(), 1.0f);
+    EXPECT_EQ(events_.reset, 0);
+    Play("wait 3.05\nexpect-active PlayButton\nexpect-inactive LooseLevelPanel\n");
+    EXPECT_EQ(events_.reset, 1);
+    EXPECT_EQ(Level().LevelState(), LevelState::levelPaused);
+    EXPECT_FLOAT_EQ(Level().currentPlayerPoints(), 0.0f);
+    EXPECT_EQ(Level().currentPlayerHealth(), 2);
+    EXPECT_EQ(Level().currentPlayerAmmo(), 4);
+    EXPECT_EQ(ui.ammoText->text, "x4");
+    EXPECT_TRUE(Shown(ui.settingsSlot));
+    EXPECT_EQ(ui.ui->uiState, UIState::loose);
+    Play("wait 0.4\ntap PlayButton\n");
+    EXPECT_FLOAT_EQ(ui.progressBar->value(), 0.0f);
+    EXPECT_EQ(ui.ui->uiState, UIState::gameplay);
+    EXPECT_TRUE(Level().IsLevelStarted());
+}
+
+TEST_F(LevelFlow, AResetStopsARunningRetryCountdown) {
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\n");
+    Level().ForceLevelFinish();
+    Play("wait 2.05\ntap RetryButton\nwait 1\n");
+    ui.ui->ResetLevel();
+    float left = ui.retryCountdown->childImage->fillAmount();
+    Play("wait 5\n");
+    EXPECT_EQ(events_.reset, 1);
+    EXPECT_FLOAT_EQ(ui.retryCountdown->childImage->fillAmount(), left);
+}
+
+TEST_F(LevelFlow, AForcedFinishAfterAWinRunsTheLossSequenceToo) {
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\n");
+    for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
+    Play("wait 1.4\n");
+    ASSERT_TRUE(Shown(ui.winPanel));
+    Level().ForceLevelFinish();
+    EXPECT_EQ(ui.ui->uiState, UIState::loose);
+    EXPECT_EQ(events_.finished, 2);
+    EXPECT_FALSE(GameProgress::lastLevelWin);
+    Play("wait 1.05\n");
+    EXPECT_TRUE(Shown(ui.loosePanel));
+}
+
+TEST_F(LevelFlow, InterstitialOnEveryThirdFinishedLevel) {
+    fake_->SetLoadOutcome(FakeAdNetwork::Outcome::Succeed);
+    fake_->SetShowOutcome(FakeAdNetwork::Outcome::Succeed);
+    const size_t expected[] = {0, 0, 1, 1, 1, 2};
+    for (int n = 0; n < 6; ++n) {
+        Load();
+        fake_->Deliver();
+        Play("tap PlayButton\n");
+        if (n % 2)
+            Level().ForceLevelFinish();  // lost levels count as well
+        else
+            for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
+        Play("wait 0.4\n");
+        fake_->Deliver();
+        EXPECT_EQ(fake_->shows().size(), expected[n]) << "level " << n + 1;
+    }
+}
+
+TEST_F(LevelFlow, AnInterstitialStopsTheClockAndTheSoundUntilClosed) {
+    auto house = std::make_shared<LocalAdNetwork>();
+    AdNetwork::Use(house);
+    AdManager::levelCount = 2;
+    content::LevelUI& ui = Load();
+    house->Flush();
+    Play("frames 1\ntap PlayButton\n");
+    for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
+    Play("wait 0.35\n");
+    house->Flush();
+    Play("frames 2\nexpect-active AdCloseButton\n");
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(AudioListener::volume, 0.0f);
+    Play("wait 2\n");
+    EXPECT_FALSE(Shown(ui.winPanel));  // the game waits behind the card
+    Play("tap AdCloseButton\n");
+    house->Flush();
+    Play("frames 2\n");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(AudioListener::volume, 1.0f);
+    Play("wait 1.05\nexpect-active WinLevelPanel\n");
+}
+
+TEST_F(LevelFlow, ASecondLoadDoesNotReachTheFirstLoadsListeners) {
+    Load();
+    LevelManager* first = LevelManager::Instance.get();
+    int listeners = UIManager::OnLevelStarted.Count();
+    int finishedListeners = UIManager::OnLevelFinished.Count();
+    Load();
+    LevelManager* second = LevelManager::Instance.get();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(UIManager::OnLevelStarted.Count(), listeners);
+    EXPECT_EQ(UIManager::OnLevelFinished.Count(), finishedListeners);
+    Play("tap PlayButton\n");
+    EXPECT_EQ(events_.started, 1);
+    EXPECT_TRUE(second->IsLevelStarted());
+}
+
+TEST_F(LevelFlow, TimerCountsDownAndEndsOnlyWhileTheLevelRuns) {
+    test_level::config().hasTimer = true;
+    test_level::config().timerSeconds = 1.5f;
+    content::LevelUI& ui = Load();
+    struct Ends : Trackable {
+        int n = 0;
+        void End() { ++n; }
+    } ends;
+    Timer* timer = test_level::timer();
+    timer->OnCountDownEnd.Subscribe(&ends, &Ends::End);
+    timer->StartCountDown();  // before play
+    RunSeconds(1.6f);
+    EXPECT_EQ(ui.timerText->text, "0");
+    EXPECT_EQ(ends.n, 0);
+
+    Play("tap PlayButton\n");
+    timer->ResetTimer();
+    timer->StartCountDown();
+    RunSeconds(0.45f);
+    EXPECT_EQ(ui.timerText->text, "1");
+    RunSeconds(1.1f);
+    EXPECT_EQ(ends.n, 1);
+    EXPECT_FLOAT_EQ(timer->currentTime(), 0.0f);
+
+    const std::pair<float, const char*> rounding[] = {{4.5f, "4"}, {5.5f, "6"}, {2.4f, "2"}};
+    for (auto [time, shown] : rounding) {
+        ui.ui->UpdateTimer(time);
+        EXPECT_EQ(ui.timerText->text, shown) << time;
+    }
+}
+
+namespace {
+class LevelFeedback : public LevelFlow {
+  protected:
+    static int WinTexts(const content::LevelUI& ui) {
+        int n = 0;
+        for (SceneObject* c : ui.feedbackPanel->transform().children()) n += c->name == "WinText";
+        return n;
+    }
+};
+}  // namespace
+
+TEST_F(LevelFeedback, WithoutHitChanceOnlyBadMovesShowABurst) {
+    content::LevelUI& ui = Load();
+    ui.feedback->HitFeedbackProbability = 0;
+    Play("tap PlayButton\n");
+    for (int i = 0; i < 10; ++i) LevelManager::OnHit.Raise();
+    EXPECT_TRUE(ui.feedback->hitVFXs().empty());
+    EXPECT_TRUE(ui.feedback->textVFXs().empty());
+    LevelManager::OnFail.Raise();
+    ASSERT_EQ(ui.feedback->failVFXs().size(), 1u);
+    SceneObject* burst = ui.feedback->failVFXs().front().get();
+    EXPECT_TRUE(burst->activeSelf());
+    // In front of the camera at the spawn point's depth.
+    EXPECT_NEAR(burst->transform().position().z, 0.0f, 1e-3f);
+    RunSeconds(1.5f);  // its particles have died
+    EXPECT_TRUE(ui.feedback->failVFXs().empty());
+    EXPECT_FALSE(burst->activeSelf());
+}
+
+TEST_F(LevelFeedback, PraiseTextsGoBackInTheOrderTheyWereShown) {
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\n");
+    auto showText = [&] {
+        size_t before = ui.feedback->textVFXs().size();
+        for (int i = 0; i < 50 && ui.feedback->textVFXs().size() == before; ++i)
+            LevelManager::OnHit.Raise();
+        EXPECT_EQ(ui.feedback->textVFXs().size(), before + 1);
+        return ui.feedback->textVFXs().back().get();
+    };
+    SceneObject* first = showText();
+    EXPECT_EQ(first->transform().parentObject(), ui.feedbackPanel);
+    RunSeconds(0.5f);
+    SceneObject* second = showText();
+    RunSeconds(1.1f);  // the first one's pop, turn and fade are over
+    ASSERT_EQ(ui.feedback->textVFXs().size(), 1u);
+    EXPECT_EQ(ui.feedback->textVFXs().front().get(), second);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->transform().localScale(), Vec3(1));
+    EXPECT_EQ(first->GetComponent<Text>()->color, Vec4(1));
+    EXPECT_TRUE(second->activeSelf());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(ui.feedback->textVFXs().empty());
+}
+
+TEST_F(LevelFeedback, AWonLevelShowsConfettiAndAWinTextUntilPlayAgain) {
+    content::LevelUI& ui = Load();
+    Play("tap PlayButton\n");
+    Level().ForceLevelFinish();
+    EXPECT_FALSE(ui.winEffects->confetti);
+    EXPECT_EQ(WinTexts(ui), 0);
+
+    Load();
+    content::LevelUI& again = test_level::ui();
+    Play("tap PlayButton\n");
+    for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
+    Play("wait 0.35\n");
+    ASSERT_TRUE(again.winEffects->confetti);
+    EXPECT_TRUE(again.winEffects->confetti->isPlaying());
+    EXPECT_EQ(WinTexts(again), 1);
+    again.ui->PlayLevel();
+    Frames(1);
+    EXPECT_FALSE(again.winEffects->confetti);
+}
