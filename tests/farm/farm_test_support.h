@@ -156,7 +156,7 @@ inline DeliveryTruck* AddTruck(platform::SceneObject* parent,
         p->transform().SetLocalPosition(platform::Vec3(0, 0, -1.0f - static_cast<float>(i)));
         truck->dustParticlesPos.push_back(p);
     }
-    platform::SceneObject* route = rt.CreateObject("Route", o);
+    platform::SceneObject* route = rt.CreateObject("Route", parent);  // beside the truck
     for (size_t i = 0; i < routePoints.size(); ++i) {
         platform::SceneObject* p = rt.CreateObject("Point" + std::to_string(i), route);
         p->transform().SetPosition(routePoints[i]);
