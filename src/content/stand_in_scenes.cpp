@@ -31,6 +31,7 @@ class SceneGreeter : public platform::Component {
 }  // namespace
 
 void BuildLevelScene(int n) {
+    if (n == 2) return BuildFillTheMilkScene();
     MainCamera(Vec3(0, 10, -10), Vec3(45, 0, 0));
     Runtime::Get().CreateObject("Greeter")->AddComponent<SceneGreeter>()->text =
         "level " + std::to_string(n) + ": ready";

@@ -1,0 +1,248 @@
+// SCE_Level2, Fill the Milk: bottles ride a conveyor to the stand under a milk pipe; holding a
+// finger swells the pipe and raises the fill bar at the right edge, lifting it pours the milk.
+//
+// Tunables chosen so that the bar and the milk agree: the bar's value range is the pipe's growth
+// range (maxGrow - rest scale 1 = 2 value units), so the bar's normalised level always equals the
+// pipe's relative growth that the milk animation uses, and the target band's 0.2 height equals
+// the bottle's fixed full-pour margin. A pour that ends in the band fills the bottle to its
+// target height; one above the band brims. With growFactor 0.8 the bar rises by 0.4 of its
+// height per second: on the first play (full-size bottles, band 0.8 .. 1) a correct pour is 2.0
+// to 2.5 s of holding.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/level_ui.h"
+#include "content/scenes.h"
+#include "core/level/level_manager.h"
+#include "input/hold_detector.h"
+#include "minigames/milk/bottle.h"
+#include "minigames/milk/bottle_manager.h"
+#include "minigames/milk/fill_bar.h"
+#include "minigames/milk/grow_when_holding.h"
+#include "minigames/milk/pipe_vfx_controller.h"
+#include "platform/camera.h"
+#include "platform/media/mesh_renderer.h"
+#include "platform/media/particle_system.h"
+#include "platform/runtime.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/ui_builders.h"
+#include "shared/object_pooling.h"
+
+namespace content {
+namespace {
+using platform::Mesh;
+using platform::Meshes;
+using platform::MeshHandle;
+using platform::Runtime;
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+// Pipe: scale units per second of swelling while a finger is held, and the swelling's end.
+constexpr float kGrowFactor = 0.8f;
+constexpr float kMaxGrow = 3.0f;
+constexpr float kPipeRestScale = 1.0f;
+// Bottles in the pool: the leaving and the arriving one are shown together, one spare.
+constexpr int kBottlePool = 3;
+// Height of the milk body at z scale 1 (world units at bottle scale 1): a correct fill (z scale
+// 1.05) reaches the shoulder of the bottle, a brimming one (1.10) runs into the neck.
+constexpr float kMilkUnitHeight = 0.78f;
+// Points to win on the first play, and the extra points per completed run.
+constexpr int kObjectivePoints = 5;
+constexpr float kObjectiveIncrement = 1;
+
+constexpr Vec4 kGlass{0.80f, 0.92f, 0.98f, 0.45f};
+constexpr Vec4 kCap{0.20f, 0.45f, 0.85f, 1};
+constexpr Vec4 kMilk{0.98f, 0.98f, 0.95f, 1};
+constexpr Vec4 kSteel{0.66f, 0.70f, 0.74f, 1};
+constexpr Vec4 kBelt{0.25f, 0.25f, 0.28f, 1};
+constexpr Vec4 kLeg{0.45f, 0.32f, 0.20f, 1};
+constexpr Vec4 kGrass{0.45f, 0.72f, 0.35f, 1};
+constexpr Vec4 kBarBack{0, 0, 0, 0.35f};
+constexpr Vec4 kBand{0.30f, 0.85f, 0.35f, 0.75f};
+constexpr Vec4 kHandle{0.10f, 0.20f, 0.45f, 1};
+constexpr Vec4 kPointer{1.0f, 0.80f, 0.15f, 1};
+
+platform::Mat4 Translate(const Vec3& by) {
+    return glm::translate(platform::Mat4(1.0f), by);
+}
+
+// A bottle standing on its base at the origin, 1 unit tall at scale 1.
+MeshHandle BottleMesh() {
+    Mesh m;
+    m.Append(Mesh::Cylinder(0.34f, 0.8f, 12, kGlass), Translate({0, 0.4f, 0}));
+    m.Append(Mesh::Cone(0.34f, 0.12f, 12, kGlass), Translate({0, 0.86f, 0}));
+    m.Append(Mesh::Cylinder(0.13f, 0.16f, 10, kGlass), Translate({0, 0.92f, 0}));
+    m.Append(Mesh::Cylinder(0.15f, 0.06f, 10, kCap), Translate({0, 1.0f, 0}));
+    return Meshes::Add(std::move(m.Named("MilkBottle")));
+}
+
+// The milk body: a column on the origin rising along local +z (its z scale is the milk level).
+MeshHandle MilkMesh() {
+    Mesh m;
+    m.Append(Mesh::Cylinder(0.31f, kMilkUnitHeight, 12, kMilk),
+             Translate({0, 0, kMilkUnitHeight / 2}) *
+                 glm::rotate(platform::Mat4(1.0f), glm::radians(90.0f), Vec3(1, 0, 0)));
+    return Meshes::Add(std::move(m.Named("MilkBody")));
+}
+
+MeshHandle PipeMesh() {
+    Mesh m = Mesh::Cylinder(0.22f, 1.2f, 12, kSteel);
+    m.Append(Mesh::Cylinder(0.26f, 0.1f, 12, kSteel), Translate({0, -0.6f, 0}));
+    return Meshes::Add(std::move(m.Named("MilkPipe")));
+}
+
+MeshHandle TankMesh() {
+    Mesh m = Mesh::Cylinder(0.9f, 1.2f, 14, kSteel);
+    m.Append(Mesh::Cone(0.9f, 0.4f, 14, kSteel), Translate({0, 0.8f, 0}));
+    return Meshes::Add(std::move(m.Named("MilkTank")));
+}
+
+MeshHandle ConveyorMesh() {
+    Mesh m = Mesh::Box({48, 0.2f, 1.4f}, kBelt);
+    for (float x = -20; x <= 20; x += 4)
+        m.Append(Mesh::Box({0.2f, 0.9f, 0.2f}, kLeg), Translate({x, -0.55f, 0.5f}));
+    return Meshes::Add(std::move(m.Named("MilkConveyor")));
+}
+
+SceneObject* MeshObject(const char* name, SceneObject* parent, MeshHandle mesh, const Vec3& at) {
+    SceneObject* o = Runtime::Get().CreateObject(name, parent);
+    o->AddComponent<platform::MeshRenderer>(mesh);
+    o->transform().SetLocalPosition(at);
+    return o;
+}
+
+// A bottle with its milk body, empty.
+platform::Template BottleTemplate() {
+    MeshHandle bottleMesh = BottleMesh();
+    MeshHandle milkMesh = MilkMesh();
+    return platform::Template{
+        "Bottle", [bottleMesh, milkMesh](SceneObject* parent) {
+            SceneObject* bottle = Runtime::Get().CreateObject("Bottle", parent);
+            SceneObject* milk = MeshObject("Milk", bottle, milkMesh, Vec3(0, 0.02f, 0));
+            milk->transform().SetLocalEulerAngles(Vec3(-90, 0, 0));
+            milk->transform().SetLocalScale(Vec3(0));
+            // Drawn after the milk, so the milk shows through the glass.
+            MeshObject("Glass", bottle, bottleMesh, Vec3(0));
+            bottle->AddComponent<FTM_Bottle>()->milk = milk;
+            return bottle;
+        }};
+}
+
+// The pipe over the bottle stand, with the milk stream falling from its mouth.
+void BuildPipe(const Vec3& at) {
+    Runtime& rt = Runtime::Get();
+    MeshObject("MilkTank", nullptr, TankMesh(), at + Vec3(0, 1.5f, 0.4f));
+    SceneObject* pipe = MeshObject("Pipe", nullptr, PipeMesh(), at);
+    pipe->transform().SetLocalScale(Vec3(kPipeRestScale));
+    pipe->AddComponent<FTM_PipeVFXController>();
+    auto* grow = pipe->AddComponent<FTM_GrowWhenHolding>();
+    grow->growFactor = kGrowFactor;
+    grow->maxGrow = kMaxGrow;
+
+    SceneObject* streamObject = rt.CreateObject("MilkStream", pipe);
+    streamObject->transform().SetLocalPosition(Vec3(0, -0.65f, 0));
+    streamObject->transform().SetLocalEulerAngles(Vec3(90, 0, 0));  // emits downwards
+    auto* stream = streamObject->AddComponent<platform::ParticleSystem>();
+    stream->main.playOnAwake = false;
+    stream->main.loop = true;
+    stream->main.duration = 1;
+    stream->main.startLifetime = platform::MinMaxFloat(0.3f, 0.4f);
+    stream->main.startSpeed = platform::MinMaxFloat(5.5f, 6.5f);
+    stream->main.startSize = platform::MinMaxFloat(0.10f, 0.16f);
+    stream->main.startColor = platform::MinMaxColor(kMilk);
+    stream->main.gravityModifier = 1;
+    stream->main.maxParticles = 200;
+    stream->main.simulationSpace = platform::ParticleSimulationSpace::World;
+    stream->emission.rateOverTime = 60;
+    stream->shape.shapeType = platform::ParticleShapeType::Cone;
+    stream->shape.radius = 0.08f;
+    stream->shape.angle = 3;
+}
+
+// The pointer beside the band: a triangle pointing at the bar.
+platform::Picture PointerPicture() {
+    if (platform::Picture p = platform::PictureRegistry::Find("MilkBandPointer")) return p;
+    platform::Bitmap b(64, 64);
+    b.Fill(platform::Shape::Triangle({4, 8}, {4, 56}, {60, 32}), platform::Paint::Solid(Vec4(1)));
+    return platform::PictureRegistry::Add("MilkBandPointer", std::move(b));
+}
+
+// The vertical fill bar at the right edge of the screen, on a canvas of its own (the level UI
+// looks for its progress bar among its own descendants).
+void BuildFillBar() {
+    platform::Canvas* canvas = ui::MakeCanvas("FillBarCanvas", 1);
+    ui::SliderLook look;
+    look.backgroundColor = kBarBack;
+    look.fillColor = kMilk;
+    look.withHandle = true;
+    look.handleColor = kHandle;
+    look.handleSize = Vec2(14, 36);
+    platform::Slider* bar = ui::MakeSlider(canvas, "FillBar", ui::kRight, ui::kRight, {-120, -60},
+                                           {72, 960}, platform::SliderDirection::BottomToTop, look);
+    bar->interactable = false;  // shows the pour; fingers do not move it
+    bar->SetMinValue(0);
+    bar->SetMaxValue(kMaxGrow - kPipeRestScale);
+    bar->SetValue(0);
+
+    platform::Image* band =
+        ui::MakeImage(bar, "FillCorrect", {}, {0, 0.8f}, {1, 1}, {0, 0}, {0, 0}, kBand);
+    band->raycastTarget = false;
+    band->transform().SetSiblingIndex(1);  // over the fill, under the handle
+    platform::Image* pointer = ui::MakeImage(bar, "FillPointer", PointerPicture(), {-1.1f, 0.8f},
+                                             {-0.2f, 1}, {0, 0}, {0, 0}, kPointer);
+    pointer->raycastTarget = false;
+    pointer->preserveAspect = true;
+
+    auto* fill = bar->gameObject()->AddComponent<FTM_FillBar>();
+    fill->fillImage = band;
+    fill->fillPointer = pointer;
+    fill->handler = bar->handleRect()->gameObject()->GetComponent<platform::Image>();
+}
+}  // namespace
+
+void BuildFillTheMilkScene() {
+    Runtime& rt = Runtime::Get();
+    SceneObject* cam = rt.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<platform::Camera>()->backgroundColor = Vec4(0.62f, 0.82f, 0.95f, 1);
+    cam->transform().SetPosition(Vec3(0, 2.4f, -9));
+    cam->transform().SetEulerAngles(Vec3(6, 0, 0));
+    MeshObject("Ground", nullptr, Meshes::Add(Mesh::Plane({80, 40}, kGrass).Named("MilkGround")),
+               Vec3(0, -1.0f, 8));
+
+    // The bottle stand on the conveyor: the level's spawn point.
+    SceneObject* spawn = rt.CreateObject("SpawnPoint");
+    spawn->transform().SetPosition(Vec3(0, 0.1f, 0));
+
+    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    level->spawnPoint = spawn;
+    level->ObjectivePoints = kObjectivePoints;
+    level->IncrementObjectiveByLevel = true;
+    level->ObjectiveIncrement = kObjectiveIncrement;
+    level->playerHasHealth = false;
+    level->maxPlayerHealth = 0;
+    level->maxAmmo = 0;
+
+    // Before the pipe and the fill bar, so both see a hold from its first frame on.
+    rt.CreateObject("HoldDetector")->AddComponent<HoldDetector>();
+
+    SceneObject* conveyor = rt.CreateObject("Conveyor");
+    MeshObject("Belt", conveyor, ConveyorMesh(), Vec3(0, 0, 0));
+    auto* pool = conveyor->AddComponent<ObjectPooling>();
+    pool->ObjectPrefab = BottleTemplate();
+    pool->amountToPool = kBottlePool;
+    conveyor->AddComponent<BottleManager>();
+
+    BuildPipe(Vec3(0, 3.4f, 0));
+    BuildFillBar();
+
+    LevelUIOptions options;
+    options.praiseTexts = {"Perfect pour!", "Just right!", "Creamy!", "Great!",
+                           "Not a drop spilt!"};
+    options.winTexts = {"Fresh milk!", "Well done!", "Dairy champion!"};
+    BuildLevelUI(options);
+}
+
+}  // namespace content

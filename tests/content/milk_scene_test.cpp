@@ -1,0 +1,230 @@
+// SCE_Level2, Fill the Milk, played through the automation runner from the play button to the win
+// panel, the way a player's finger would: holds at the screen centre pour, lifts stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "content/build_list.h"
+#include "core/feedback/feedback_as_ui.h"
+#include "core/level/level_manager.h"
+#include "core/level/level_test_support.h"
+#include "core/level/ui_manager.h"
+#include "input/hold_detector.h"
+#include "minigames/milk/bottle.h"
+#include "minigames/milk/bottle_manager.h"
+#include "minigames/milk/fill_bar.h"
+#include "minigames/milk/grow_when_holding.h"
+#include "minigames/milk/milk_rig.h"
+#include "minigames/milk/pipe_vfx_controller.h"
+#include "platform/automation/runner.h"
+#include "platform/automation/script.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/services/fake_ads.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "services/ads/ad_manager.h"
+#include "shared/object_pooling.h"
+#include "support/runtime_fixture.h"
+
+using milk_testing::Calls;
+using namespace platform;
+
+namespace {
+class FillTheMilk : public testing_support::RuntimeTest {
+  protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        level_test::ResetStatics();
+        milk_testing::ClearMilkEvents();
+        dir_ = level_test::UseFreshDataFolder();
+        content::RegisterScenes();
+        ads_ = std::make_shared<FakeAdNetwork>();
+        AdNetwork::Use(ads_);
+        previousSink_ =
+            Log::SetSink([this](LogLevel, const std::string& text) { runner_.NoteLogLine(text); });
+        BottleManager::OnNewBottleSpawning.Subscribe(&spawning_, &Calls::Hit);
+        BottleManager::OnNewBottleReady.Subscribe(&ready_, &Calls::Hit);
+        FTM_GrowWhenHolding::OnStartFill.Subscribe(&fills_, &Calls::HitFloat);
+        LevelManager::OnHit.Subscribe(&hits_, &Calls::Hit);
+        LevelManager::OnFail.Subscribe(&fails_, &Calls::Hit);
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        Log::SetSink(previousSink_);
+        AdNetwork::Use(nullptr);
+        milk_testing::ClearMilkEvents();
+        level_test::ResetStatics();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // The Milk objective is the one played last, with `completedRuns` runs behind it.
+    void Load(int completedRuns = 0) {
+        level_test::PlayObjective("Milk", 0, 2, completedRuns);
+        ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+        Frames(1);
+    }
+    // Runs script lines through the automation runner step by step (Run would end with a quit).
+    void Play(const std::string& script) {
+        auto parsed = automation::ParseScript(script);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        for (const automation::Step& step : parsed.steps) {
+            std::string error = runner_.Execute(step);
+            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
+        }
+    }
+    // Runs until the next bottle has stopped at the stand (the one after the last seen) and its
+    // band has been placed.
+    void UntilReady() {
+        for (int i = 0; i < 600 && ready_.count <= readySeen_; ++i) Frames(1);
+        ASSERT_GT(ready_.count, readySeen_);
+        readySeen_ = ready_.count;
+        RunSeconds(0.35f);
+    }
+    static BottleManager& Conveyor() { return *BottleManager::Instance; }
+    static LevelManager& Level() { return *LevelManager::Instance; }
+    static float Points() { return Level().currentPlayerPoints(); }
+    static RectTransform* Band() {
+        return Runtime::Get().Find("FillBar/FillCorrect")->GetComponent<RectTransform>();
+    }
+    static Slider* Bar() { return Runtime::Get().FindComponent<FTM_FillBar>(true)->fillBar.get(); }
+    static FTM_GrowWhenHolding* Pipe() {
+        return Runtime::Get().FindComponent<FTM_GrowWhenHolding>();
+    }
+    static float MilkHeight() {
+        return Conveyor()
+            .currentBottle->GetComponent<FTM_Bottle>()
+            ->milk->transform()
+            .localScale()
+            .z;
+    }
+    // The hold, in seconds, that brings the bar to the middle of the band.
+    static float HoldForMiddleOfBand() {
+        const float middle = (Band()->anchorMin().y + Band()->anchorMax().y) / 2;
+        return middle / (Pipe()->growFactor / (Pipe()->maxGrow - 1));
+    }
+
+    automation::Runner runner_;
+    std::shared_ptr<FakeAdNetwork> ads_;
+    Log::Sink previousSink_;
+    std::filesystem::path dir_;
+    Calls spawning_, ready_, fills_, hits_, fails_;
+    int readySeen_ = 0;
+};
+}  // namespace
+
+TEST_F(FillTheMilk, SceneCarriesTheLevelPieces) {
+    Load();
+    EXPECT_EQ(Level().GetObjetivePoints(), 5);
+    EXPECT_FALSE(Level().GetPlayerHasHealth());
+    EXPECT_EQ(Level().currentPlayerAmmo(), 0);
+    EXPECT_EQ(Conveyor().spawn.get(), Level().GetSpawn());
+    auto* pool = Conveyor().GetComponent<ObjectPooling>();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_GE(pool->Objects().size(), 3u);
+    for (const auto& bottle : pool->Objects()) {
+        auto* b = bottle->GetComponent<FTM_Bottle>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->milk);
+    }
+    ASSERT_NE(Pipe(), nullptr);
+    EXPECT_TRUE(Pipe()->fillVFX && Pipe()->fillVFX->vfx);
+    EXPECT_EQ(rt().FindComponents<HoldDetector>().size(), 1u);
+    EXPECT_TRUE(AdManager::instance);
+    EXPECT_TRUE(UIManager::Instance);
+    auto* feedback = rt().FindComponent<FeedbackAsUI>(true);
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_FALSE(feedback->hitTexts.empty());
+    // The bar's value range is the pipe's growth range: bar level and pour agree.
+    auto* fillBar = rt().FindComponent<FTM_FillBar>(true);
+    ASSERT_NE(fillBar, nullptr);
+    EXPECT_FLOAT_EQ(fillBar->fillBar->maxValue() - fillBar->fillBar->minValue(),
+                    Pipe()->maxGrow - Pipe()->initialSize);
+}
+
+TEST_F(FillTheMilk, FiveCorrectPoursWinTheLevel) {
+    Load();
+    Play("wait 1\ntap PlayButton\n");
+    ASSERT_TRUE(Level().IsLevelStarted());
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        UntilReady();
+        EXPECT_NEAR(Band()->anchorMin().y, 0.8f, 1e-5f);
+        EXPECT_NEAR(Band()->anchorMax().y, 1.0f, 1e-5f);
+        EXPECT_NEAR(Conveyor().currentBottle->transform().localScale().x, 1.2f, 1e-5f);
+        Play("hold 2.25\nwait 1.2\n");  // poured, drained and judged
+        EXPECT_FLOAT_EQ(Points(), static_cast<float>(i));
+        EXPECT_NEAR(MilkHeight(), 1.05f, 1e-4f);
+    }
+    EXPECT_EQ(hits_.count, 5);
+    EXPECT_EQ(fails_.count, 0);
+    Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
+    EXPECT_EQ(UIManager::Instance->uiState, UIState::win);
+}
+
+TEST_F(FillTheMilk, OverfillGivesFailFeedbackAndNoPoint) {
+    Load(3);
+    Play("wait 1\ntap PlayButton\n");
+    UntilReady();
+    ASSERT_LT(Conveyor().GetRelativeBottleSize(), 0.97f) << "seeded draw";
+    auto* feedback = rt().FindComponent<FeedbackAsUI>(true);
+    Play("hold 3\nwait 1.2\n");  // the bar tops out above the band
+    EXPECT_FLOAT_EQ(Points(), 0);
+    EXPECT_EQ(fails_.count, 1);
+    EXPECT_EQ(hits_.count, 0);
+    EXPECT_EQ(feedback->failVFXs().size(), 1u);
+    EXPECT_NEAR(MilkHeight(), 1.10f, 1e-4f);  // brimming over
+
+    UntilReady();  // the level goes on with the next bottle
+    Play("hold " + std::to_string(HoldForMiddleOfBand()) + "\nwait 1.2\n");
+    EXPECT_FLOAT_EQ(Points(), 1);
+}
+
+TEST_F(FillTheMilk, HoldingWhileTheConveyorChangesBottlePoursNothing) {
+    Load();
+    Play("wait 1\ntap PlayButton\nhold 2.25\n");
+    ASSERT_EQ(fills_.count, 1);
+    for (int i = 0; i < 600 && spawning_.count < 2; ++i) Frames(1);
+    ASSERT_EQ(spawning_.count, 2);  // the change of bottle has begun
+    Play("hold 0.6\n");
+    EXPECT_FALSE(Conveyor().newBottleReady);
+    EXPECT_EQ(fills_.count, 1);
+    EXPECT_FLOAT_EQ(Pipe()->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(Bar()->value(), 0);
+    UntilReady();
+    EXPECT_FLOAT_EQ(Points(), 1);
+    EXPECT_FLOAT_EQ(Bar()->value(), 0);
+    Play("hold 2.25\nwait 1.2\n");  // the next bottle pours as usual
+    EXPECT_FLOAT_EQ(Points(), 2);
+}
+
+TEST_F(FillTheMilk, AfterThreeCompletedRunsBottlesVaryAndTheBandFollowsEach) {
+    Load(3);
+    EXPECT_EQ(Level().GetObjetivePoints(), 8);  // one more bottle per completed run
+    Play("wait 1\ntap PlayButton\n");
+    std::set<float> sizes;
+    for (int i = 1; i <= 8; ++i) {
+        SCOPED_TRACE(i);
+        UntilReady();
+        const float r = Conveyor().GetRelativeBottleSize();
+        sizes.insert(r);
+        EXPECT_GE(r, 0.4f - 1e-5f);
+        EXPECT_LE(r, 1.0f + 1e-5f);
+        EXPECT_NEAR(Conveyor().currentBottle->transform().localScale().x, r * 1.2f, 1e-4f);
+        EXPECT_NEAR(Band()->anchorMax().y, r, 1e-5f);
+        EXPECT_NEAR(Band()->anchorMin().y, r - 0.2f, 1e-5f);
+        Play("hold " + std::to_string(HoldForMiddleOfBand()) + "\n");
+        RunSeconds(r + 0.15f);  // the bar has drained and the milk risen; the bottle still stands
+        EXPECT_FLOAT_EQ(Points(), static_cast<float>(i));
+        EXPECT_NEAR(MilkHeight(), 1.05f, 1e-4f);
+    }
+    EXPECT_EQ(sizes.size(), 8u);
+    EXPECT_GT(*sizes.rbegin() - *sizes.begin(), 0.2f);
+    EXPECT_EQ(fails_.count, 0);
+    Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
+}
