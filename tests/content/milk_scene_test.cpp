@@ -228,3 +228,23 @@ TEST_F(FillTheMilk, AfterThreeCompletedRunsBottlesVaryAndTheBandFollowsEach) {
     EXPECT_EQ(fails_.count, 0);
     Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
 }
+
+TEST_F(FillTheMilk, SecondLoadLeavesNoCallbacksOfTheFirst) {
+    auto counts = [] {
+        return std::vector<int>{HoldDetector::OnHoldStarted.Count(),
+                                HoldDetector::OnHoldRealeased.Count(),
+                                BottleManager::OnNewBottleReady.Count(),
+                                FTM_GrowWhenHolding::OnStartFill.Count(),
+                                FTM_GrowWhenHolding::OnStartDecrease.Count(),
+                                FTM_GrowWhenHolding::OnStartDecreaseWithSize.Count(),
+                                FTM_GrowWhenHolding::OnFinishedDecrease.Count(),
+                                UIManager::OnLevelStarted.Count(),
+                                UIManager::OnLevelFinished.Count()};
+    };
+    Load();
+    Play("wait 1\ntap PlayButton\nhold 1\nwait 3\n");  // bottles shown and returned, a pour made
+    const std::vector<int> once = counts();
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+    Frames(1);
+    EXPECT_EQ(counts(), once);
+}
