@@ -118,6 +118,7 @@ TEST_F(LevelFlow, SetUpShowsWhatTheLevelUses) {
         bool joystick;
     };
     const Case cases[] = {{0, false, false, false}, {3, true, true, true}};
+    GameProgress::ObjectiveFillSprite = 42;
     for (const Case& c : cases) {
         test_level::config().maxAmmo = c.ammo;
         test_level::config().hasTimer = c.timer;
@@ -136,6 +137,7 @@ TEST_F(LevelFlow, SetUpShowsWhatTheLevelUses) {
         EXPECT_EQ(ui.currentLevelText->text, "2");
         EXPECT_EQ(ui.nextLevelText->text, "3");
         EXPECT_FLOAT_EQ(ui.progressBar->maxValue(), 5.0f);
+        EXPECT_EQ(ui.progressBar->fillRect()->gameObject()->GetComponent<Image>()->picture.id, 42u);
         EXPECT_FALSE(Shown(ui.winPanel));
         EXPECT_FALSE(Shown(ui.loosePanel));
         EXPECT_EQ(ui.coins->text->text, "300");
@@ -153,6 +155,8 @@ TEST_F(LevelFlow, PlayHidesThePlayButtonAndStartsTheLevel) {
 }
 
 TEST_F(LevelFlow, WinPanelShowsOneSecondAfterTheBar) {
+    GameProgress::tutorialData = std::make_shared<TutorialData>(2, false);
+    GameProgress::ObjectiveIconSprite = 7;
     content::LevelUI& ui = Load();
     Play("tap PlayButton\n");
     for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
@@ -179,6 +183,8 @@ TEST_F(LevelFlow, WinPanelShowsOneSecondAfterTheBar) {
     EXPECT_EQ(objective_->progress, 3);
     EXPECT_EQ(ui.winPanel->winText->text, "Level 3");
     EXPECT_EQ(ui.winPanel->progressText->text, "lvl.2/5");
+    EXPECT_EQ(ui.winPanel->ObjectiveSprite->picture.id, 7u);
+    EXPECT_EQ(GameProgress::tutorialData->_currentStep, 3);  // the farm tutorial moves on
     RunSeconds(0.55f);
     EXPECT_FLOAT_EQ(ui.winPanel->progressSlider->value(), 3.0f);
     EXPECT_EQ(ui.winPanel->progressText->text, "lvl.3/5");
