@@ -1,15 +1,23 @@
+// Stand-ins for the level scenes whose mini-game has not landed yet: the shared level UI over a
+// trivial mini-game of two buttons, `StandInWinButton` (the one point the level needs) and
+// `StandInLoseButton` (the level's one heart), so a level can be won or lost through the level
+// manager and the loop from the farm into a level and back runs end to end.
 #include <string>
 
+#include "content/level_ui.h"
 #include "content/scenes.h"
+#include "core/level/level_manager.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/ui/ui_builders.h"
 
 namespace content {
 namespace {
 using platform::Runtime;
 using platform::SceneObject;
 using platform::Vec3;
+namespace ui = platform::ui;
 
 SceneObject* MainCamera(const Vec3& position, const Vec3& euler) {
     SceneObject* cam = Runtime::Get().CreateObject("Main Camera");
@@ -28,13 +36,41 @@ class SceneGreeter : public platform::Component {
   protected:
     void OnStart() override { platform::Log::Info(text); }
 };
+
+// The stand-in mini-game: one button scores, the other takes the level's heart.
+class StandInPlayer : public platform::Component {
+  public:
+    void Win() {
+        if (LevelManager* level = LevelManager::Instance.get()) level->UpdatePlayerPoints();
+    }
+    void Lose() {
+        if (LevelManager* level = LevelManager::Instance.get()) level->LooseHealth();
+    }
+};
 }  // namespace
 
 void BuildLevelScene(int n) {
     if (n == 2) return BuildFillTheMilkScene();
+    Runtime& rt = Runtime::Get();
     MainCamera(Vec3(0, 10, -10), Vec3(45, 0, 0));
-    Runtime::Get().CreateObject("Greeter")->AddComponent<SceneGreeter>()->text =
+    rt.CreateObject("Greeter")->AddComponent<SceneGreeter>()->text =
         "level " + std::to_string(n) + ": ready";
+    SceneObject* spawn = rt.CreateObject("SpawnPoint");
+    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    level->spawnPoint = spawn;
+    level->ObjectivePoints = 1;
+    level->playerHasHealth = true;
+    level->maxPlayerHealth = 1;
+
+    platform::Canvas* controls = ui::MakeCanvas("StandInControls", 0);
+    auto* player = controls->gameObject()->AddComponent<StandInPlayer>();
+    ui::MakeButton(controls, "StandInWinButton", platform::Picture{}, {0.3f, 0.6f}, {0.3f, 0.6f},
+                   {0, 0}, {300, 200}, "Win")
+        ->onClick.Subscribe(player, &StandInPlayer::Win);
+    ui::MakeButton(controls, "StandInLoseButton", platform::Picture{}, {0.7f, 0.6f}, {0.7f, 0.6f},
+                   {0, 0}, {300, 200}, "Lose")
+        ->onClick.Subscribe(player, &StandInPlayer::Lose);
+    BuildLevelUI();
 }
 
 }  // namespace content

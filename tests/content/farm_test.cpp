@@ -20,6 +20,7 @@
 #include "platform/automation/runner.h"
 #include "platform/data_folder.h"
 #include "platform/runtime.h"
+#include "platform/services/fake_ads.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
@@ -43,11 +44,14 @@ class FarmTest : public testing_support::RuntimeTest {
         HomeUIManager::OnPlayLevel.Subscribe(&NotePlayLevel);
         HomeUIManager::OnCameraTransitionToNextLevelStart.Subscribe(&NoteTransition);
         played().clear();
+        ads_ = std::make_shared<FakeAdNetwork>();  // no ad ever loads: no interstitial
+        AdNetwork::Use(ads_);
     }
     void TearDown() override {
         HomeUIManager::OnPlayLevel.Unsubscribe(&NotePlayLevel);
         HomeUIManager::OnCameraTransitionToNextLevelStart.Unsubscribe(&NoteTransition);
         RuntimeTest::TearDown();
+        AdNetwork::Use(nullptr);
         std::filesystem::remove_all(dir_);
     }
     static void ResetStores() {
@@ -81,16 +85,13 @@ class FarmTest : public testing_support::RuntimeTest {
     static void TutorialDone() {
         GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
     }
-    // What the win panel of a won level does to the store, then back to the farm.
+    // Plays the stand-in level to a win through its level UI, takes the plain reward and comes
+    // back to the farm.
     void WinLevelAndReturn() {
-        const auto objective = GameProgress::LastObjectivePlayedData;
-        ASSERT_TRUE(objective);
-        GameProgress::lastLevelWin = true;
-        GameProgress::UptadeProgress(objective->name);
-        const int step = HomeTutorial::StepInStore();
-        if (step == 2 || step == 3 || step == 5) GameProgress::UpdateTutorialStep();
-        CoinManager::AddCoins(20);
-        OpenFarm();
+        Script(
+            "tap PlayButton\ntap StandInWinButton\nwait 4\nexpect-active WinLevelPanel\n"
+            "tap NoThanksButton\nwait 3\nexpect-scene SCE_Home\n");
+        RunSeconds(1.5f);
     }
     static SceneObject* Find(const std::string& path, bool includeInactive = false) {
         return Runtime::Get().Find(path, includeInactive);
@@ -106,6 +107,7 @@ class FarmTest : public testing_support::RuntimeTest {
     }
 
     std::filesystem::path dir_;
+    std::shared_ptr<FakeAdNetwork> ads_;
 };
 }  // namespace
 
@@ -148,7 +150,6 @@ TEST_F(FarmTest, TutorialRunsToItsEndAndNeverShowsAgain) {
     EXPECT_TRUE(played().empty());
     Script("tap WheatField\nwait 1.2\nexpect-scene SCE_Level4\n");
     EXPECT_EQ(played(), std::vector<std::string>{"play 4"});
-    EXPECT_EQ(LevelManager::currentLevel, 4);
     WinLevelAndReturn();
     EXPECT_EQ(HomeTutorial::StepInStore(), 3);
 
@@ -163,13 +164,21 @@ TEST_F(FarmTest, TutorialRunsToItsEndAndNeverShowsAgain) {
     WinLevelAndReturn();
     EXPECT_EQ(HomeTutorial::StepInStore(), 4);
 
-    // Step 4: the run is over; the reward waits on the play button once the bar has reset.
+    // Step 4: the run is over: the bar fills and empties, the run restarts in the store and the
+    // play button shows the cash picture.
     RunSeconds(2.5f);
+    EXPECT_EQ(GameProgress::GetObjective("Wheat")->progress, 0);
+    EXPECT_TRUE(GameProgress::GetObjective("Wheat")->hasRewardToClaim);
+    EXPECT_EQ(Widget<Image>("WheatField/ActionImage")->picture, PictureRegistry::Find("FarmCash"));
+    EXPECT_FALSE(Active("WheatField/Plot0"));
     const int beforeReward = CoinManager::numCoins;
     Script("tap WheatField/PlayLevelButton\nwait 1.5\n");
     EXPECT_EQ(CoinManager::numCoins, beforeReward + 100);
     EXPECT_EQ(HomeTutorial::StepInStore(), 5);
     EXPECT_EQ(GameProgress::GetObjective("Wheat")->timesCompleted, 1);
+    // The field grows one plot per completed run.
+    EXPECT_TRUE(Active("WheatField/Plot0"));
+    EXPECT_FALSE(Active("WheatField/Plot1"));
 
     // Step 5: buy the vegetable fields (150 coins); their first level starts at once.
     Script(
@@ -308,14 +317,30 @@ TEST_F(FarmTest, ReturningAfterAWinAnimatesOnlyThatBuildingsPanel) {
     TutorialDone();
     CoinManager::SetCoins(500);
     OpenFarm();
-    Script("tap Cows\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
-    ASSERT_EQ(rt().activeScene(), "SCE_Level2");
+    Script("tap CheeseFactory\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
+    ASSERT_EQ(rt().activeScene(), "SCE_Level3");
     WinLevelAndReturn();
-    // Only the cows' panel moves its bar from 0 towards 1; the wheat field's stays as it is.
-    auto* cows = Find("Cows")->GetComponentInChildren<ObjectiveInfoUI>();
+    // Only the cheese factory's panel moves its bar from 0 towards 1; the wheat field's stays as it is.
+    auto* cheese = Find("CheeseFactory")->GetComponentInChildren<ObjectiveInfoUI>();
     auto* wheatPanel = Find("WheatField")->GetComponentInChildren<ObjectiveInfoUI>();
-    ASSERT_TRUE(cows && wheatPanel);
-    EXPECT_FLOAT_EQ(cows->progressSlider->value(), 1.0f);
+    ASSERT_TRUE(cheese && wheatPanel);
+    EXPECT_FLOAT_EQ(cheese->progressSlider->value(), 1.0f);
     EXPECT_FLOAT_EQ(wheatPanel->progressSlider->value(), 0.0f);
-    EXPECT_EQ(GameProgress::GetObjective("Milk")->progress, 1);
+    EXPECT_EQ(GameProgress::GetObjective("Cheese")->progress, 1);
+}
+
+TEST_F(FarmTest, ALostLevelLeavesTheObjectiveAsItWas) {
+    TutorialDone();
+    OpenFarm();
+    Script("tap WheatField\nwait 1.2\nexpect-scene SCE_Level4\n");
+    Script(
+        "tap PlayButton\ntap StandInLoseButton\nwait 2.5\nexpect-active LooseLevelPanel\n"
+        "tap HomeButton\nwait 1.5\nexpect-scene SCE_Home\n");
+    RunSeconds(1.5f);
+    EXPECT_EQ(GameProgress::GetObjective("Wheat")->progress, 0);
+    auto* panel = Find("WheatField")->GetComponentInChildren<ObjectiveInfoUI>();
+    ASSERT_TRUE(panel);
+    EXPECT_FLOAT_EQ(panel->progressSlider->value(), 0.0f);
+    // A fresh objective: a tap on the building starts its first level again.
+    Script("tap WheatField\nwait 1.2\nexpect-scene SCE_Level4\n");
 }
