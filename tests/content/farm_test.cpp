@@ -320,7 +320,8 @@ TEST_F(FarmTest, ReturningAfterAWinAnimatesOnlyThatBuildingsPanel) {
     Script("tap CheeseFactory\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
     ASSERT_EQ(rt().activeScene(), "SCE_Level3");
     WinLevelAndReturn();
-    // Only the cheese factory's panel moves its bar from 0 towards 1; the wheat field's stays as it is.
+    // Only the cheese factory's panel moves its bar from 0 towards 1; the wheat field's stays as it
+    // is.
     auto* cheese = Find("CheeseFactory")->GetComponentInChildren<ObjectiveInfoUI>();
     auto* wheatPanel = Find("WheatField")->GetComponentInChildren<ObjectiveInfoUI>();
     ASSERT_TRUE(cheese && wheatPanel);
