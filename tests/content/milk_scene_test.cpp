@@ -18,7 +18,7 @@
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/fill_bar.h"
 #include "minigames/milk/grow_when_holding.h"
-#include "minigames/milk/milk_rig.h"
+#include "minigames/milk/milk_events.h"
 #include "minigames/milk/pipe_vfx_controller.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"

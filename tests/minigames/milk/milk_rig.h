@@ -17,6 +17,7 @@
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/fill_bar.h"
 #include "minigames/milk/grow_when_holding.h"
+#include "minigames/milk/milk_events.h"
 #include "minigames/milk/pipe_vfx_controller.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -28,33 +29,6 @@
 #include "support/runtime_fixture.h"
 
 namespace milk_testing {
-
-// Counts the calls of any event it is subscribed to.
-struct Calls {
-    int count = 0;
-    void Hit() { ++count; }
-    void HitFloat(float v) {
-        ++count;
-        last = v;
-    }
-    float last = 0;
-};
-
-inline void ClearMilkEvents() {
-    BottleManager::OnNewBottleSpawning.Clear();
-    BottleManager::OnNewBottleReady.Clear();
-    FTM_GrowWhenHolding::OnStartFill.Clear();
-    FTM_GrowWhenHolding::OnStartDecrease.Clear();
-    FTM_GrowWhenHolding::OnStartDecreaseWithSize.Clear();
-    FTM_GrowWhenHolding::OnFinishedDecrease.Clear();
-    HoldDetector::OnHoldStarted.Clear();
-    HoldDetector::OnHoldRealeased.Clear();
-    UIManager::OnLevelStarted.Clear();
-    UIManager::OnLevelFinished.Clear();
-    UIManager::OnLevelReset.Clear();
-    LevelManager::OnHit.Clear();
-    LevelManager::OnFail.Clear();
-}
 
 class MilkTest : public testing_support::RuntimeTest {
   protected:
