@@ -48,7 +48,8 @@ void BottleManager::HandleFinishedDecrease(float) {
 }
 
 void BottleManager::ChangeBottle() {
-    if (!newBottleReady || !spawn) return;  // a change is already under way
+    if (!newBottleReady) return;  // a change is already under way
+    if (!spawn) return;
     OnNewBottleSpawning.Raise();
     newBottleReady = false;
 
