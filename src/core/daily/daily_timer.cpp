@@ -48,9 +48,11 @@ void DailyCountDown::StartCountDown() {
 }
 
 platform::Routine DailyCountDown::CountDown() {
-    while (currentTime > 0) {
-        currentTime -= platform::Time::deltaTime();
-        if (currentTime < 0) currentTime = 0;
+    remaining_ = currentTime;
+    while (remaining_ > 0) {
+        remaining_ -= platform::Time::deltaTime();
+        if (remaining_ < 0) remaining_ = 0;
+        currentTime = static_cast<float>(remaining_);
         timer = FromSecsToHourMinSecs(currentTime);
         platform::Text* text = timerText.get();
         if (text && text->gameObject()->activeSelf()) text->text = Display(timer);

@@ -45,6 +45,10 @@ class DailyCountDown : public platform::Component {
 
   private:
     bool startPending_ = false;  // asked to start before the component was enabled
+    // The remaining seconds counted in double precision: near a full day a float step of 1/60 s
+    // rounds to 1/64 s, so a float running total would lose about 6 % of every real second.
+    // `currentTime` mirrors it.
+    double remaining_ = 0;
     platform::Routine CountDown();
     void SetAlphaOfGraphics(float alpha);
 };

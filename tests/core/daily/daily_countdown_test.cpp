@@ -138,3 +138,9 @@ TEST_F(DailyCountDownTest, ShowAndHideSetTheOpacityOfItsImagesAndTexts) {
     EXPECT_EQ(image->color, Vec4(0.2f, 0.4f, 0.6f, 1));
     EXPECT_EQ(countDown->timerText->color.w, 1);
 }
+
+TEST_F(DailyCountDownTest, AFullDayCountsRealSeconds) {
+    DailyCountDown* countDown = BuildCountDown(24);
+    RunSeconds(60);  // one minute of frames from 23:59:59
+    EXPECT_EQ(Shown(countDown), "23:58:59");
+}
