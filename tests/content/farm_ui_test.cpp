@@ -1,0 +1,226 @@
+// The farm UI on the farm scene: what each objective panel shows and what its button does, the
+// unlock-level panel's price and tutorial rule, taps and navigation while the sale panel is
+// open, and the farm tutorial's resume, end and box behaviour.
+#include "farm/scroll_and_pinch.h"
+#include "farm/unlock_level_panel.h"
+#include "farm_fixture.h"
+#include "platform/screen.h"
+#include "platform/ui/picture.h"
+
+using namespace platform;
+using farm_test::FarmTest;
+
+namespace {
+class FarmUI : public FarmTest {
+  protected:
+    // Opens the farm once for its fresh records, lets `change` edit the store, then opens the
+    // farm again so the buildings copy the edited records.
+    template <class F>
+    void OpenFarmWith(F change) {
+        OpenFarm();
+        change();
+        OpenFarm();
+    }
+    static void SetObjective(const std::string& name, int progress, int maxLevelUnlocked,
+                             bool reward, int timesCompleted = 0) {
+        auto o = GameProgress::GetObjective(name);
+        o->progress = progress;
+        o->maxLevelUnlocked = maxLevelUnlocked;
+        o->hasRewardToClaim = reward;
+        o->timesCompleted = timesCompleted;
+    }
+};
+}  // namespace
+
+TEST_F(FarmUI, ObjectivePanelShowsItsObjectivesState) {
+    struct Case {
+        const char* name;
+        const char* building;
+        const char* objective;
+        int progress, maxLevelUnlocked;
+        bool reward;
+        int timesCompleted;
+        bool owned;
+        // What shows: the play button (with its picture and whether the lock covers it), the
+        // level text, the unlock-building button.
+        bool play;
+        const char* picture;
+        bool locked;
+        const char* levelText;
+        bool unlockButton;
+    };
+    const Case cases[] = {
+        {"fresh", "WheatField", "Wheat", 0, 0, false, 0, true, false, "", false, "Level 0", false},
+        {"locked delivery", "WheatField", "Wheat", 1, 0, false, 0, true, true, "FarmLevel1", true,
+         "Level 0", false},
+        {"open delivery", "WheatField", "Wheat", 1, 1, false, 0, true, true, "FarmLevel1", false,
+         "Level 0", false},
+        {"reward", "WheatField", "Wheat", 0, 1, true, 3, true, true, "FarmCash", false, "Level 3",
+         false},
+        {"unowned", "VegetablesFields", "Vegetables", 0, 0, false, 0, false, false, "", false, "",
+         true},
+        {"coming soon", "ChickenField", "Chickens", 0, 0, false, 0, true, false, "", false, "",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialDone();
+        OpenFarmWith([&] {
+            SetObjective(c.objective, c.progress, c.maxLevelUnlocked, c.reward, c.timesCompleted);
+            GameProgress::GetBuilding(c.building)->isUnlocked = c.owned;
+        });
+        const std::string b = c.building;
+        EXPECT_EQ(Active(b + "/PlayLevelButton"), c.play);
+        EXPECT_EQ(Active(b + "/UnlockBuildingButton"), c.unlockButton);
+        EXPECT_EQ(Active(b + "/LevelText"), std::string(c.levelText) != "");
+        EXPECT_EQ(Active(b + "/ProgressGroup"), std::string(c.levelText) != "");
+        if (c.play) {
+            EXPECT_EQ(Widget<Image>(b + "/ActionImage")->picture, PictureRegistry::Find(c.picture));
+            EXPECT_FLOAT_EQ(Widget<Image>(b + "/Lock")->color.w, c.locked ? 1.0f : 0.0f);
+        }
+        if (*c.levelText) {
+            EXPECT_EQ(Widget<Text>(b + "/LevelText")->text, c.levelText);
+        }
+        Runtime::Reset();
+        ResetStores();
+        content::RegisterScenes();
+    }
+}
+
+TEST_F(FarmUI, PlayButtonBuysOpensOrCollects) {
+    // Locked: the unlock-level panel opens with the level's picture and price.
+    TutorialDone();
+    OpenFarmWith([] { SetObjective("Wheat", 1, 0, false); });
+    Script("tap WheatField/PlayLevelButton\nframes 2\nexpect-active UnlockLevelPanel\n");
+    EXPECT_EQ(Widget<Image>("UnlockLevelPanel/LevelImage")->picture,
+              PictureRegistry::Find("FarmLevel1"));
+    EXPECT_TRUE(played().empty());
+    Script("tap UnlockLevelPanel/CloseButton\nframes 2\nexpect-inactive UnlockLevelPanel\n");
+
+    // Reward waiting: the press pays the panel's coins and hides the button.
+    SetObjective("Wheat", 0, 1, true);
+    OpenFarm();
+    const int coins = CoinManager::numCoins;
+    Script("tap WheatField/PlayLevelButton\nframes 2\n");
+    EXPECT_EQ(CoinManager::numCoins, coins + 100);
+    EXPECT_FALSE(GameProgress::GetObjective("Wheat")->hasRewardToClaim);
+    EXPECT_FALSE(Active("WheatField/PlayLevelButton"));
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(FarmUI, BuildingTapStartsOnlyAFreshObjective) {
+    struct Case {
+        int progress;
+        bool reward;
+        bool starts;
+    };
+    const Case cases[] = {{0, false, true}, {1, false, false}, {0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.progress * 10 + c.reward);
+        played().clear();
+        TutorialDone();
+        OpenFarmWith([&] { SetObjective("Wheat", c.progress, 1, c.reward); });
+        Script("tap WheatField\nframes 1\n");
+        EXPECT_EQ(played().size(), c.starts ? 1u : 0u);
+        // A level without a transition fades out at once and loads after the 1 s fade.
+        if (c.starts) {
+            EXPECT_TRUE(Active("HomeUI/FadeImage"));
+            EXPECT_EQ(GameProgress::LastObjectivePlayedData, GameProgress::GetObjective("Wheat"));
+            RunSeconds(0.9f);
+            EXPECT_EQ(rt().activeScene(), "SCE_Home");
+            RunSeconds(0.2f);
+            EXPECT_EQ(rt().activeScene(), "SCE_Level4");
+        }
+        Runtime::Reset();
+        ResetStores();
+        content::RegisterScenes();
+    }
+}
+
+TEST_F(FarmUI, UnlockLevelBuysWithCoinsAndOnlyAtTutorialStepThree) {
+    struct Case {
+        int step;
+        bool finished;
+        int coins;
+        bool buys;
+    };
+    const Case cases[] = {
+        {7, true, 60, true}, {7, true, 40, false}, {2, false, 60, false}, {3, false, 60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step * 1000 + c.coins);
+        played().clear();
+        GameProgress::LoadTutorialData(std::make_shared<TutorialData>(c.step, c.finished));
+        CoinManager::SetCoins(c.coins);
+        OpenFarmWith([] { SetObjective("Wheat", 1, 0, false); });
+        Script("tap WheatField/PlayLevelButton\nframes 2\nexpect-active UnlockLevelPanel\n");
+        EXPECT_EQ(Widget<Button>("UnlockLevelPanel/BuyButton")->interactable, c.coins >= 50);
+        // Pressed from code too, so a press that the button would refuse is tried as well.
+        Widget<UnlockLevelPanel>("UnlockLevelPanel")->BuyLevel();
+        Frames(1);
+        EXPECT_EQ(CoinManager::numCoins, c.buys ? c.coins - 50 : c.coins);
+        EXPECT_EQ(GameProgress::GetObjective("Wheat")->maxLevelUnlocked, c.buys ? 1 : 0);
+        EXPECT_EQ(played(), c.buys
+                                ? (std::vector<std::string>{"play 1", "transition DeliveryTruck"})
+                                : std::vector<std::string>{});
+        Runtime::Reset();
+        ResetStores();
+        content::RegisterScenes();
+    }
+}
+
+TEST_F(FarmUI, TapsAndNavigationAreOffWhileTheSalePanelIsOpen) {
+    TutorialDone();
+    OpenFarm();
+    auto* nav = rt().FindComponent<ScrollAndPinch>();
+    ASSERT_TRUE(nav);
+    EXPECT_TRUE(nav->enabled);
+    Script("tap Cows\nframes 2\nexpect-active UnlockBuildingPanel\n");
+    EXPECT_FALSE(TapDetector::enabled);
+    EXPECT_FALSE(nav->enabled);
+    // A tap on another building does nothing while the panel is open.
+    Script("tap-at 0.5 0.95\nframes 2\n");
+    EXPECT_EQ(Widget<Text>("UnlockBuildingPanel/Title")->text, "Expand Cows");
+    Script("tap UnlockBuildingPanel/CloseButton\nframes 2\n");
+    EXPECT_TRUE(TapDetector::enabled);
+    EXPECT_TRUE(nav->enabled);
+    // Shown afresh after a close.
+    Script("tap Cows\nframes 2\nexpect-active UnlockBuildingPanel\n");
+}
+
+TEST_F(FarmUI, TutorialResumesAtTheSavedStep) {
+    GameProgress::LoadTutorialData(std::make_shared<TutorialData>(5, false));
+    OpenFarmWith([] { GameProgress::GetObjective("Wheat")->timesCompleted = 1; });
+    auto* tutorial = rt().FindComponent<HomeTutorial>();
+    ASSERT_TRUE(tutorial && tutorial->currentTutorialStep);
+    EXPECT_EQ(tutorial->currentStep, 5);
+    EXPECT_EQ(tutorial->currentTutorialStep->_focusObject.get(),
+              Find("VegetablesFields/UnlockBuildingButton"));
+    // The camera flew to the step's viewpoint, and the sentence is typed out.
+    RunSeconds(1.0f);
+    EXPECT_EQ(Find("Main Camera")->transform().position(),
+              Find("TutorialPositions/5")->transform().position());
+    EXPECT_EQ(Widget<Text>("TutorialBox/Text")->text, tutorial->sentences[5]);
+    // The box lets touches through on an action step: tapping it moves nothing on.
+    EXPECT_FALSE(Widget<Image>("TutorialBox")->raycastTarget);
+    tutorial->IncrementStepNum();
+    EXPECT_EQ(HomeTutorial::StepInStore(), 5);
+    // Only the focused building reacts: the cows stay closed, the vegetable fields open.
+    Script("tap Cows\nframes 2\nexpect-inactive UnlockBuildingPanel\n");
+    Script("tap VegetablesFields\nframes 2\nexpect-active UnlockBuildingPanel\n");
+}
+
+TEST_F(FarmUI, ASavedSeventhStepShowsNoTutorial) {
+    GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, false));
+    OpenFarm();
+    EXPECT_FALSE(Active("HomeTutorial"));
+    EXPECT_TRUE(HomeTutorial::FinishedInStore());
+    EXPECT_TRUE(rt().FindComponent<HomeUIManager>()->canUseUI);
+    Script("tap Cows\nframes 2\nexpect-active UnlockBuildingPanel\n");
+}
+
+TEST_F(FarmUI, TutorialTextScalesWithTheScreenWidth) {
+    Screen::SetSize(720, 1280);
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+    // 40 x 720 / 1080 = 26.7, on whole font sizes.
+    EXPECT_EQ(Widget<Text>("TutorialBox/Text")->fontSize, 27);
+}
