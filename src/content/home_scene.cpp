@@ -474,9 +474,10 @@ void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
     auto* tutorial = o->AddComponent<HomeTutorial>();
     tutorial->sentences = kTutorialSentences;
     tutorial->homeUI = home;
-    Image* focus = ui::MakeImage(o, "Focus", Picture{}, {0, 0}, {0, 0}, {540, 960}, {220, 220},
+    Image* focus = ui::MakeImage(o, "Focus", RingPicture(), {0, 0}, {0, 0}, {540, 960}, {220, 220},
                                  Vec4(1, 1, 1, 0));
-    ui::MakeImage(focus, "Ring", RingPicture(), {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(1, 1, 1, 0));
+    ui::MakeImage(focus, "Ring", RingPicture(), ui::kCenter, ui::kCenter, {0, 0}, {170, 170},
+                  Vec4(1, 1, 1, 0));
     tutorial->focus = focus;
     SceneObject* group = ui::MakeStretched(o, "TextGroup")->gameObject();
     Button* box =

@@ -99,6 +99,7 @@ TEST_F(FarmTest, TutorialRunsToItsEndAndNeverShowsAgain) {
     EXPECT_TRUE(home->canUseUI);
 
     // After a restart from the save the tutorial stays away and every building reacts.
+    const int coinsAtQuit = CoinManager::numCoins;
     rt().AppQuit();
     Runtime::Reset();
     ResetStores();
@@ -108,6 +109,13 @@ TEST_F(FarmTest, TutorialRunsToItsEndAndNeverShowsAgain) {
     EXPECT_EQ(rt().activeScene(), "SCE_Home");
     EXPECT_TRUE(HomeTutorial::FinishedInStore());
     EXPECT_FALSE(Active("HomeTutorial"));
+    EXPECT_EQ(CoinManager::numCoins, coinsAtQuit);
+    EXPECT_EQ(GameProgress::GetVehicle("DeliveryTruck")->upgradeLevel, 1);
+    EXPECT_TRUE(GameProgress::GetBuilding("VegetablesFields")->isUnlocked);
+    EXPECT_EQ(GameProgress::GetObjective("Vegetables")->progress, 1);
+    EXPECT_EQ(GameProgress::GetObjective("Wheat")->timesCompleted, 1);
+    EXPECT_TRUE(Active("WheatField/Plot0"));
+    EXPECT_EQ(Widget<Text>("DeliveryTruck/UpgradePanel/Price")->text, "100");
     Script("tap Cows\nframes 2\nexpect-active UnlockBuildingPanel\n");
 }
 
