@@ -5,7 +5,7 @@
 #include "milk_rig.h"
 #include "platform/log.h"
 
-using milk_testing::MilkTest;
+using MilkConveyor = milk_testing::MilkTest;
 using platform::Vec3;
 
 namespace {
@@ -16,7 +16,7 @@ void ExpectNear(const Vec3& a, const Vec3& b) {
 }
 }  // namespace
 
-TEST_F(MilkTest, FirstChangeBringsAFullSizeBottleAndMovesNothingOut) {
+TEST_F(MilkConveyor, FirstChangeBringsAFullSizeBottleAndMovesNothingOut) {
     Build();
     const Vec3 stop = spawnPoint->transform().position();
     ExpectNear(conveyor->startPosAnim, stop - Vec3(20, 0, 0));
@@ -37,7 +37,7 @@ TEST_F(MilkTest, FirstChangeBringsAFullSizeBottleAndMovesNothingOut) {
     EXPECT_FLOAT_EQ(conveyor->GetRelativeBottleSize(), 1.0f);
 }
 
-TEST_F(MilkTest, ChangeSlidesTheFilledBottleOutAndReturnsItEmptied) {
+TEST_F(MilkConveyor, ChangeSlidesTheFilledBottleOutAndReturnsItEmptied) {
     Build();
     WaitUntilReady();
     StartLevel();
@@ -60,7 +60,7 @@ TEST_F(MilkTest, ChangeSlidesTheFilledBottleOutAndReturnsItEmptied) {
     EXPECT_EQ(FreeBottles(), kPoolSize - 1);
 }
 
-TEST_F(MilkTest, FinishedDecreaseDuringAChangeStartsNoSecondChange) {
+TEST_F(MilkConveyor, FinishedDecreaseDuringAChangeStartsNoSecondChange) {
     Build();
     ASSERT_FALSE(conveyor->newBottleReady);
     platform::SceneObject* arriving = Current();
@@ -71,7 +71,7 @@ TEST_F(MilkTest, FinishedDecreaseDuringAChangeStartsNoSecondChange) {
     EXPECT_EQ(ready.count, 1);
 }
 
-TEST_F(MilkTest, BottleSizesFollowCompletedRuns) {
+TEST_F(MilkConveyor, BottleSizesFollowCompletedRuns) {
     struct Case {
         int completedRuns;
         float lower;  // smallest possible scale; the largest is 1.2
@@ -101,7 +101,7 @@ TEST_F(MilkTest, BottleSizesFollowCompletedRuns) {
     }
 }
 
-TEST_F(MilkTest, SecondConveyorRemovesItself) {
+TEST_F(MilkConveyor, SecondConveyorRemovesItself) {
     Build();
     BottleManager* first = conveyor;
     BottleManager* second = nullptr;
@@ -116,7 +116,7 @@ TEST_F(MilkTest, SecondConveyorRemovesItself) {
     (void)second;
 }
 
-TEST_F(MilkTest, ExhaustedPoolSkipsTheArrivalAndTheLevelGoesOn) {
+TEST_F(MilkConveyor, ExhaustedPoolSkipsTheArrivalAndTheLevelGoesOn) {
     Build(1);
     WaitUntilReady();
     platform::SceneObject* only = Current();

@@ -5,7 +5,7 @@
 #include "milk_rig.h"
 #include "platform/ui/rect_transform.h"
 
-using milk_testing::MilkTest;
+using MilkPour = milk_testing::MilkTest;
 
 namespace {
 float BandBottom(const platform::Image* band) {
@@ -39,7 +39,7 @@ TEST(MilkFillBar, JudgesOnTheBandWithItsTolerance) {
     }
 }
 
-TEST_F(MilkTest, FirstPlayCorrectPourScoresAndFillsTheBottleTo105) {
+TEST_F(MilkPour, FirstPlayCorrectPourScoresAndFillsTheBottleTo105) {
     Build();
     EXPECT_FALSE(bar->gameObject()->activeSelf());  // hidden until play
     WaitUntilReady();
@@ -60,7 +60,7 @@ TEST_F(MilkTest, FirstPlayCorrectPourScoresAndFillsTheBottleTo105) {
     EXPECT_NEAR(MilkHeight(), 1.05f, 1e-4f);
 }
 
-TEST_F(MilkTest, PourJustAboveTheBandFailsWithoutPointAndBrims) {
+TEST_F(MilkPour, PourJustAboveTheBandFailsWithoutPointAndBrims) {
     LevelManager::timesLevelCompleted = 3;
     Build();
     WaitUntilReady();
@@ -79,7 +79,7 @@ TEST_F(MilkTest, PourJustAboveTheBandFailsWithoutPointAndBrims) {
     EXPECT_EQ(hits.count, 0);
 }
 
-TEST_F(MilkTest, MilkHeightFollowsThePourAndTheBottleSize) {
+TEST_F(MilkPour, MilkHeightFollowsThePourAndTheBottleSize) {
     struct Case {
         float bottle;  // relative bottle size r
         float pour;    // relative pour f
@@ -110,7 +110,7 @@ TEST_F(MilkTest, MilkHeightFollowsThePourAndTheBottleSize) {
     }
 }
 
-TEST_F(MilkTest, BarDrainsInTimeProportionalToItsLevel) {
+TEST_F(MilkPour, BarDrainsInTimeProportionalToItsLevel) {
     Build();
     WaitUntilReady();
     StartLevel();
@@ -123,7 +123,7 @@ TEST_F(MilkTest, BarDrainsInTimeProportionalToItsLevel) {
     EXPECT_EQ(fails.count, 1);  // 0.5 is below the band 0.8 .. 1
 }
 
-TEST_F(MilkTest, PointerFollowsTheBandOnlyOnTheFirstPlacementAfterEnabling) {
+TEST_F(MilkPour, PointerFollowsTheBandOnlyOnTheFirstPlacementAfterEnabling) {
     LevelManager::timesLevelCompleted = 3;
     Build();
     WaitUntilReady();  // placed while the bar is still hidden
@@ -152,7 +152,7 @@ TEST_F(MilkTest, PointerFollowsTheBandOnlyOnTheFirstPlacementAfterEnabling) {
     EXPECT_FALSE(pointer->gameObject()->activeSelf());
 }
 
-TEST_F(MilkTest, BarHidesWhenTheLevelFinishes) {
+TEST_F(MilkPour, BarHidesWhenTheLevelFinishes) {
     Build();
     WaitUntilReady();
     StartLevel();

@@ -6,7 +6,7 @@ using milk_testing::Calls;
 using milk_testing::MilkTest;
 
 namespace {
-class MilkPipeTest : public MilkTest {
+class MilkPipe : public MilkTest {
   protected:
     void SetUp() override {
         MilkTest::SetUp();
@@ -18,7 +18,7 @@ class MilkPipeTest : public MilkTest {
 };
 }  // namespace
 
-TEST_F(MilkPipeTest, HoldWhileTheConveyorChangesBottleDoesNothing) {
+TEST_F(MilkPipe, HoldWhileTheConveyorChangesBottleDoesNothing) {
     Build();
     StartLevel();
     ASSERT_FALSE(conveyor->newBottleReady);  // the first bottle is still arriving
@@ -32,7 +32,7 @@ TEST_F(MilkPipeTest, HoldWhileTheConveyorChangesBottleDoesNothing) {
     EXPECT_FLOAT_EQ(bar->value(), 0);
 }
 
-TEST_F(MilkPipeTest, HoldBeyondTheMaximumStopsThePipeWhileTheBarReachesTheTop) {
+TEST_F(MilkPipe, HoldBeyondTheMaximumStopsThePipeWhileTheBarReachesTheTop) {
     Build();
     WaitUntilReady();
     StartLevel();
@@ -57,7 +57,7 @@ TEST_F(MilkPipeTest, HoldBeyondTheMaximumStopsThePipeWhileTheBarReachesTheTop) {
     EXPECT_FLOAT_EQ(pipe->sizeWhenHoldRealeased, atRelease);
 }
 
-TEST_F(MilkPipeTest, ShrinkTimeIsProportionalToThePour) {
+TEST_F(MilkPipe, ShrinkTimeIsProportionalToThePour) {
     Build();
     WaitUntilReady();
     StartLevel();
@@ -73,7 +73,7 @@ TEST_F(MilkPipeTest, ShrinkTimeIsProportionalToThePour) {
     EXPECT_FALSE(stream->isEmitting());
 }
 
-TEST_F(MilkPipeTest, FinishedDecreaseWaitsForTheLastDrop) {
+TEST_F(MilkPipe, FinishedDecreaseWaitsForTheLastDrop) {
     Build();
     WaitUntilReady();
     StartLevel();
@@ -93,7 +93,7 @@ TEST_F(MilkPipeTest, FinishedDecreaseWaitsForTheLastDrop) {
     EXPECT_FLOAT_EQ(finished.last, pipe->sizeWhenHoldRealeased);
 }
 
-TEST_F(MilkPipeTest, ReleaseWithoutGrowthChangesNothing) {
+TEST_F(MilkPipe, ReleaseWithoutGrowthChangesNothing) {
     Build();
     WaitUntilReady();
     platform::Input::Down(0, platform::Vec2(540, 960));  // down before the play button
@@ -107,7 +107,7 @@ TEST_F(MilkPipeTest, ReleaseWithoutGrowthChangesNothing) {
     EXPECT_FLOAT_EQ(PipeX(), 1);
 }
 
-TEST_F(MilkPipeTest, LevelFinishingDuringAPourLeavesThePipeSwollen) {
+TEST_F(MilkPipe, LevelFinishingDuringAPourLeavesThePipeSwollen) {
     Build();
     WaitUntilReady();
     StartLevel();
