@@ -224,3 +224,42 @@ TEST_F(FarmUI, TutorialTextScalesWithTheScreenWidth) {
     // 40 x 720 / 1080 = 26.7, on whole font sizes.
     EXPECT_EQ(Widget<Text>("TutorialBox/Text")->fontSize, 27);
 }
+
+TEST_F(FarmUI, TheRunsLastWinFillsTheBarEmptiesItAndResetsTheRun) {
+    TutorialDone();
+    OpenFarm();
+    // Back from the won delivery level: the store's run is complete and the reward waits.
+    auto wheat = GameProgress::GetObjective("Wheat");
+    SetObjective("Wheat", 2, 1, true);
+    GameProgress::SetLastObjectivePlayed("Wheat");
+    GameProgress::lastLevelWin = true;
+    std::vector<std::string> resets;
+    static std::vector<std::string>* sink = nullptr;
+    sink = &resets;
+    auto note = +[](std::string name) { sink->push_back(name); };
+    ObjectiveInfoUI::OnResetObjective.Subscribe(note);
+
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+    Frames(1);
+    auto* panel = Find("WheatField")->GetComponentInChildren<ObjectiveInfoUI>();
+    ASSERT_TRUE(panel);
+    Slider* bar = panel->progressSlider.get();
+    EXPECT_EQ(wheat->progress, 0);  // the store starts the next run at once
+    EXPECT_FLOAT_EQ(bar->maxValue(), 2.0f);
+    EXPECT_NEAR(bar->value(), 1.0f, 0.05f);  // from L - 1 (one tween step in)
+    RunSeconds(0.5f);
+    EXPECT_GT(bar->value(), 1.0f);
+    EXPECT_LT(bar->value(), 2.0f);
+    RunSeconds(0.45f);
+    EXPECT_GT(bar->value(), 1.9f);  // full after 1 s
+    RunSeconds(0.55f);
+    EXPECT_LT(bar->value(), 1.9f);  // and emptying during the next second
+    EXPECT_TRUE(resets.empty());
+    RunSeconds(0.55f);
+    EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+    EXPECT_EQ(resets, std::vector<std::string>{"Wheat"});
+    // The cash button waits for the reward.
+    EXPECT_TRUE(Active("WheatField/PlayLevelButton"));
+    EXPECT_EQ(Widget<Image>("WheatField/ActionImage")->picture, PictureRegistry::Find("FarmCash"));
+    ObjectiveInfoUI::OnResetObjective.Unsubscribe(note);
+}
