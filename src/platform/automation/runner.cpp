@@ -210,6 +210,12 @@ std::string Runner::Execute(const Step& s) {
 RunResult Runner::Run(const std::vector<Step>& steps) {
     Input::Install();
     RunResult result;
+    if (quit_) {
+        result.exitCode = 1;
+        result.message = "script: the app has already quit; a runner runs one script";
+        result.quit = true;
+        return result;
+    }
     for (const Step& s : steps) {
         if (quit_) break;
         if (std::string err = Execute(s); !err.empty()) {

@@ -38,6 +38,8 @@ class Runner {
     // Lines seen in the log since the runner started, for expect-log. The caller feeds them.
     void NoteLogLine(const std::string& line) { logLines_.push_back(line); }
 
+    // Runs a whole script, then quits the app (which saves). A runner runs one script: once the
+    // app has quit, Run fails. Tests that check state between steps call Execute step by step.
     RunResult Run(const std::vector<Step>& steps);
     // Runs one step; returns an empty string or the reason it failed.
     std::string Execute(const Step& step);

@@ -135,6 +135,10 @@ TEST_F(RunnerTest, ExpectationsPassAndTheEndOfTheScriptQuits) {
     EXPECT_EQ(r.exitCode, 0) << r.message;
     EXPECT_EQ(q->quits, 1);
     EXPECT_EQ(Time::frameCount(), 30);
+    auto again = RunText("wait 1\n");
+    EXPECT_EQ(again.exitCode, 1) << "a quit app runs no second script";
+    EXPECT_EQ(again.message, "script: the app has already quit; a runner runs one script");
+    EXPECT_EQ(q->quits, 1);
 }
 
 TEST_F(RunnerTest, SwipeMovesStraightFromTheCentre) {
