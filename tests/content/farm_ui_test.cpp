@@ -4,6 +4,7 @@
 #include "farm/scroll_and_pinch.h"
 #include "farm/unlock_level_panel.h"
 #include "farm_fixture.h"
+#include "platform/camera.h"
 #include "platform/screen.h"
 #include "platform/ui/picture.h"
 
@@ -200,6 +201,14 @@ TEST_F(FarmUI, TutorialResumesAtTheSavedStep) {
     EXPECT_EQ(Find("Main Camera")->transform().position(),
               Find("TutorialPositions/5")->transform().position());
     EXPECT_EQ(Widget<Text>("TutorialBox/Text")->text, tutorial->sentences[5]);
+    // The ring sits over the focused button, grown to 1.5.
+    SceneObject* ring = Find("HomeTutorial/Focus");
+    const Vec3 screen = Camera::main()->WorldToScreenPoint(
+        Find("VegetablesFields/UnlockBuildingButton")->transform().position());
+    EXPECT_NEAR(ring->transform().position().x, screen.x, 0.5f);
+    EXPECT_NEAR(ring->transform().position().y, screen.y, 0.5f);
+    EXPECT_NEAR(ring->transform().localScale().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(Widget<Image>("Focus/Ring")->color.w, 0.5f, 1e-4f);
     // The box lets touches through on an action step: tapping it moves nothing on.
     EXPECT_FALSE(Widget<Image>("TutorialBox")->raycastTarget);
     tutorial->IncrementStepNum();
