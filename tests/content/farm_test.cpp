@@ -203,6 +203,8 @@ TEST_F(FarmTest, DeliveryLevelIsEnteredThroughTheTruck) {
     // the truck's departure (1 s spin and hop, 0.15 s nudge, 1 s drive).
     EXPECT_FALSE(Active("WheatField/ObjectivePanel"));
     EXPECT_FALSE(Active("DeliveryTruck/UpgradeUI"));
+    EXPECT_FALSE(Active("HarvestMachine/UpgradeUI"));
+    EXPECT_FALSE(Active("CheeseFactory/ObjectivePanel"));
     RunSeconds(2.4f);
     EXPECT_FALSE(Active("HomeUI/FadeImage"));
     EXPECT_FALSE(GameProgress::LastObjectivePlayedData);
