@@ -33,8 +33,8 @@ using SceneBuilder = std::function<void()>;
 class Runtime {
   public:
     static Runtime& Get();
-    // Destroys every object (without hooks for scenes other than through their normal
-    // destruction), clears scenes, routines, calls and the clock. Tests call it in SetUp.
+    // Disables and destroys every object (their hooks run), clears scenes, routines, calls, the
+    // clock and the registered systems' state. Tests call it in SetUp.
     static void Reset();
 
     ~Runtime();
@@ -76,7 +76,8 @@ class Runtime {
     }
 
     // Builder scope: while one is open, new components are only constructed; when the outermost
-    // one closes, creation and enable hooks run over every new tree in hierarchy order.
+    // one closes, creation and enable hooks run over every new tree in hierarchy order, then for
+    // older objects the scope changed (components added, shown), in the order they changed.
     void BeginBuild();
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
@@ -171,7 +172,6 @@ class Runtime {
     void DeactivateSubtree(SceneObject* root);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
-    void DestroyTree(SceneObject* object);
     void DestroyComponentNow(Component* c);
     void UnloadScene();
     void RunStarts();

@@ -14,18 +14,17 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kPi = 3.14159265358979323846f;
 
-std::vector<Locator>& Locators() {
-    static auto* list = new std::vector<Locator>;
-    return *list;
-}
-
 int FramesFor(float seconds) {
     return static_cast<int>(std::ceil(seconds / Runner::kFrame - 1e-3f));
 }
-}  // namespace
 
-void AddLocator(Locator locator) {
-    Locators().push_back(std::move(locator));
+// A world point as the main camera sees it; nullopt without a camera or behind it.
+std::optional<Vec2> ThroughMainCamera(const Vec3& world) {
+    Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    Vec3 s = cam->WorldToScreenPoint(world);
+    if (s.z <= 0) return std::nullopt;
+    return Vec2(s.x, s.y);
 }
 
 // Widgets: the centre of their rectangle on screen (world-space panels through their camera).
@@ -37,28 +36,19 @@ std::optional<Vec2> LocateWidget(SceneObject& object) {
     return r.center();
 }
 
-// 3D objects: the centre of their collider (or the first one below them) seen through the main
-// camera.
+// 3D objects: the centre of their collider (or the first one below them).
 std::optional<Vec2> LocateCollider(SceneObject& object) {
     Collider* c = object.GetComponent<Collider>();
     if (!c) c = object.GetComponentInChildren<Collider>();
-    Camera* cam = Camera::main();
-    if (!c || !cam) return std::nullopt;
-    Vec3 s = cam->WorldToScreenPoint(c->bounds().center);
-    if (s.z <= 0) return std::nullopt;
-    return Vec2(s.x, s.y);
+    if (!c) return std::nullopt;
+    return ThroughMainCamera(c->bounds().center);
 }
+}  // namespace
 
 std::optional<Vec2> ScreenPointOf(SceneObject& object) {
     if (auto p = LocateWidget(object)) return p;
     if (auto p = LocateCollider(object)) return p;
-    for (auto& l : Locators())
-        if (auto p = l(object)) return p;
-    if (Camera* cam = Camera::main()) {
-        Vec3 s = cam->WorldToScreenPoint(object.transform().position());
-        if (s.z > 0) return Vec2(s.x, s.y);
-    }
-    return std::nullopt;
+    return ThroughMainCamera(object.transform().position());
 }
 
 void Runner::Tick(int frames) {

@@ -3,7 +3,6 @@
 // Touches land where a player would touch: a widget at its rectangle's centre, a 3D object at its
 // collider's centre seen through the main camera (else its position).
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,12 +16,9 @@ class SceneObject;
 
 namespace platform::automation {
 
-// Finds the screen point (pixels) where a player would touch an object, or nullopt when the
-// locator does not handle this kind of object. Locators are asked in registration order.
-using Locator = std::function<std::optional<Vec2>(SceneObject&)>;
-void AddLocator(Locator locator);
-// The screen point for an object: the first locator that answers, else its position through the
-// main camera. nullopt when there is no camera to look through.
+// The screen point (pixels) where a player would touch an object: a widget's rectangle centre, a
+// collider's centre through the main camera, else its position through the main camera. nullopt
+// when it is off screen and no camera sees it.
 std::optional<Vec2> ScreenPointOf(SceneObject& object);
 
 struct RunResult {
