@@ -6,9 +6,10 @@ namespace content {
 void BuildBootScene();
 // The farm (home_scene.cpp).
 void BuildHomeScene();
-// Level scene n (1 Delivery, 2 Fill the Milk, 3 Mix the Cheese, 4 Harvest, 5 Plant,
-// 6 Scarecrow). Until each mini-game lands its scene is a stand-in.
-void BuildLevelScene(int n);
+// Level scenes: 1 Delivery, 2 Fill the Milk, 3 Mix the Cheese, 4 Harvest, 5 Plant, 6 Scarecrow.
+// The build list's level table (build_list.cpp) maps each number to its builder.
+// A stand-in level n: the shared level UI over a win and a lose button (stand_in_scenes.cpp).
+void BuildStandInLevelScene(int n);
 // Level scene 2, Fill the Milk.
 void BuildFillTheMilkScene();
 

@@ -49,8 +49,7 @@ class StandInPlayer : public platform::Component {
 };
 }  // namespace
 
-void BuildLevelScene(int n) {
-    if (n == 2) return BuildFillTheMilkScene();
+void BuildStandInLevelScene(int n) {
     Runtime& rt = Runtime::Get();
     MainCamera(Vec3(0, 10, -10), Vec3(45, 0, 0));
     rt.CreateObject("Greeter")->AddComponent<SceneGreeter>()->text =
