@@ -1,6 +1,7 @@
 // The farm scene end to end: its opening, the farm tutorial's seven steps, the unlock panels, the
 // vehicle upgrade, the level entered through the delivery truck, and coming back from a won or a
-// lost level. Levels are played through the stand-in level scenes and the shared level UI.
+// lost level. Levels are played through their shared level UI; a win scores the objective's points
+// through the level manager.
 #include "farm_fixture.h"
 
 using namespace platform;
