@@ -367,6 +367,28 @@ Template TileTemplate() {
                     }};
 }
 
+// Makes every pooled tile and house once at the opening (a pooled copy is created when it is
+// first shown), so the drive itself only recycles them.
+class RoadWarmUp : public platform::Component {
+  protected:
+    void OnStart() override {
+        auto* pool = GetComponent<ObjectPooling>();
+        if (!pool) return;
+        for (const auto& handle : pool->Objects()) {
+            SceneObject* tile = handle.get();
+            if (!tile || tile->activeSelf()) continue;  // on the road already
+            tile->SetActive(true);
+            if (auto* houses = tile->GetComponent<ObjectPoolingRandomPrefab>())
+                for (const auto& house : houses->Objects())
+                    if (SceneObject* h = house.get(); h && !h->activeSelf()) {
+                        h->SetActive(true);
+                        h->SetActive(false);
+                    }
+            tile->SetActive(false);
+        }
+    }
+};
+
 // --- The player ----------------------------------------------------------------------------
 
 void BuildPlayer() {
@@ -445,7 +467,9 @@ void BuildPlayer() {
     // houses beside the truck are in view.
     SceneObject* cam = rt.CreateObject("Main Camera", player);
     cam->tag = "MainCamera";
-    cam->AddComponent<platform::Camera>()->backgroundColor = Vec4(0.62f, 0.82f, 0.95f, 1);
+    auto* camera = cam->AddComponent<platform::Camera>();
+    camera->backgroundColor = Vec4(0.62f, 0.82f, 0.95f, 1);
+    camera->fieldOfView = 70;  // a portrait screen is narrow: the full sideways reach stays in view
     cam->transform().SetLocalPosition(Vec3(0, 34 - kTruckHeights[look], -12));
     cam->transform().SetLocalEulerAngles(Vec3(62, 0, 0));
 }
@@ -481,6 +505,7 @@ void BuildDeliveryScene() {
     tiles->ObjectPrefab = TileTemplate();
     tiles->amountToPool = kTilePool;
     road->AddComponent<Level1_TileManager>()->initialTiles = kInitialTiles;
+    road->AddComponent<RoadWarmUp>();
 }
 
 }  // namespace content

@@ -66,7 +66,8 @@ bool Level1_TileManager::SpawnTileFromPool() {
 void Level1_TileManager::SpawnNewTile() {
     if (SpawnTileFromPool()) return;
     // Every pooled tile is on the road: the one farthest behind moves to the front.
-    while (!tiles.empty() && !tiles.front()) tiles.pop_front();  // destroyed behind our back
+    while (!tiles.empty() && !tiles.front())
+        tiles.erase(tiles.begin());  // destroyed behind our back
     if (tiles.empty()) {
         if (!warnedEmpty_)
             platform::Log::Warning("Level1_TileManager: the tile pool is empty; no road is laid");
@@ -74,7 +75,7 @@ void Level1_TileManager::SpawnNewTile() {
         return;
     }
     CR_Tile* oldest = tiles.front().get();
-    tiles.pop_front();
+    tiles.erase(tiles.begin());
     if (ObjectPooling* pool = tilePool.get()) pool->ReturnObject(oldest->gameObject());
     SpawnTileFromPool();
 }

@@ -5,7 +5,7 @@
 // farthest behind to the front, so the road never ends and never grows in memory.
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/event.h"
@@ -34,8 +34,9 @@ class Level1_TileManager : public platform::Component {
   public:
     int32_t initialTiles = 3;  // tiles laid when the level opens and after each reset (tunable)
 
-    // The road's tiles, oldest (farthest behind) first.
-    std::deque<platform::Handle<CR_Tile>> tiles;
+    // The road's tiles, oldest (farthest behind) first: a first-in-first-out queue kept in a
+    // vector, so laying and recycling tiles never allocates once it has held the whole pool.
+    std::vector<platform::Handle<CR_Tile>> tiles;
     // Where the next tile goes (world position).
     platform::Vec3 currentTileEndPos{0};
     // The first ObjectPooling on the manager's object or below it, found at creation.
