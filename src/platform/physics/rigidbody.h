@@ -52,6 +52,9 @@ class Rigidbody : public Component {
     float mass = 1;
     float drag = 0;  // per second: the velocity loses drag × dt of itself each step
     float angularDrag = 0.05f;
+    // Coulomb friction against whatever the body touches (two moving bodies use the mean of
+    // theirs): a body sliding on the ground loses friction x 9.81 units/s of speed per second.
+    float friction = 0.5f;
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
@@ -78,10 +81,13 @@ class Rigidbody : public Component {
 
   private:
     friend class PhysicsWorld;
-    // One physics step of motion: pending moves, forces, gravity, drag, constraints.
-    void Integrate(float dt, const Vec3& gravity);
+    // The start of a physics step: pending moves are made and the accumulated forces taken.
+    void BeginStep();
+    // One (sub-)step of motion: the taken forces, gravity, drag, constraints.
+    void Advance(float dt, const Vec3& gravity);
 
-    Vec3 acceleration_{0};  // accumulated for the next step, world units per second squared
+    Vec3 acceleration_{0};      // accumulated for the next step, world units per second squared
+    Vec3 stepAcceleration_{0};  // taken by BeginStep for this step's sub-steps
     Vec3 movePosition_{0};
     Quat moveRotation_{1, 0, 0, 0};
     bool hasMovePosition_ = false;
