@@ -49,6 +49,7 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 void PhysicsWorld::Clear() {
+    layoutChanged_ = true;
     colliders_.clear();
     bodies_.clear();
     bodyLinks_.clear();
@@ -62,10 +63,12 @@ void PhysicsWorld::Clear() {
 // ---- registry ------------------------------------------------------------------------------
 
 void PhysicsWorld::AddCollider(Collider* c) {
+    layoutChanged_ = true;
     colliders_.push_back(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
+    layoutChanged_ = true;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     // End its pairs now, while both colliders still exist. Pairs are only flagged here (reports
     // may run while the step walks the list); the step drops them.
@@ -84,6 +87,7 @@ bool LinkBefore(const SceneObject* x, const SceneObject* y) {
 }  // namespace
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
+    layoutChanged_ = true;
     bodies_.push_back(b);
     // After the links of the same object: the first body enabled on an object is its body.
     BodyLink link{b->gameObject(), b};
@@ -94,6 +98,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
+    layoutChanged_ = true;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
     bodyLinks_.erase(std::remove_if(bodyLinks_.begin(), bodyLinks_.end(),
                                     [b](const BodyLink& l) { return l.body == b; }),
@@ -132,6 +137,7 @@ void PhysicsWorld::Step(float dt) {
         Gather();
         Resolve(h);
     }
+    layoutChanged_ = false;
     FindOverlaps();
     Report();
     for (const Entry& e : entries_) {
@@ -149,7 +155,8 @@ int PhysicsWorld::SubSteps(float dt) {
         fast = fast || (glm::length(b->velocity) + glm::length(a) * dt) * dt > kSlowTravel;
     }
     if (!fast) return 1;
-    Gather();
+    // Sizes from the last step's shapes while the world's make-up is unchanged since then.
+    if (layoutChanged_) Gather();
     int n = 1;
     for (size_t k = 0; k < bodies_.size(); ++k) {
         Rigidbody* b = bodies_[k];
