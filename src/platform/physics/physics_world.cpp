@@ -235,8 +235,7 @@ void PhysicsWorld::Resolve(float dt) {
     contacts_.clear();
     for (size_t i = 0; i < sweep_.size(); ++i) {
         const Entry& x = entries_[sweep_[i].index];
-        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].lo <= sweep_[i].hi + kMargin;
-             ++j) {
+        for (size_t j = i + 1; j < sweep_.size() && sweep_[j].lo <= sweep_[i].hi + kMargin; ++j) {
             const Entry& y = entries_[sweep_[j].index];
             if (!x.moving && !y.moving) continue;
             if (x.body && x.body == y.body) continue;
@@ -296,7 +295,8 @@ bool PhysicsWorld::PushOut(uint32_t index) {
         float move = down < up ? -down : up;
         float apart = std::max(0.0f, -std::min(down, up));
         // Apart along some axis: that axis (the widest gap) decides; else the shortest push.
-        bool better = axis < 0 || (apart > 0 ? apart > gap : gap == 0 && std::abs(move) < std::abs(push));
+        bool better =
+            axis < 0 || (apart > 0 ? apart > gap : gap == 0 && std::abs(move) < std::abs(push));
         if (better) {
             axis = k;
             push = apart > 0 ? 0 : move;

@@ -79,7 +79,7 @@ class PhysicsWorld {
         Rigidbody* body;  // attached body, or null
         ColliderShape shape;
         Vec3 lo, hi;  // shape.bounds corners
-        Vec3 from;  // the shape's move since the end of the last step (triggers' sweep)
+        Vec3 from;    // the shape's move since the end of the last step (triggers' sweep)
         bool trigger;
         bool moving;  // on a non-kinematic body
         void Translate(const Vec3& d) {
@@ -128,7 +128,7 @@ class PhysicsWorld {
     std::vector<Contact> contacts_;
     std::vector<uint8_t> spinDamped_;  // per body, in this sub-step
     std::vector<uint32_t> bodyStart_, bodyFill_, bodyEntries_;
-    std::vector<Vec3> moved_;     // per body, this step's push
+    std::vector<Vec3> moved_;    // per body, this step's push
     bool layoutChanged_ = true;  // colliders or bodies came or went since the last step
     std::vector<Pair> began_;
     std::vector<Pair> merged_;
