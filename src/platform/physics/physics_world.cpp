@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 
 namespace platform {
 namespace {
@@ -45,6 +46,8 @@ PhysicsWorld::PhysicsWorld() {
     Runtime::Systems sys;
     sys.physicsStep = [](float dt) { PhysicsWorld::Get().Step(dt); };
     sys.reset = [] { PhysicsWorld::Get().Clear(); };
+    sys.input = [] { PhysicsWorld::Get().RestoreSteppedPoses(); };
+    sys.lateUpdate = [] { PhysicsWorld::Get().ShowDrawnPoses(); };
     Runtime::systems().push_back(std::move(sys));
 }
 
@@ -58,6 +61,7 @@ void PhysicsWorld::Clear() {
     began_.clear();
     merged_.clear();
     gravity = kDefaultGravity;
+    sinceStep_ = 0;
 }
 
 // ---- registry ------------------------------------------------------------------------------
@@ -99,6 +103,11 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
     layoutChanged_ = true;
+    if (b->drawn_) {  // leaves where physics put it
+        b->drawn_ = false;
+        b->transform().SetPosition(b->stepPosition_);
+        b->transform().SetRotation(b->stepRotation_);
+    }
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
     bodyLinks_.erase(std::remove_if(bodyLinks_.begin(), bodyLinks_.end(),
                                     [b](const BodyLink& l) { return l.body == b; }),
@@ -126,9 +135,15 @@ int PhysicsWorld::overlapCount() const {
 // ---- the step ------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {
+    sinceStep_ -= dt;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        bodies_[i]->index_ = static_cast<int>(i);
-        bodies_[i]->BeginStep();
+        Rigidbody* b = bodies_[i];
+        b->index_ = static_cast<int>(i);
+        b->BeginStep();
+        if (b->interpolate) {
+            b->prevPosition_ = b->transform().position();
+            b->prevRotation_ = b->transform().rotation();
+        }
     }
     int n = SubSteps(dt);
     float h = dt / static_cast<float>(n);
@@ -138,11 +153,48 @@ void PhysicsWorld::Step(float dt) {
         Resolve(h);
     }
     layoutChanged_ = false;
+    for (Rigidbody* b : bodies_) {
+        if (!b->interpolate) continue;
+        b->stepPosition_ = b->transform().position();
+        b->stepRotation_ = b->transform().rotation();
+        b->stepped_ = true;
+    }
     FindOverlaps();
     Report();
     for (const Entry& e : entries_) {
         e.collider->lastCenter_ = e.shape.center;
         e.collider->hasLast_ = true;
+    }
+}
+
+void PhysicsWorld::ShowDrawnPoses() {
+    // Scaled time since the last step, as the runtime's step clock counts it (kept in step here:
+    // the frame's steps have already been taken off).
+    sinceStep_ += Time::deltaTime();
+    constexpr float kStep = Time::kFixedDeltaTime;
+    if (sinceStep_ < 0 || sinceStep_ > kStep) sinceStep_ = std::clamp(sinceStep_, 0.0f, kStep);
+    float t = sinceStep_ / kStep;
+    for (Rigidbody* b : bodies_) {
+        if (!b->interpolate || !b->stepped_) continue;
+        Transform& tr = b->transform();
+        // Moved by its transform since the step: it stands where it was put.
+        if (tr.position() != b->stepPosition_ || tr.rotation() != b->stepRotation_) continue;
+        b->drawnPosition_ = glm::mix(b->prevPosition_, b->stepPosition_, t);
+        b->drawnRotation_ = glm::slerp(b->prevRotation_, b->stepRotation_, t);
+        tr.SetPosition(b->drawnPosition_);
+        tr.SetRotation(b->drawnRotation_);
+        b->drawn_ = true;
+    }
+}
+
+void PhysicsWorld::RestoreSteppedPoses() {
+    for (Rigidbody* b : bodies_) {
+        if (!b->drawn_) continue;
+        b->drawn_ = false;
+        Transform& tr = b->transform();
+        if (tr.position() != b->drawnPosition_ || tr.rotation() != b->drawnRotation_) continue;
+        tr.SetPosition(b->stepPosition_);
+        tr.SetRotation(b->stepRotation_);
     }
 }
 

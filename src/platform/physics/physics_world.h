@@ -18,10 +18,12 @@
 // once, while it still exists; objects that are hidden or being destroyed get no reports.
 // Registers itself with the runtime the first time it is used; Runtime::Reset clears it.
 //
-// The step is a fixed 0.02 s of scaled time (Time::kFixedDeltaTime) while frames are drawn at
-// 1/60 s, so a frame runs zero, one or two steps. The step stays at 50 Hz because level timings,
-// tunables and tests are written against it; a body's drawn motion is kept smooth by the
-// runtime's frame clock running steps only as scaled time reaches them (see Runtime).
+// The step is a fixed 0.02 s of scaled time (Time::kFixedDeltaTime) while frames are 1/60 s, so
+// a frame runs one step or none (about five steps in six frames). The step stays at 50 Hz on
+// purpose: level timings, tunables and tests are written against it, and a fixed step keeps
+// scripted runs the same on every machine. What would stutter is the drawn motion of bodies (a
+// step every frame but one in six); bodies with `interpolate` set are drawn blended between
+// their last two steps instead (set after the frame hooks, undone when the next frame begins).
 #pragma once
 #include <cstdint>
 #include <utility>
@@ -52,6 +54,10 @@ class PhysicsWorld {
     Vec3 gravity = Vec3(0, -9.81f, 0);
 
     void Step(float dt);
+    // Interpolated bodies: show the drawn pose (after the frame's hooks), and put the stepped
+    // pose back (as the next frame begins). The runtime calls these through its systems.
+    void ShowDrawnPoses();
+    void RestoreSteppedPoses();
 
   private:
     friend class Collider;
@@ -130,6 +136,7 @@ class PhysicsWorld {
     std::vector<uint32_t> bodyStart_, bodyFill_, bodyEntries_;
     std::vector<Vec3> moved_;    // per body, this step's push
     bool layoutChanged_ = true;  // colliders or bodies came or went since the last step
+    float sinceStep_ = 0;        // scaled time since the last step, for interpolation
     std::vector<Pair> began_;
     std::vector<Pair> merged_;
 };

@@ -58,6 +58,12 @@ class Rigidbody : public Component {
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    // Drawn smoothly between physics steps: from the end of each frame until the next frame
+    // begins, the object shows its pose blended between the last two steps by how far scaled
+    // time has gone into the next step (so it moves evenly on 60 Hz frames over 50 Hz steps,
+    // one step behind). Frame hooks, physics-step hooks and the physics itself see the stepped
+    // pose. Moving the object by its transform still moves it at once.
+    bool interpolate = false;
 
     float speed() const { return glm::length(velocity); }
     // Shorthand for all three rotation freezes.
@@ -93,6 +99,11 @@ class Rigidbody : public Component {
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
     int index_ = -1;  // place in the world's body list during a step
+    // Interpolation: the poses at the start and the end of the last step, the drawn pose.
+    Vec3 prevPosition_{0}, stepPosition_{0}, drawnPosition_{0};
+    Quat prevRotation_{1, 0, 0, 0}, stepRotation_{1, 0, 0, 0}, drawnRotation_{1, 0, 0, 0};
+    bool stepped_ = false;  // stepPosition_ is from a step
+    bool drawn_ = false;    // the transform holds the drawn pose
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // Bodies against bodies and against the ground: stacking, friction, spin, and fast bodies that
 // must neither pass through thin ground nor slip past triggers between two steps.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -141,4 +143,55 @@ TEST_F(ContactTest, APlacedItemDoesNotEnterWhatLiesBetween) {
     item->transform().SetPosition({5, 0, 0});
     Frames(3);
     EXPECT_EQ(counter->enters, 0);
+}
+
+TEST_F(ContactTest, InterpolatedBodiesMoveEvenlyOnEveryFrame) {
+    // 3 units/s with 50 Hz steps and 60 Hz frames: stepped, the drawn x stands still one frame
+    // in six and jumps a whole step in the others; interpolated, it moves 0.05 every frame.
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "interpolated" : "stepped");
+        Runtime::Reset();
+        Rigidbody* body = Box({0, 5, 0});
+        body->useGravity = false;
+        body->velocity = {3, 0, 0};
+        body->interpolate = smooth;
+        Frames(3);
+        float last = body->transform().position().x;
+        float least = 1, most = 0;
+        for (int f = 0; f < 60; ++f) {
+            Frames(1);
+            float x = body->transform().position().x;
+            least = std::min(least, x - last);
+            most = std::max(most, x - last);
+            last = x;
+        }
+        if (smooth) {
+            EXPECT_NEAR(least, 3 * kFrame, 1e-3f);
+            EXPECT_NEAR(most, 3 * kFrame, 1e-3f);
+        } else {
+            EXPECT_NEAR(least, 0, 1e-5f);
+            EXPECT_NEAR(most, 3 * 0.02f, 1e-4f);
+        }
+    }
+}
+
+TEST_F(ContactTest, InterpolationLeavesTheSteppedPoseToTheGameAndHonoursMoves) {
+    // Physics-step hooks read the stepped pose; a body put somewhere by its transform stays.
+    struct StepProbe : Component {
+        Rigidbody* body = nullptr;
+        std::vector<float> seen;
+        void OnFixedUpdate() override { seen.push_back(transform().position().x); }
+    };
+    Rigidbody* body = Box({0, 5, 0});
+    body->useGravity = false;
+    body->velocity = {3, 0, 0};
+    body->interpolate = true;
+    auto* probe = body->gameObject()->AddComponent<StepProbe>();
+    Frames(30);
+    for (size_t i = 1; i < probe->seen.size(); ++i)
+        EXPECT_NEAR(probe->seen[i] - probe->seen[i - 1], 0.06f, 1e-4f) << i;
+    body->transform().SetPosition({10, 5, 0});
+    Frames(1);
+    EXPECT_GE(body->transform().position().x, 10);
+    EXPECT_LE(body->transform().position().x, 10 + 0.061f);
 }
