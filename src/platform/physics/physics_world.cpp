@@ -159,12 +159,14 @@ void PhysicsWorld::Step(float dt) {
         b->stepRotation_ = b->transform().rotation();
         b->stepped_ = true;
     }
-    FindOverlaps();
-    Report();
+    // Where each shape stands now, for the next step's trigger sweep; noted before the reports,
+    // which may destroy colliders.
     for (const Entry& e : entries_) {
         e.collider->lastCenter_ = e.shape.center;
         e.collider->hasLast_ = true;
     }
+    FindOverlaps();
+    Report();
 }
 
 void PhysicsWorld::ShowDrawnPoses() {
