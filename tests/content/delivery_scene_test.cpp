@@ -47,7 +47,6 @@ class Delivery : public testing_support::RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
         level_test::ResetStatics();
-        ClearDeliveryEvents();
         dir_ = level_test::UseFreshDataFolder();
         content::RegisterScenes();
         ads_ = std::make_shared<FakeAdNetwork>();
@@ -56,14 +55,8 @@ class Delivery : public testing_support::RuntimeTest {
     void TearDown() override {
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
-        ClearDeliveryEvents();
         level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
-    }
-    static void ClearDeliveryEvents() {
-        CR_Tile::OnPlayerOnMiddleTile.Clear();
-        CR_Bottle_FollowPath::OnPathCompleted.Clear();
-        CR_Bottle_CollisionHandler::OnHouseHit.Clear();
     }
 
     // The objective `name` is the one played, with `completedRuns` runs behind it; the delivery

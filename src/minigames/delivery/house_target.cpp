@@ -29,17 +29,9 @@ void CR_HouseTarget::OnCreate() {
 }
 
 void CR_HouseTarget::OnEnable() {
-    if (subscribed_) return;
-    CR_Bottle_CollisionHandler::OnHouseHit.Subscribe(this, &CR_HouseTarget::BottleDelivered);
-    UIManager::OnLevelReset.Subscribe(this, &CR_HouseTarget::ResetHouseTarget);
-    subscribed_ = true;
-}
-
-void CR_HouseTarget::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    CR_Bottle_CollisionHandler::OnHouseHit.Unsubscribe(this, &CR_HouseTarget::BottleDelivered);
-    UIManager::OnLevelReset.Unsubscribe(this, &CR_HouseTarget::ResetHouseTarget);
+    // A house on a tile given back to the pool hears nothing until the tile is laid again.
+    SubscribeUntilDisable(CR_Bottle_CollisionHandler::OnHouseHit, &CR_HouseTarget::BottleDelivered);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &CR_HouseTarget::ResetHouseTarget);
 }
 
 void CR_HouseTarget::OnDestroy() {

@@ -18,8 +18,7 @@ void CrossRoad_PlayerAim::OnCreate() {
         aimArea = line->transform().GetChildObject(0);
     if (platform::SceneObject* mark = aimArea.get()) mark->SetActive(false);
     aiming = false;
-    UIManager::OnLevelReset.Subscribe(this, &CrossRoad_PlayerAim::ResetAiming);
-    subscribed_ = true;
+    SubscribeUntilDisable(UIManager::OnLevelReset, &CrossRoad_PlayerAim::ResetAiming);
 }
 
 void CrossRoad_PlayerAim::OnStart() {
@@ -31,12 +30,6 @@ void CrossRoad_PlayerAim::OnStart() {
         line->gameObject()->SetActive(false);
     }
     outLinePositions.reserve(static_cast<size_t>(numPoints > 0 ? numPoints : 0));
-}
-
-void CrossRoad_PlayerAim::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIManager::OnLevelReset.Unsubscribe(this, &CrossRoad_PlayerAim::ResetAiming);
 }
 
 void CrossRoad_PlayerAim::OnUpdate() {

@@ -51,11 +51,8 @@ class CrossRoad_PlayerAim : public platform::Component {
     void OnStart() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
-    void OnDisable() override;
 
   private:
     void MoveAimArea();
     void DrawLine();
-
-    bool subscribed_ = false;
 };

@@ -9,8 +9,7 @@
 
 void CR_PlayerMovement::OnCreate() {
     rb = GetComponent<platform::Rigidbody>();
-    UIManager::OnLevelReset.Subscribe(this, &CR_PlayerMovement::ResetPlayer);
-    subscribed_ = true;
+    SubscribeUntilDisable(UIManager::OnLevelReset, &CR_PlayerMovement::ResetPlayer);
 }
 
 void CR_PlayerMovement::OnStart() {
@@ -18,12 +17,6 @@ void CR_PlayerMovement::OnStart() {
     const float level =
         base + speedByLevel * static_cast<float>(LevelManager::timesLevelCompleted) * base;
     speed = std::clamp(level, base, std::max(base, maxSpeed));
-}
-
-void CR_PlayerMovement::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIManager::OnLevelReset.Unsubscribe(this, &CR_PlayerMovement::ResetPlayer);
 }
 
 void CR_PlayerMovement::OnUpdate() {

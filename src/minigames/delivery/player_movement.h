@@ -27,8 +27,4 @@ class CR_PlayerMovement : public platform::Component {
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
-
-  private:
-    bool subscribed_ = false;
 };

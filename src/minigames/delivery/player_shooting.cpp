@@ -17,25 +17,16 @@ void CrossRoad_PlayerShooting::OnCreate() {
     playerAim = GetComponent<CrossRoad_PlayerAim>();
     visuals = GetComponent<CR_PlayerVisuals>();
     if (CrossRoad_PlayerAim* aim = playerAim.get())
-        aim->OnShooting.Subscribe(this, &CrossRoad_PlayerShooting::Shoot);
-    CR_Bottle_FollowPath::OnPathCompleted.Subscribe(this, &CrossRoad_PlayerShooting::RemoveBottle);
-    UIManager::OnLevelReset.Subscribe(this, &CrossRoad_PlayerShooting::ResetBottles);
-    UIManager::OnLevelStarted.Subscribe(this, &CrossRoad_PlayerShooting::SpawnBottles);
-    subscribed_ = true;
+        SubscribeUntilDestroy(aim->OnShooting, &CrossRoad_PlayerShooting::Shoot);
+    SubscribeUntilDisable(CR_Bottle_FollowPath::OnPathCompleted,
+                          &CrossRoad_PlayerShooting::RemoveBottle);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &CrossRoad_PlayerShooting::ResetBottles);
+    SubscribeUntilDisable(UIManager::OnLevelStarted, &CrossRoad_PlayerShooting::SpawnBottles);
 }
 
 void CrossRoad_PlayerShooting::OnStart() {
     const LevelManager* level = LevelManager::Instance.get();
     packagesToDeliver = (level ? level->ObjectivePoints : 0) + packagesCanMiss;
-}
-
-void CrossRoad_PlayerShooting::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    CR_Bottle_FollowPath::OnPathCompleted.Unsubscribe(this,
-                                                      &CrossRoad_PlayerShooting::RemoveBottle);
-    UIManager::OnLevelReset.Unsubscribe(this, &CrossRoad_PlayerShooting::ResetBottles);
-    UIManager::OnLevelStarted.Unsubscribe(this, &CrossRoad_PlayerShooting::SpawnBottles);
 }
 
 platform::SceneObject* CrossRoad_PlayerShooting::SelectBottleToShot() {

@@ -49,11 +49,9 @@ class CrossRoad_PlayerShooting : public platform::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
   private:
     platform::Vec3 SpawnPoint() const;
 
     std::vector<platform::Handle<platform::SceneObject>> thrown_;
-    bool subscribed_ = false;
 };

@@ -19,20 +19,12 @@ void CR_Tile::OnTriggerEnter(platform::Collider& other) {
 void Level1_TileManager::OnCreate() {
     tilePool = GetComponentInChildren<ObjectPooling>();
     ResetCurrentTileEndPos();
-    CR_Tile::OnPlayerOnMiddleTile.Subscribe(this, &Level1_TileManager::SpawnNewTile);
-    UIManager::OnLevelReset.Subscribe(this, &Level1_TileManager::ResetMap);
-    subscribed_ = true;
+    SubscribeUntilDisable(CR_Tile::OnPlayerOnMiddleTile, &Level1_TileManager::SpawnNewTile);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &Level1_TileManager::ResetMap);
 }
 
 void Level1_TileManager::OnStart() {
     GenerateInitialMap();
-}
-
-void Level1_TileManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    CR_Tile::OnPlayerOnMiddleTile.Unsubscribe(this, &Level1_TileManager::SpawnNewTile);
-    UIManager::OnLevelReset.Unsubscribe(this, &Level1_TileManager::ResetMap);
 }
 
 void Level1_TileManager::ResetCurrentTileEndPos() {

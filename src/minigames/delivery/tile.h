@@ -55,9 +55,7 @@ class Level1_TileManager : public platform::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
   private:
-    bool subscribed_ = false;
     bool warnedEmpty_ = false;  // an unusable pool is reported once
 };
