@@ -238,15 +238,17 @@ TEST_F(Delivery, RunningOutOfGoodsLosesOnceTheLastFlightEnds) {
         ++thrown;
     }
     EXPECT_EQ(thrown, 8);
+    // A touch with nothing left to carry picks nothing and its lift throws nothing.
+    Play("down 0.5 0.2\nmove 0.6 0.2\nframes 2\nup\n");
+    EXPECT_FALSE(Aim().aiming);
     // The items fly a second each and the throws came 5 frames apart: while the last one is still
     // in the air the level goes on.
-    RunSeconds(1.0f);
+    RunSeconds(0.9f);
     ASSERT_EQ(Shooting().inFlight(), 1);
     EXPECT_TRUE(Level().IsLevelStarted());
     Play("wait 0.2\n");
     EXPECT_TRUE(Level().IsLevelFinished());
     Play("wait 1.2\nexpect-active LooseLevelPanel\n");
-    // A touch with nothing left to throw picks nothing.
     EXPECT_EQ(Shooting().SelectBottleToShot(), nullptr);
 }
 
