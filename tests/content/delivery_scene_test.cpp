@@ -369,6 +369,10 @@ TEST_F(Delivery, ALevelResetBringsBackTheRoadTheTruckAndAFullLoad) {
         EXPECT_FALSE(house->GetComponent<CR_HouseTarget>()->isdelivered);
     }
     EXPECT_TRUE(Shooting().packages.empty());
+    // No marker is left over from the lost try, on the road or off it.
+    for (CR_HouseTarget* house : rt().FindComponents<CR_HouseTarget>(true))
+        EXPECT_FALSE(house->targetImage->gameObject()->activeSelf())
+            << house->transform().position().z;
     Start();
     EXPECT_EQ(Shooting().packages.size(), 8u);
     EXPECT_EQ(Level().currentPlayerHealth(), 3);

@@ -34,6 +34,12 @@ void CR_HouseTarget::OnEnable() {
     SubscribeUntilDisable(UIManager::OnLevelReset, &CR_HouseTarget::ResetHouseTarget);
 }
 
+void CR_HouseTarget::OnDisable() {
+    // A house taken off the road (its tile given back to the pool) takes its marker with it.
+    if (platform::Image* image = targetImage.get(); image && !image->gameObject()->destroyed())
+        image->gameObject()->SetActive(false);
+}
+
 void CR_HouseTarget::OnDestroy() {
     // The marker belongs to this house even though it sits on the level UI.
     if (platform::Image* image = targetImage.get()) platform::Destroy(image->gameObject());
@@ -53,7 +59,12 @@ void CR_HouseTarget::OnUpdate() {
     const platform::Vec3 anchor =
         TargetImagePos ? TargetImagePos->transform().position() : transform().position();
     const platform::Vec3 screen = cam->WorldToScreenPoint(anchor);
-    image->transform().SetPosition(platform::Vec3(screen.x, screen.y, 0));
+    // A house behind the camera has no screen point (the projection would mirror it onto the
+    // screen): its marker waits off screen.
+    if (screen.z > 0)
+        image->transform().SetPosition(platform::Vec3(screen.x, screen.y, 0));
+    else
+        image->transform().SetPosition(platform::Vec3(-10000, -10000, 0));
     if (isdelivered) image->color = kDelivered;
 }
 

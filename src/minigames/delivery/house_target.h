@@ -37,6 +37,7 @@ class CR_HouseTarget : public platform::Component {
     void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnTriggerEnter(platform::Collider& other) override;
 };
