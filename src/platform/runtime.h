@@ -93,7 +93,6 @@ class Runtime {
     // Replaces the current scene now (start-up and tests).
     bool LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeSceneName_; }
-    int activeSceneId() const { return activeSceneId_; }
     // Called after every scene change with the new scene's name.
     std::function<void(const std::string&)> onSceneLoaded;
 
