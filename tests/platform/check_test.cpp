@@ -32,6 +32,8 @@ TEST_F(Checks, DebugBuildsStopAtAFailedPreconditionNamingFileAndLine) {
     dying->AddComponent<AddsWhileDestroyed>();
     EXPECT_DEATH(rt().DestroyImmediate(dying),
                  "runtime\\.cpp:[0-9]+: .*added to a destroyed object");
+    // The child died; here the object still stands: take the faulty component off it first.
+    rt().DestroyImmediate(dying->GetComponent<AddsWhileDestroyed>());
 }
 #else
 TEST_F(Checks, ReleaseBuildsLogAndReturnASafeValue) {
