@@ -27,6 +27,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
+#include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "core/level/level_manager.h"
@@ -269,13 +270,14 @@ Template DeliveredCrateTemplate() {
 }
 
 // The marker over a visited house: a round target, white until delivered, then green.
-platform::Picture TargetPicture() {
-    if (platform::Picture p = platform::PictureRegistry::Find("DeliveryTarget")) return p;
-    platform::Bitmap b(96, 96);
-    b.Fill(platform::Shape::Circle({48, 48}, 44), platform::Paint::Solid(Vec4(1, 1, 1, 0.35f)));
-    b.Stroke(platform::Shape::Circle({48, 48}, 40), 7, platform::Paint::Solid(Vec4(1)));
-    b.Fill(platform::Shape::Circle({48, 48}, 13), platform::Paint::Solid(Vec4(1)));
-    return platform::PictureRegistry::Add("DeliveryTarget", std::move(b));
+Picture TargetPicture() {
+    return CachedPicture("DeliveryTarget", [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Circle({48, 48}, 44), Paint::Solid(Vec4(1, 1, 1, 0.35f)));
+        b.Stroke(Shape::Circle({48, 48}, 40), 7, Paint::Solid(Vec4(1)));
+        b.Fill(Shape::Circle({48, 48}, 13), Paint::Solid(Vec4(1)));
+        return b;
+    });
 }
 
 Template TargetMarkerTemplate() {
