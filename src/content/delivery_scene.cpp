@@ -7,9 +7,10 @@
 // Tunables, chosen so a new player delivers most throws:
 // - Reach. Houses stand kDistanceToRoad = 9 from the road's centre line and their trigger volume
 //   is kHouseSize = 7 wide and deep, so it spans x = 5.5 .. 12.5. The aim mark goes
-//   kAimMaxRange = 12 from the truck at full deflection: a full push sideways lands in the middle
-//   of the house's far half, and every direction within 40 degrees of sideways still reaches it
-//   (12 * cos 40 = 9.2). The carried goods (|x| < 1.2) never touch a house's volume.
+//   kAimMaxRange = 12 from the truck at full deflection: a full push sideways lands at x = 12,
+//   inside the house's far half, and a full push up to 62 degrees off sideways still lands over
+//   the volume's x span (12 * cos 62 = 5.6). The carried goods (|x| < 1.2) never touch a house's
+//   volume.
 // - Time in reach. Forward and back the mark reaches sqrt(12^2 - 9^2) = 7.9 of the house's centre
 //   line, plus half the house (3.5): a release anywhere in 22.9 units of road delivers. At the
 //   first play's kSpeed = 10 units per second that is 2.3 s per house; five completed runs reach
@@ -17,7 +18,7 @@
 // - Rhythm. Houses stand kHouseSpacing = 25 apart (2.5 s at the first speed), each on a side drawn
 //   at random, so a target comes every 2.5 s and the same side on average every 5 s. Six houses
 //   per 150-unit tile; five tiles in the pool, three laid at the start, so the road ahead is never
-//   shorter than 300 units (the camera sees about 55).
+//   shorter than 225 units (the camera sees about 55).
 // - Goods. The objective needs kObjectivePoints = 5 deliveries on the first play and one more per
 //   completed run; the truck carries three spare items, and the level has three hearts, so the
 //   third miss ends it (goods thrown into an already delivered house cost nothing and score
