@@ -133,9 +133,8 @@ MeshHandle MoldMesh() {
 
 // The slab of cheese, centred on its origin.
 MeshHandle CheeseMesh() {
-    return Meshes::Add(
-        Mesh::Box({kMoldInner - 0.02f, kCheeseHeight, kMoldInner - 0.02f}, kCheese)
-            .Named("CheeseBody"));
+    return Meshes::Add(Mesh::Box({kMoldInner - 0.02f, kCheeseHeight, kMoldInner - 0.02f}, kCheese)
+                           .Named("CheeseBody"));
 }
 
 // The green target line around the inner walls, centred on its origin.
@@ -304,8 +303,7 @@ void BuildMixTheCheeseScene() {
     BuildMachine(stand + Vec3(0, kMachineHeight, 0));
 
     LevelUIOptions options;
-    options.praiseTexts = {"Say cheese!", "Perfect swirl!", "Just right!", "Gouda job!",
-                           "Smooth!"};
+    options.praiseTexts = {"Say cheese!", "Perfect swirl!", "Just right!", "Gouda job!", "Smooth!"};
     options.winTexts = {"Cheese master!", "Well done!", "Grate work!"};
     BuildLevelUI(options);
 }

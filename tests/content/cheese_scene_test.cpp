@@ -343,10 +343,11 @@ TEST_F(MixTheCheese, WonFromThePlayButtonWithCirclesOnly) {
 
 TEST_F(MixTheCheese, LostByHealthFromThePlayButton) {
     Load();
-    Play("tap PlayButton\n"
-         "circle 2.5\nwait 2.2\n"  // circled on past the band: it brims, the next turn costs
-         "circle 0.2\nwait 2.2\n"  // lifted far too early: it leaves short
-         "wait 6.5\n");            // left to its countdown
+    Play(
+        "tap PlayButton\n"
+        "circle 2.5\nwait 2.2\n"  // circled on past the band: it brims, the next turn costs
+        "circle 0.2\nwait 2.2\n"  // lifted far too early: it leaves short
+        "wait 6.5\n");            // left to its countdown
     EXPECT_EQ(Health(), 0);
     EXPECT_TRUE(Level().IsLevelFinished());
     Play("expect-active LooseLevelPanel\nexpect-inactive WinLevelPanel\n");
@@ -463,14 +464,11 @@ TEST_F(MixTheCheese, EmptyPoolsLogOneWarningEachAndTheLevelGoesOn) {
 
 TEST_F(MixTheCheese, SecondLoadLeavesNoCallbacksOfTheFirst) {
     auto counts = [] {
-        return std::vector<int>{SwirlDetector::OnSwirlStarted.Count(),
-                                SwirlDetector::OnSwirlEnded.Count(),
-                                MTC_Mold::OnMoldOverflow.Count(),
-                                MTC_MoldManager::OnNewMoldReady.Count(),
-                                MTC_MoldManager::OnLastMoldReset.Count(),
-                                MTC_SwirlMachine::OnFilledCorrectly.Count(),
-                                UIManager::OnLevelStarted.Count(),
-                                UIManager::OnLevelReset.Count()};
+        return std::vector<int>{
+            SwirlDetector::OnSwirlStarted.Count(),    SwirlDetector::OnSwirlEnded.Count(),
+            MTC_Mold::OnMoldOverflow.Count(),         MTC_MoldManager::OnNewMoldReady.Count(),
+            MTC_MoldManager::OnLastMoldReset.Count(), MTC_SwirlMachine::OnFilledCorrectly.Count(),
+            UIManager::OnLevelStarted.Count(),        UIManager::OnLevelReset.Count()};
     };
     LoadAndPlay();
     Play("circle 1.1\nwait 3\n");  // a mold judged, sent away and returned

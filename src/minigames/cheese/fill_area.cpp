@@ -13,8 +13,8 @@ void MTC_FillArea::OnCreate() {
 }
 
 void MTC_FillArea::OnEnable() {
-    SetHeight(HeightByDifficulty(initialHeight, LevelManager::timesLevelCompleted,
-                                 difficultyByLevel));
+    SetHeight(
+        HeightByDifficulty(initialHeight, LevelManager::timesLevelCompleted, difficultyByLevel));
 }
 
 void MTC_FillArea::OnDisable() {

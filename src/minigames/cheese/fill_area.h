@@ -14,8 +14,8 @@ class MTC_FillArea : public platform::Component {
     // below 0.7 of it).
     float difficultyByLevel = 0.1f;
 
-    float initialHeight = 0;             // world y at creation (the authored height)
-    platform::Handle<MTC_Mold> mold;     // the mold above it, found at creation
+    float initialHeight = 0;          // world y at creation (the authored height)
+    platform::Handle<MTC_Mold> mold;  // the mold above it, found at creation
 
     // Back to initialHeight (world y; x and z stay).
     void ResetFillArea();

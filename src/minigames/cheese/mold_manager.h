@@ -65,6 +65,6 @@ class MTC_MoldManager : public platform::Component {
     void ResetTimer();
 
     platform::tween::Tween emptyChange_;  // the end of a change that found no free mold
-    bool registered_ = false;  // false for a second manager, which removes itself
+    bool registered_ = false;             // false for a second manager, which removes itself
     bool subscribed_ = false;
 };

@@ -33,8 +33,8 @@ void MTC_SwirlMachine::OnCreate() {
     swirlDetector = GetComponent<SwirlDetector>();
     cheeseeVFX = GetComponent<VFX_CustomSpawnRate>();
     if (platform::Camera* cam = platform::Camera::main())
-        cameraDistance = transform().position().z - cam->transform().position().z +
-                         kDepthBeyondMachine;
+        cameraDistance =
+            transform().position().z - cam->transform().position().z + kDepthBeyondMachine;
     SwirlDetector::OnSwirlStarted.Subscribe(this, &MTC_SwirlMachine::SwirlStarted);
     SwirlDetector::OnSwirlEnded.Subscribe(this, &MTC_SwirlMachine::SwirlEnded);
     MTC_MoldManager::OnNewMoldReady.Subscribe(this, &MTC_SwirlMachine::NewMoldReady);
@@ -102,8 +102,7 @@ void MTC_SwirlMachine::Turn(MTC_Mold& mold) {
 
 void MTC_SwirlMachine::SwirlStarted() {
     LevelManager* level = LevelManager::Instance.get();
-    if (level && level->IsLevelStarted() && currentMold)
-        swirlState = SwirlMachineState::Swirling;
+    if (level && level->IsLevelStarted() && currentMold) swirlState = SwirlMachineState::Swirling;
 }
 
 void MTC_SwirlMachine::SwirlEnded() {

@@ -71,24 +71,21 @@ class CheeseTest : public testing_support::RuntimeTest {
             SceneObject* conveyorObject = rt().CreateObject("Conveyor");
             pool = conveyorObject->AddComponent<ObjectPooling>();
             pool->amountToPool = molds;
-            pool->ObjectPrefab = Template{"Mold", [](SceneObject* parent) {
-                                              Runtime& r = Runtime::Get();
-                                              SceneObject* m = r.CreateObject("Mold", parent);
-                                              r.CreateObject("Tray", m)
-                                                  ->AddComponent<FitToOriginalSize>();
-                                              SceneObject* c = r.CreateObject("Cheese", m);
-                                              c->transform().SetLocalPosition(Vec3(0, 0.1f, 0));
-                                              c->AddComponent<BoxCollider>(Vec3(0),
-                                                                           Vec3(0.8f, 0.2f, 0.8f));
-                                              SceneObject* a = r.CreateObject("FillArea", m);
-                                              a->transform().SetLocalPosition(Vec3(0, 1, 0));
-                                              a->AddComponent<BoxCollider>(Vec3(0),
-                                                                           Vec3(0.8f, 0.2f, 0.8f))
-                                                  ->isTrigger = true;
-                                              a->AddComponent<MTC_FillArea>();
-                                              m->AddComponent<MTC_Mold>()->cheese = c;
-                                              return m;
-                                          }};
+            pool->ObjectPrefab = Template{
+                "Mold", [](SceneObject* parent) {
+                    Runtime& r = Runtime::Get();
+                    SceneObject* m = r.CreateObject("Mold", parent);
+                    r.CreateObject("Tray", m)->AddComponent<FitToOriginalSize>();
+                    SceneObject* c = r.CreateObject("Cheese", m);
+                    c->transform().SetLocalPosition(Vec3(0, 0.1f, 0));
+                    c->AddComponent<BoxCollider>(Vec3(0), Vec3(0.8f, 0.2f, 0.8f));
+                    SceneObject* a = r.CreateObject("FillArea", m);
+                    a->transform().SetLocalPosition(Vec3(0, 1, 0));
+                    a->AddComponent<BoxCollider>(Vec3(0), Vec3(0.8f, 0.2f, 0.8f))->isTrigger = true;
+                    a->AddComponent<MTC_FillArea>();
+                    m->AddComponent<MTC_Mold>()->cheese = c;
+                    return m;
+                }};
             timer = conveyorObject->AddComponent<Timer>();
             timer->timerTime = countdown;
             conveyor = conveyorObject->AddComponent<MTC_MoldManager>();
@@ -98,10 +95,9 @@ class CheeseTest : public testing_support::RuntimeTest {
             m->AddComponent<SwirlDetector>();
             wheelPool = m->AddComponent<ObjectPooling>();
             wheelPool->amountToPool = wheels;
-            wheelPool->ObjectPrefab = Template{"Wheel", [](SceneObject* parent) {
-                                                   return Runtime::Get().CreateObject("Wheel",
-                                                                                      parent);
-                                               }};
+            wheelPool->ObjectPrefab = Template{
+                "Wheel",
+                [](SceneObject* parent) { return Runtime::Get().CreateObject("Wheel", parent); }};
             rt().CreateObject("Stream", m)->AddComponent<ParticleSystem>();
             m->AddComponent<VFX_CustomSpawnRate>()->sizeMultiplier = 0.02f;
             machine = m->AddComponent<MTC_SwirlMachine>();

@@ -17,11 +17,18 @@ TEST(MoldDifficulty, ScalesAndBandHeightsStayWithinTheirBounds) {
         float lo, hi;  // the range the draws must cover
         bool band;     // a fill area's height (else a mold's scale)
     } rows[] = {
-        {1, 0, 1, 1, false},        {1, 1, 0.8f, 1, false},    {1, 3, 0.4f, 1, false},
-        {1, 4, 0.3f, 1, false},     {1, 9, 0.3f, 1, false},    {0.6f, 2, 0.36f, 0.6f, false},
+        {1, 0, 1, 1, false},
+        {1, 1, 0.8f, 1, false},
+        {1, 3, 0.4f, 1, false},
+        {1, 4, 0.3f, 1, false},
+        {1, 9, 0.3f, 1, false},
+        {0.6f, 2, 0.36f, 0.6f, false},
         {0.2f, 3, 0.2f, 0.2f, false},  // authored below the 0.3 floor: it keeps its scale
-        {1, 0, 1, 1, true},         {1, 1, 0.9f, 1, true},     {1, 2, 0.8f, 1, true},
-        {1, 3, 0.7f, 1, true},      {1, 8, 0.7f, 1, true},
+        {1, 0, 1, 1, true},
+        {1, 1, 0.9f, 1, true},
+        {1, 2, 0.8f, 1, true},
+        {1, 3, 0.7f, 1, true},
+        {1, 8, 0.7f, 1, true},
         {-1, 2, -1, -0.8f, true},  // a band below world height 0 keeps ordered bounds
     };
     for (const auto& row : rows) {
@@ -29,9 +36,9 @@ TEST(MoldDifficulty, ScalesAndBandHeightsStayWithinTheirBounds) {
                                         << (row.band ? " (band)" : " (mold)"));
         float seenLo = row.hi, seenHi = row.lo;
         for (int i = 0; i < 400; ++i) {
-            const float v = row.band ? MTC_FillArea::HeightByDifficulty(row.authored, row.runs, 0.1f)
-                                     : MTC_MoldManager::ScaleByDifficulty(row.authored, row.runs,
-                                                                         0.2f);
+            const float v = row.band
+                                ? MTC_FillArea::HeightByDifficulty(row.authored, row.runs, 0.1f)
+                                : MTC_MoldManager::ScaleByDifficulty(row.authored, row.runs, 0.2f);
             ASSERT_GE(v, row.lo - 1e-5f);
             ASSERT_LE(v, row.hi + 1e-5f);
             seenLo = std::min(seenLo, v);
