@@ -288,13 +288,28 @@ TEST_F(MixTheCheese, CountdownRunningOutSendsTheMoldAway) {
     LoadAndPlay();
     MTC_Mold* first = Mold();
     const float seconds = Conveyor().timer->timerTime;
-    RunSeconds(seconds - 0.1f);
+    RunSeconds(seconds - 1);
     EXPECT_EQ(spawning_.count, 1);
-    RunSeconds(0.2f);
+    // The player is still circling when the time is up.
+    Finger f;
+    f.Circle(54);
+    EXPECT_EQ(spawning_.count, 1);
+    EXPECT_GT(CheeseY(first), first->cheeseInitialPos.y);
+    f.Keep(12);
     EXPECT_EQ(spawning_.count, 2);
+    const float risen = CheeseY(first);
     EXPECT_EQ(Health(), 2);
+    // The machine has let go of it: the mold riding off fills no further and is not judged.
+    EXPECT_EQ(Machine().currentMold.get(), nullptr);
+    f.Keep(30);
+    EXPECT_FLOAT_EQ(CheeseY(first), risen);
+    f.Lift();
     UntilReady();
+    EXPECT_FALSE(Machine().lastCheeseWheel);
+    EXPECT_EQ(judged_.count, 0);
+    EXPECT_EQ(Health(), 2);
     EXPECT_NE(Mold(), first);
+    EXPECT_FLOAT_EQ(CheeseY(Mold()), Mold()->cheeseInitialPos.y);
     EXPECT_FALSE(first->gameObject()->activeSelf());  // back in the pool
     EXPECT_FLOAT_EQ(CheeseY(first), first->cheeseInitialPos.y);
 }

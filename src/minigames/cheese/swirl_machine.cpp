@@ -39,6 +39,7 @@ void MTC_SwirlMachine::OnCreate() {
     SwirlDetector::OnSwirlEnded.Subscribe(this, &MTC_SwirlMachine::SwirlEnded);
     MTC_MoldManager::OnNewMoldReady.Subscribe(this, &MTC_SwirlMachine::NewMoldReady);
     MTC_MoldManager::OnLastMoldReset.Subscribe(this, &MTC_SwirlMachine::ReturnLastCheeseWheel);
+    MTC_MoldManager::OnNewMoldSpawning.Subscribe(this, &MTC_SwirlMachine::MoldLeaving);
     MTC_Mold::OnMoldOverflow.Subscribe(this, &MTC_SwirlMachine::MoldOverflowed);
     subscribed_ = true;
 }
@@ -50,6 +51,7 @@ void MTC_SwirlMachine::OnDisable() {
     SwirlDetector::OnSwirlEnded.Unsubscribe(this, &MTC_SwirlMachine::SwirlEnded);
     MTC_MoldManager::OnNewMoldReady.Unsubscribe(this, &MTC_SwirlMachine::NewMoldReady);
     MTC_MoldManager::OnLastMoldReset.Unsubscribe(this, &MTC_SwirlMachine::ReturnLastCheeseWheel);
+    MTC_MoldManager::OnNewMoldSpawning.Unsubscribe(this, &MTC_SwirlMachine::MoldLeaving);
     MTC_Mold::OnMoldOverflow.Unsubscribe(this, &MTC_SwirlMachine::MoldOverflowed);
 }
 
@@ -126,6 +128,19 @@ void MTC_SwirlMachine::MoldOverflowed() {
     if (LevelManager* level = LevelManager::Instance.get()) level->LooseHealth();
     currentMold.reset();
     if (swirlState == SwirlMachineState::Swirling) {
+        swirlState = SwirlMachineState::SwirlNotStarted;
+        SetEffectSize(0);
+    }
+}
+
+// A change of mold sends the current mold away (after a judgement or an overflow the machine has
+// already let go of it; here it is the countdown): the machine lets go of it too, so a mold riding
+// off is neither filled further nor judged after the health it cost, and a finger still circling
+// fills nothing until it has lifted and a new swirl has started.
+void MTC_SwirlMachine::MoldLeaving() {
+    if (!currentMold) return;
+    currentMold.reset();
+    if (swirlState != SwirlMachineState::SwirlNotStarted) {
         swirlState = SwirlMachineState::SwirlNotStarted;
         SetEffectSize(0);
     }

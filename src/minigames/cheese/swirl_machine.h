@@ -5,7 +5,8 @@
 // gets a wheel sized to its fill and fail feedback (0.5 s). Either way it then reports the mold as
 // done (OnFilledCorrectly) and the conveyor brings the next. A mold whose cheese rose out of its
 // fill area costs one health at the next turn, and the machine lets go of it: a finger kept down
-// fills nothing more until it has lifted and a new swirl has started. One per Mix the Cheese level.
+// fills nothing more until it has lifted and a new swirl has started. The same goes for a mold the
+// countdown sends away. One per Mix the Cheese level.
 #pragma once
 #include <cstdint>
 
@@ -66,6 +67,7 @@ class MTC_SwirlMachine : public platform::Component {
     void NewMoldReady(platform::SceneObject* mold);
     void ReturnLastCheeseWheel();
     void MoldOverflowed();
+    void MoldLeaving();
     void CheeseWheelAnim(bool correct);
     void SetEffectSize(float size);
 
