@@ -44,7 +44,6 @@ class MixTheCheese : public testing_support::RuntimeTest {
         RuntimeTest::SetUp();
         Input::Install();
         level_test::ResetStatics();
-        cheese_testing::ClearCheeseEvents();
         dir_ = level_test::UseFreshDataFolder();
         content::RegisterScenes();
         ads_ = std::make_shared<FakeAdNetwork>();
@@ -63,7 +62,6 @@ class MixTheCheese : public testing_support::RuntimeTest {
         RuntimeTest::TearDown();
         Log::SetSink(previousSink_);
         AdNetwork::Use(nullptr);
-        cheese_testing::ClearCheeseEvents();
         level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
@@ -425,21 +423,26 @@ TEST_F(MixTheCheese, StrayTouchesNeitherBreakNorScore) {
         a.Lift();
     }
 
-    // A finger that slides off the screen's edge and is cancelled there.
+    // A finger that slides off the screen's edge and is cancelled there ends its swirl as a lift
+    // would: the little cheese it raised is judged a fail.
     {
         RunSeconds(0.5f);
         MTC_Mold* current = Mold();
         ASSERT_NE(current, nullptr);
+        const int hitsBefore = hits_.count, judgedBefore = judged_.count;
         Input::Down(0, Vec2(900, 960));
         Frames(1);
         for (float x = 950; x < 1400; x += 50) {
             Input::Move(0, Vec2(x, 960));
             Frames(1);
         }
-        Input::Cancel(0);
-        Frames(30);
-        EXPECT_EQ(Mold(), current);
         EXPECT_NE(current->fillState, FillState::correct);
+        Input::Cancel(0);
+        Frames(1);
+        EXPECT_EQ(Machine().currentMold.get(), nullptr);
+        RunSeconds(0.6f);
+        EXPECT_EQ(judged_.count, judgedBefore + 1);
+        EXPECT_EQ(hits_.count, hitsBefore);
     }
     EXPECT_LE(hits_.count, 2);  // at most the two fills that were circled on purpose
     EXPECT_TRUE(problems_.empty()) << problems_.front();

@@ -22,12 +22,13 @@ void MTC_MoldManager::OnCreate() {
     Instance = this;
     registered_ = true;
     timer = GetComponent<Timer>();
-    MTC_Mold::OnMoldOverflow.Subscribe(this, &MTC_MoldManager::ChangeMold);
-    MTC_SwirlMachine::OnFilledCorrectly.Subscribe(this, &MTC_MoldManager::ChangeMold);
-    if (Timer* t = timer.get()) t->OnCountDownEnd.Subscribe(this, &MTC_MoldManager::ChangeMold);
-    UIManager::OnLevelStarted.Subscribe(this, &MTC_MoldManager::StartTimer);
-    UIManager::OnLevelReset.Subscribe(this, &MTC_MoldManager::ResetTimer);
-    subscribed_ = true;
+    // Heard until first disabled.
+    SubscribeUntilDisable(MTC_Mold::OnMoldOverflow, &MTC_MoldManager::ChangeMold);
+    SubscribeUntilDisable(MTC_SwirlMachine::OnFilledCorrectly, &MTC_MoldManager::ChangeMold);
+    if (Timer* t = timer.get())
+        SubscribeUntilDisable(t->OnCountDownEnd, &MTC_MoldManager::ChangeMold);
+    SubscribeUntilDisable(UIManager::OnLevelStarted, &MTC_MoldManager::StartTimer);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &MTC_MoldManager::ResetTimer);
 }
 
 void MTC_MoldManager::OnStart() {
@@ -42,16 +43,6 @@ void MTC_MoldManager::OnStart() {
     startPosAnim = p - platform::Vec3(spawnOffset, 0, 0);
     endPosAnim = p + platform::Vec3(spawnOffset, 0, 0);
     ChangeMold();
-}
-
-void MTC_MoldManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    MTC_Mold::OnMoldOverflow.Unsubscribe(this, &MTC_MoldManager::ChangeMold);
-    MTC_SwirlMachine::OnFilledCorrectly.Unsubscribe(this, &MTC_MoldManager::ChangeMold);
-    if (Timer* t = timer.get()) t->OnCountDownEnd.Unsubscribe(this, &MTC_MoldManager::ChangeMold);
-    UIManager::OnLevelStarted.Unsubscribe(this, &MTC_MoldManager::StartTimer);
-    UIManager::OnLevelReset.Unsubscribe(this, &MTC_MoldManager::ResetTimer);
 }
 
 void MTC_MoldManager::StartTimer() {

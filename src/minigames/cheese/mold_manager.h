@@ -54,7 +54,6 @@ class MTC_MoldManager : public platform::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
   private:
     void ChangeMold();
@@ -66,5 +65,4 @@ class MTC_MoldManager : public platform::Component {
 
     platform::tween::Tween emptyChange_;  // the end of a change that found no free mold
     bool registered_ = false;             // false for a second manager, which removes itself
-    bool subscribed_ = false;
 };

@@ -35,24 +35,14 @@ void MTC_SwirlMachine::OnCreate() {
     if (platform::Camera* cam = platform::Camera::main())
         cameraDistance =
             transform().position().z - cam->transform().position().z + kDepthBeyondMachine;
-    SwirlDetector::OnSwirlStarted.Subscribe(this, &MTC_SwirlMachine::SwirlStarted);
-    SwirlDetector::OnSwirlEnded.Subscribe(this, &MTC_SwirlMachine::SwirlEnded);
-    MTC_MoldManager::OnNewMoldReady.Subscribe(this, &MTC_SwirlMachine::NewMoldReady);
-    MTC_MoldManager::OnLastMoldReset.Subscribe(this, &MTC_SwirlMachine::ReturnLastCheeseWheel);
-    MTC_MoldManager::OnNewMoldSpawning.Subscribe(this, &MTC_SwirlMachine::MoldLeaving);
-    MTC_Mold::OnMoldOverflow.Subscribe(this, &MTC_SwirlMachine::MoldOverflowed);
-    subscribed_ = true;
-}
-
-void MTC_SwirlMachine::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    SwirlDetector::OnSwirlStarted.Unsubscribe(this, &MTC_SwirlMachine::SwirlStarted);
-    SwirlDetector::OnSwirlEnded.Unsubscribe(this, &MTC_SwirlMachine::SwirlEnded);
-    MTC_MoldManager::OnNewMoldReady.Unsubscribe(this, &MTC_SwirlMachine::NewMoldReady);
-    MTC_MoldManager::OnLastMoldReset.Unsubscribe(this, &MTC_SwirlMachine::ReturnLastCheeseWheel);
-    MTC_MoldManager::OnNewMoldSpawning.Unsubscribe(this, &MTC_SwirlMachine::MoldLeaving);
-    MTC_Mold::OnMoldOverflow.Unsubscribe(this, &MTC_SwirlMachine::MoldOverflowed);
+    // Heard until first disabled.
+    SubscribeUntilDisable(SwirlDetector::OnSwirlStarted, &MTC_SwirlMachine::SwirlStarted);
+    SubscribeUntilDisable(SwirlDetector::OnSwirlEnded, &MTC_SwirlMachine::SwirlEnded);
+    SubscribeUntilDisable(MTC_MoldManager::OnNewMoldReady, &MTC_SwirlMachine::NewMoldReady);
+    SubscribeUntilDisable(MTC_MoldManager::OnLastMoldReset,
+                          &MTC_SwirlMachine::ReturnLastCheeseWheel);
+    SubscribeUntilDisable(MTC_MoldManager::OnNewMoldSpawning, &MTC_SwirlMachine::MoldLeaving);
+    SubscribeUntilDisable(MTC_Mold::OnMoldOverflow, &MTC_SwirlMachine::MoldOverflowed);
 }
 
 void MTC_SwirlMachine::OnUpdate() {

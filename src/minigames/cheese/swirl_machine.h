@@ -58,7 +58,6 @@ class MTC_SwirlMachine : public platform::Component {
   protected:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
   private:
     void Turn(MTC_Mold& mold);
@@ -70,6 +69,4 @@ class MTC_SwirlMachine : public platform::Component {
     void MoldLeaving();
     void CheeseWheelAnim(bool correct);
     void SetEffectSize(float size);
-
-    bool subscribed_ = false;
 };

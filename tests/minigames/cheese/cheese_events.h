@@ -1,6 +1,6 @@
 // The process-wide events the Mix the Cheese tests listen to or raise, a counter to listen with,
-// and a finger that circles the screen centre one frame at a time. Tests clear the events in
-// SetUp and TearDown (they live as long as the process).
+// and a finger that circles the screen centre one frame at a time. Runtime::Reset (the fixture's
+// SetUp and TearDown) clears every event.
 #pragma once
 #include <cmath>
 
@@ -26,22 +26,6 @@ struct Calls {
         last = o;
     }
 };
-
-inline void ClearCheeseEvents() {
-    MTC_Mold::OnMoldOverflow.Clear();
-    MTC_MoldManager::OnNewMoldReady.Clear();
-    MTC_MoldManager::OnNewMoldSpawning.Clear();
-    MTC_MoldManager::OnLastMoldReset.Clear();
-    MTC_SwirlMachine::OnFilledCorrectly.Clear();
-    SwirlDetector::OnScreenTapped.Clear();
-    SwirlDetector::OnSwirlStarted.Clear();
-    SwirlDetector::OnSwirlEnded.Clear();
-    UIManager::OnLevelStarted.Clear();
-    UIManager::OnLevelFinished.Clear();
-    UIManager::OnLevelReset.Clear();
-    LevelManager::OnHit.Clear();
-    LevelManager::OnFail.Clear();
-}
 
 // A finger circling the screen centre at `turnsPerSecond`, a third of the screen width out,
 // starting at the top; each call of Step moves it by one 60 Hz frame and runs that frame.

@@ -37,7 +37,6 @@ class CheeseTest : public testing_support::RuntimeTest {
         platform::Input::Install();
         GameProgress::ResetForTests();
         LevelManager::timesLevelCompleted = 0;
-        ClearCheeseEvents();
         spawning = ready = resets = judged = hits = fails = Calls{};
         MTC_MoldManager::OnNewMoldSpawning.Subscribe(&spawning, &Calls::Hit);
         MTC_MoldManager::OnNewMoldReady.Subscribe(&ready, &Calls::HitObject);
@@ -47,7 +46,6 @@ class CheeseTest : public testing_support::RuntimeTest {
         LevelManager::OnFail.Subscribe(&fails, &Calls::Hit);
     }
     void TearDown() override {
-        ClearCheeseEvents();
         RuntimeTest::TearDown();
         LevelManager::timesLevelCompleted = 0;
     }
