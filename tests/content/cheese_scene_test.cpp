@@ -219,6 +219,21 @@ TEST_F(MixTheCheese, SteadyCircleScoresOnePointOnlyAfterTheWheelAnimation) {
     EXPECT_EQ(Health(), 3);
 }
 
+// Lifted just after the cheese reached the band: as it shrinks away under the wheel it leaves the
+// band downwards, which is no overflow.
+TEST_F(MixTheCheese, AJudgedCheeseShrinksAwayWithoutBrimming) {
+    LoadAndPlay();
+    MTC_Mold* mold = Mold();
+    FillUntilCorrect();
+    const float y = CheeseY(mold);
+    RunSeconds(0.4f);
+    EXPECT_LT(mold->cheese->transform().localScale().x, 0.01f);
+    EXPECT_EQ(mold->fillState, FillState::correct);
+    EXPECT_FLOAT_EQ(CheeseY(mold), y);
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(Points(), 1);
+}
+
 TEST_F(MixTheCheese, LiftingEarlyIsAFailWithASmallWheelAndCostsHealthWhenTheMoldLeaves) {
     LoadAndPlay();
     MTC_Mold* mold = Mold();

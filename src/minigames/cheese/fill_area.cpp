@@ -46,5 +46,8 @@ void MTC_FillArea::OnTriggerEnter(platform::Collider& other) {
 
 void MTC_FillArea::OnTriggerExit(platform::Collider& other) {
     if (!other.gameObject()->GetComponentInParent<MTC_Mold>()) return;
+    // Rising out of the top is an overflow; a judged cheese shrinking away inside the area is not.
+    const platform::Collider* own = GetComponent<platform::Collider>();
+    if (own && other.bounds().min().y < own->bounds().max().y) return;
     if (MTC_Mold* m = mold.get()) m->DetectOverflow();
 }
