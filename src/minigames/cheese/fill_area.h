@@ -1,7 +1,7 @@
 // Mix the Cheese: the target band inside a mold, a trigger volume on a child of the mold. The
 // cheese entering it makes the mold correctly filled; the cheese leaving it through its top makes
-// it overflow. Each time its mold is taken from the pool the band may sink
-// at random, further the more often the objective has been completed.
+// it overflow. Each time its mold is taken from the pool the band may sink at random, further the
+// more often the objective has been completed.
 #pragma once
 #include "platform/component.h"
 #include "platform/handle.h"
