@@ -29,6 +29,7 @@
 // - Points to win: 5 molds on the first play, one more per completed run; health 3.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "core/level/level_manager.h"
@@ -52,10 +53,6 @@ namespace {
 using platform::Mesh;
 using platform::Meshes;
 using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 // Camera: pitch (degrees down) and the depth beyond the machine at which the swirl machine takes
 // the finger's point (its own constant; kept equal here to place the machine).

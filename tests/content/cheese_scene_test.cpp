@@ -117,12 +117,13 @@ class MixTheCheese : public testing_support::RuntimeTest {
     static float CheeseY(const MTC_Mold* m) { return m->cheese->transform().localPosition().y; }
     static ObjectPooling& MoldPool() { return *Conveyor().GetComponent<ObjectPooling>(); }
     static ObjectPooling& WheelPool() { return *Machine().GetComponent<ObjectPooling>(); }
-    // Takes every free object of `pool` out, as if in use, far from the stand.
+    // Takes every free object of `pool` out, as if in use, far from the stand along the belt (at
+    // the belt's height, where fill areas take their heights).
     static std::vector<SceneObject*> Drain(ObjectPooling& pool) {
         std::vector<SceneObject*> taken = pool.GetSomeObjects(100);
         float x = 100;
         for (SceneObject* o : taken) {
-            o->transform().SetPosition(Vec3(x += 10, 50, 0));
+            o->transform().SetPosition(Vec3(x += 10, 0, 0));
             o->SetActive(true);
         }
         return taken;
