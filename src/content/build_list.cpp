@@ -15,8 +15,9 @@ struct LevelRow {
     void (*build)();
 };
 constexpr LevelRow kLevelTable[] = {
-    {2, BuildFillTheMilkScene},
     {1, BuildDeliveryScene},
+    {2, BuildFillTheMilkScene},
+    {3, BuildMixTheCheeseScene},
 };
 
 }  // namespace

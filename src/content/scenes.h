@@ -14,5 +14,7 @@ void BuildStandInLevelScene(int n);
 void BuildFillTheMilkScene();
 // Level scene 1, Delivery.
 void BuildDeliveryScene();
+// Level scene 3, Mix the Cheese.
+void BuildMixTheCheeseScene();
 
 }  // namespace content

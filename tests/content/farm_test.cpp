@@ -221,7 +221,13 @@ TEST_F(FarmTest, ReturningAfterAWinAnimatesOnlyThatBuildingsPanel) {
     OpenFarm();
     Script("tap CheeseFactory\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
     ASSERT_EQ(rt().activeScene(), "SCE_Level3");
-    WinLevelAndReturn();
+    // Mix the Cheese won with five steady circles, the plain reward taken.
+    std::string play = "wait 1\ntap PlayButton\n";
+    for (int i = 0; i < 5; ++i) play += "circle 1.1\nwait 2.2\n";
+    Script(play +
+           "wait 3.5\nexpect-active WinLevelPanel\ntap NoThanksButton\nwait 3\n"
+           "expect-scene SCE_Home\n");
+    RunSeconds(1.5f);
     // Only the cheese factory's panel moves its bar from 0 towards 1; the wheat field's stays as it
     // is.
     auto* cheese = Find("CheeseFactory")->GetComponentInChildren<ObjectiveInfoUI>();

@@ -68,6 +68,7 @@ static_assert(Is<decltype(FTM_GrowWhenHolding::OnFinishedDecrease), float>);
 static_assert(Is<decltype(MTC_Mold::OnMoldOverflow)>);
 static_assert(Is<decltype(MTC_MoldManager::OnNewMoldReady), SceneObject*>);
 static_assert(Is<decltype(MTC_MoldManager::OnLastMoldReset)>);
+static_assert(Is<decltype(MTC_MoldManager::OnNewMoldSpawning)>);
 static_assert(Is<decltype(MTC_SwirlMachine::OnFilledCorrectly)>);
 static_assert(Is<decltype(CR_Bottle_CollisionHandler::OnHouseHit), SceneObject*>);
 static_assert(Is<decltype(CR_Bottle_FollowPath::OnPathCompleted), SceneObject*, bool>);
