@@ -231,6 +231,33 @@ TEST_F(LevelFlow, RewardButtonsPayTheirCoinsAndReturnToTheFarm) {
     }
 }
 
+TEST_F(LevelFlow, TheFirstRewardChosenStandsWhenTheOtherButtonIsPressed) {
+    // The video is watched, and "No thanks" is tapped while its 60 coins fly; then the rewarded
+    // button again. Only the 60 are paid.
+    CoinManager::SetCoins(300);
+    auto house = std::make_shared<LocalAdNetwork>();
+    house->rewardedSeconds = 1;
+    AdNetwork::Use(house);
+    content::LevelUI& ui = Load();
+    house->Flush();
+    Play(
+        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
+        "tap ScoreButton\nwait 4\ntap RewardedButton\n");
+    for (int i = 0; i < 200 && !Shown(ui.collectCoins); ++i) {
+        house->Flush();
+        Frames(1);
+    }
+    ASSERT_TRUE(Shown(ui.collectCoins));
+    Play("wait 0.3\ntap NoThanksButton\nwait 0.3\ntap RewardedButton\n");
+    house->Flush();
+    Frames(1);
+    EXPECT_EQ(house->card(), nullptr);  // no second video
+    Play("wait 1.2\n");
+    EXPECT_EQ(CoinManager::numCoins, 360);
+    Play("wait 1.2\nexpect-scene SCE_Home\n");
+    EXPECT_EQ(CoinManager::numCoins, 360);
+}
+
 TEST_F(LevelFlow, NoThanksWaitsTwoAndAHalfSeconds) {
     content::LevelUI& ui = Load();
     Play("tap PlayButton\n");

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
+#include "core/level/ui_manager.h"
 #include "platform/runtime.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
@@ -41,7 +43,17 @@ void NextLevelButton::OnDisable() {
     CollectCoins::OnCollectCoinsAnimEnd.Unsubscribe(this, &NextLevelButton::ReturnToFarmScene);
 }
 
+namespace {
+// The level's reward has already been chosen: the end panel's other button does nothing.
+bool RewardAlreadyChosen() {
+    UIManager* ui = UIManager::Instance.get();
+    CoinManager* coins = ui ? ui->coinManager() : nullptr;
+    return coins && coins->RewardChosen();
+}
+}  // namespace
+
 void NextLevelButton::OnLoadLevel() {
+    if (hasReward && RewardAlreadyChosen()) return;
     if (isRewarded) {
         if (AdManager* ads = AdManager::instance.get()) ads->ShowRewardedVideo();
     } else if (hasReward) {
