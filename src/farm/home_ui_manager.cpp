@@ -143,6 +143,9 @@ void HomeUIManager::PlayLevelUnlocked(GameplayObjective* objective) {
 }
 
 void HomeUIManager::PlayObjectiveLevel(std::string id, GameplayObjective* objective) {
+    // One launch per showing of the farm: taps during the departure or the fade start nothing.
+    if (levelLaunched_) return;
+    levelLaunched_ = true;
     OnPlayLevel.Raise(id);
     OnPlayLevelNoArgs.Raise();
     if (homeTutorial && homeTutorial->gameObject()->activeInHierarchy()) homeTutorial->Hide();
@@ -158,7 +161,8 @@ void HomeUIManager::PlayObjectiveLevel(std::string id, GameplayObjective* object
 }
 
 void HomeUIManager::LoadObjectiveLevel() {
-    if (!objectiveScene) return;
+    if (!objectiveScene || levelLoading_) return;
+    levelLoading_ = true;
     const std::string sceneID = objectiveScene->sceneID;
     if (FadeImage) {
         FadeImage->SetActive(true);

@@ -94,4 +94,8 @@ class HomeUIManager : public platform::Component {
     void Fade(platform::SceneObject* g, float fadeAmount, float time);
     void Listen(bool on);
     bool listening_ = false;
+    // A level launch has begun (latched until the farm is shown again, by a new scene), and its
+    // fade to the level has begun.
+    bool levelLaunched_ = false;
+    bool levelLoading_ = false;
 };
