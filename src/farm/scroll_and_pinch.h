@@ -51,6 +51,12 @@ class ScrollAndPinch : public platform::Component {
 
   private:
     bool Pinch();  // false: the zoom ratio was unusable this frame
+    void TutorialStarted();
+    void TutorialEnded();
+    void LevelLaunched();
+    void PanelClosed();
+    bool tutorialRunning_ = false;  // between the tutorial's start and end
+    bool levelLaunched_ = false;    // a level is on its way; the farm is about to go
 };
 
 // A component with no state or behaviour (marks the farm's limit objects).
