@@ -118,6 +118,13 @@ void HomeTutorial::Show(std::shared_ptr<TutorialData> tutorialData) {
     if (currentStep >= 0 && currentStep < static_cast<int>(tutorialSteps.size()))
         currentTutorialStep = tutorialSteps[currentStep];
 
+    // The box and the ring take taps only once they are shown (ChooseStep, after the fade-in):
+    // a tap during the fade must not dismiss a step the player has not read.
+    if (textCointainerButton) textCointainerButton->interactable = false;
+    if (focus)
+        for (auto* button : focus->GetComponentsInChildren<platform::Button>(true))
+            button->interactable = false;
+
     tween::Sequence s = tween::NewSequence();
     if (currentTutorialStep && currentTutorialStep->_focusObject) {
         if (focus) farm::JoinImageFades(s, focus->gameObject(), 0.5f, 1.0f);
