@@ -250,3 +250,37 @@ TEST_F(FarmTest, ALostLevelLeavesTheObjectiveAsItWas) {
     // A fresh objective: a tap on the building starts its first level again.
     Script("tap WheatField\nwait 1.2\nexpect-scene SCE_Level4\n");
 }
+
+TEST_F(FarmTest, UpgradeArrowBobsAboutWhereItStands) {
+    TutorialDone();
+    OpenFarm();
+    SceneObject* arrow = Find("DeliveryTruck/UpgradePanel/UpgradeImage", true);
+    SceneObject* panel = Find("DeliveryTruck/UpgradePanel", true);
+    ASSERT_TRUE(arrow && panel);
+    // Over two showings of the panel the picture stays within one 5-unit bob.
+    float low = 1e9f, high = -1e9f;
+    for (int show = 0; show < 2; ++show) {
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            const float y = arrow->transform().localPosition().y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        panel->SetActive(false);
+        Frames(7);
+        panel->SetActive(true);
+    }
+    EXPECT_LE(high - low, 5.01f);
+    EXPECT_GE(high - low, 4.0f);
+}
+
+TEST_F(FarmTest, ATapOnTheTutorialBoxDuringItsFadeInIsIgnored) {
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+    RunSeconds(0.3f);
+    Script("tap TutorialBox\nframes 2\n");
+    RunSeconds(1.2f);
+    EXPECT_EQ(HomeTutorial::StepInStore(), 0);
+    // Shown: now a tap moves it on.
+    Script("tap TutorialBox\nframes 2\n");
+    EXPECT_EQ(HomeTutorial::StepInStore(), 1);
+}
