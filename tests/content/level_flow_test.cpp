@@ -337,6 +337,22 @@ TEST_F(LevelFlow, RunningOutOfAmmunitionLosesTheLevel) {
     Play("wait 1.05\nexpect-active LooseLevelPanel\n");
 }
 
+TEST_F(LevelFlow, TheLevelFadesInAndItsEndPanelsTakeTapsAtOnce) {
+    test_level::config().maxAmmo = 0;
+    content::LevelUI& ui = Load();
+    // The screen opens from black over a second, letting the play button through meanwhile.
+    ASSERT_TRUE(Shown(ui.fadeImage));
+    EXPECT_GT(ui.fadeImage->alpha(), 0.9f);
+    Play("wait 0.5\n");
+    EXPECT_GT(ui.fadeImage->alpha(), 0.2f);
+    EXPECT_LT(ui.fadeImage->alpha(), 0.8f);
+    Play("tap PlayButton\nwait 0.6\nexpect-inactive FadeImage\n");
+    EXPECT_TRUE(Level().IsLevelStarted());
+    // Lost; the loss panel's farm button works as soon as the panel shows.
+    Play("tap ShootButton\nwait 1.05\nexpect-active LooseLevelPanel\nexpect-inactive FadeImage\n");
+    Play("tap HomeButton\nwait 1.1\nexpect-scene SCE_Home\n");
+}
+
 TEST_F(LevelFlow, RetryCountdownBringsBackThePlayButtonWithTheLevelRestored) {
     test_level::config().playerHasHealth = true;
     test_level::config().maxPlayerHealth = 2;

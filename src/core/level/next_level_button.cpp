@@ -19,7 +19,11 @@ int WrappingMultiply(int a, int b) {
 }  // namespace
 
 void NextLevelButton::OnCreate() {
-    if (platform::Image* fade = FadeImage.get()) {
+    platform::Image* fade = FadeImage.get();
+    // A screen already clear has nothing to fade in: showing the transparent image for a second
+    // would only swallow the taps meant for this button's panel.
+    if (fade && fade->alpha() <= 0 && !fade->gameObject()->activeSelf()) fade = nullptr;
+    if (fade) {
         fade->gameObject()->SetActive(true);
         platform::Handle<platform::Image> keep(fade);
         platform::ui::FadeTo(fade, 0, kFadeSeconds).OnComplete([keep] {
