@@ -258,6 +258,56 @@ TEST_F(LevelFlow, TheFirstRewardChosenStandsWhenTheOtherButtonIsPressed) {
     EXPECT_EQ(CoinManager::numCoins, 360);
 }
 
+namespace {
+// What the save file holds now, read back from storage.
+std::shared_ptr<GameData> ReadSave() {
+    PersistentData::InitialData.reset();
+    PersistentData::LoadData();
+    return PersistentData::InitialData;
+}
+}  // namespace
+
+TEST_F(LevelFlow, ClosingOnTheWinPanelSavesTheRewardOwedAndCountsTheRunOnce) {
+    // The last level of a run, two runs behind it. The app is paused on the win panel before any
+    // reward is chosen, then while the video's reward is collected, then after it is credited.
+    objective_ = level_test::PlayObjective("Milk", 4, 5, 2);
+    CoinManager::SetCoins(300);
+    auto house = std::make_shared<LocalAdNetwork>();
+    house->rewardedSeconds = 1;
+    AdNetwork::Use(house);
+    content::LevelUI& ui = Load();
+    house->Flush();
+    Play(
+        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
+        "tap ScoreButton\nwait 2.5\nexpect-active WinLevelPanel\npause\n");
+    auto saved = ReadSave();
+    ASSERT_TRUE(saved);
+    auto savedObjective = [&] {
+        return (*(*saved->gameProgressData->buildings)[0]->objectives)[0];
+    };
+    EXPECT_EQ(saved->coins, 320);  // the plain reward, owed
+    EXPECT_EQ(savedObjective()->progress, 0);
+    EXPECT_EQ(savedObjective()->timesCompleted, 2);  // counted when the farm's reward is taken
+    EXPECT_TRUE(savedObjective()->hasRewardToClaim);
+    EXPECT_EQ(CoinManager::numCoins, 300);  // the running game is unchanged
+
+    Play("resume\nwait 1\ntap RewardedButton\n");
+    for (int i = 0; i < 200 && !Shown(ui.collectCoins); ++i) {
+        house->Flush();
+        Frames(1);
+    }
+    ASSERT_TRUE(Shown(ui.collectCoins));
+    Play("pause\n");
+    saved = ReadSave();
+    EXPECT_EQ(saved->coins, 360);
+    EXPECT_EQ(savedObjective()->timesCompleted, 2);
+    Play("resume\nwait 1.7\npause\n");
+    EXPECT_EQ(CoinManager::numCoins, 360);
+    saved = ReadSave();
+    EXPECT_EQ(saved->coins, 360);  // credited once, not owed again
+    EXPECT_EQ(savedObjective()->timesCompleted, 2);
+}
+
 TEST_F(LevelFlow, NoThanksWaitsTwoAndAHalfSeconds) {
     content::LevelUI& ui = Load();
     Play("tap PlayButton\n");

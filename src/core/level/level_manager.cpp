@@ -67,11 +67,13 @@ void LevelManager::OnDisable() {
 }
 
 void LevelManager::OnAppPause(bool) {
-    GameProgress::SaveData();
+    const UIManager* ui = UIManager::Instance.get();
+    GameProgress::SaveData(ui ? ui->UncollectedReward() : 0);
 }
 
 void LevelManager::OnAppQuit() {
-    GameProgress::SaveData();
+    const UIManager* ui = UIManager::Instance.get();
+    GameProgress::SaveData(ui ? ui->UncollectedReward() : 0);
 }
 
 int LevelManager::SetUpObjectivePoints() const {
