@@ -284,3 +284,31 @@ TEST_F(FarmTest, ATapOnTheTutorialBoxDuringItsFadeInIsIgnored) {
     Script("tap TutorialBox\nframes 2\n");
     EXPECT_EQ(HomeTutorial::StepInStore(), 1);
 }
+
+TEST_F(FarmTest, AnOlderSaveWithoutABuildingOrVehicleGetsFreshRecordsForThem) {
+    TutorialDone();
+    OpenFarm();
+    // The save knew neither the cows nor the harvest machine, and holds a building the farm no
+    // longer has.
+    auto& buildings = *GameProgress::buildingsData;
+    buildings.RemoveAt(2);  // Cows
+    buildings.Add(std::make_shared<HomeBuildingData>("OldBarn", true,
+                                                     std::make_shared<GameplayObjectiveList>()));
+    GameProgress::vehiclesData->RemoveAt(1);  // HarvestMachine
+    ASSERT_FALSE(GameProgress::GetBuilding("Cows"));
+    ASSERT_FALSE(GameProgress::GetVehicle("HarvestMachine"));
+    CoinManager::SetCoins(500);
+    OpenFarm();
+
+    const char* names[] = {"WheatField", "VegetablesFields", "Cows",   "CheeseFactory",
+                           "AppleFarm",  "ChickenField",     "OldBarn"};
+    ASSERT_EQ(buildings.Count(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(buildings[i]->name, names[i]);
+    ASSERT_TRUE(GameProgress::GetVehicle("HarvestMachine"));
+    EXPECT_EQ(GameProgress::vehiclesData->Count(), 2);
+
+    // Buying the cows now unlocks them and starts their level.
+    Script("tap Cows\nframes 2\ntap UnlockBuildingPanel/BuyButton\nframes 2\n");
+    EXPECT_TRUE(GameProgress::GetBuilding("Cows")->isUnlocked);
+    EXPECT_EQ(played(), std::vector<std::string>{"play 2"});
+}
