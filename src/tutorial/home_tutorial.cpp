@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/save/game_progress.h"
+#include "farm/home_building.h"
 #include "farm/home_camera.h"
 #include "farm/home_vehicle_ui.h"
 #include "farm/objective_info_ui.h"
@@ -51,6 +52,11 @@ void TutorialStep::DoStep(platform::Image* focusRef, platform::Text* textRef) co
     if (ring->transform().childCount() > 0)
         if (auto* image = ring->transform().GetChildObject(0)->GetComponent<platform::Image>())
             farm::FadeGraphic(image, 0.5f, 0.75f);
+    // A hidden target (the unlock button of a building bought meanwhile, its level lost) cannot
+    // be pressed: the ring shows the building that holds it, which a tap still answers.
+    if (!target->activeInHierarchy())
+        if (HomeBuilding* building = target->GetComponentInParent<HomeBuilding>())
+            target = building->gameObject();
     if (platform::Camera* cam = platform::Camera::main()) {
         platform::Vec3 screen = cam->WorldToScreenPoint(target->transform().position());
         platform::Vec3 to(screen.x, screen.y, ring->transform().position().z);

@@ -298,3 +298,29 @@ TEST_F(FarmUI, ClosingTheSalePanelDuringTheTutorialLeavesNavigationOff) {
     Script("swipe left\nframes 2\n");
     EXPECT_EQ(Find("Main Camera")->transform().position(), before);
 }
+
+TEST_F(FarmUI, AfterLosingTheVegetableFieldsLevelTheTutorialRingShowsTheBuilding) {
+    GameProgress::LoadTutorialData(std::make_shared<TutorialData>(5, false));
+    OpenFarmWith([] { GameProgress::GetObjective("Wheat")->timesCompleted = 1; });
+    CoinManager::SetCoins(500);
+    Script("tap VegetablesFields\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
+    ASSERT_NE(rt().activeScene(), "SCE_Home");
+    Script(
+        "tap PlayButton\ntap StandInLoseButton\nwait 2.5\nexpect-active LooseLevelPanel\n"
+        "tap HomeButton\nwait 1.5\nexpect-scene SCE_Home\n");
+    RunSeconds(1.5f);
+    auto* tutorial = rt().FindComponent<HomeTutorial>();
+    ASSERT_TRUE(tutorial && tutorial->currentTutorialStep);
+    EXPECT_EQ(tutorial->currentStep, 5);
+    // The sale button is gone (the fields are owned); the ring sits over the building instead.
+    EXPECT_FALSE(Active("VegetablesFields/UnlockBuildingButton"));
+    SceneObject* ring = Find("HomeTutorial/Focus");
+    const Vec3 screen =
+        Camera::main()->WorldToScreenPoint(Find("VegetablesFields")->transform().position());
+    EXPECT_NEAR(ring->transform().position().x, screen.x, 0.5f);
+    EXPECT_NEAR(ring->transform().position().y, screen.y, 0.5f);
+    // And the building answers the tap: its level starts again.
+    played().clear();
+    Script("tap VegetablesFields\nframes 2\n");
+    EXPECT_EQ(played().size(), 1u);
+}
