@@ -308,3 +308,51 @@ TEST_F(FarmTest, AnOlderSaveWithoutABuildingOrVehicleGetsFreshRecordsForThem) {
     EXPECT_TRUE(GameProgress::GetBuilding("Cows")->isUnlocked);
     EXPECT_EQ(played(), std::vector<std::string>{"play 2"});
 }
+
+TEST_F(FarmTest, AtZeroTheDailyGiftPaysFiftyCoinsAndStartsANewDay) {
+    TutorialDone();
+    CoinManager::SetCoins(300);
+    DailyCountDown::SetTimer(HourMinSec(0, 0, 3));  // three seconds of the day left
+    OpenFarm();
+    auto* gift = Widget<Image>("DailyGift");
+    ASSERT_TRUE(gift);
+    EXPECT_FLOAT_EQ(gift->alpha(), 0.0f);
+    Script("tap DailyGift\nframes 2\n");  // nothing waits yet
+    EXPECT_EQ(CoinManager::numCoins, 300);
+    RunSeconds(1.6f);
+    EXPECT_FLOAT_EQ(gift->alpha(), 1.0f);
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "0:0:0");
+
+    Script("tap DailyGift\nframes 2\n");
+    EXPECT_EQ(CoinManager::numCoins, 350);
+    EXPECT_EQ(Widget<Text>("CoinDisplay/Coins")->text, "350");
+    EXPECT_TRUE(Active("DailyGiftCoinFlight"));
+    EXPECT_FLOAT_EQ(gift->alpha(), 0.0f);
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "23:59:59");
+    Script("tap DailyGift\nwait 2.1\n");  // gone: a second tap pays nothing
+    EXPECT_EQ(CoinManager::numCoins, 350);
+    EXPECT_FALSE(Active("DailyGiftCoinFlight"));
+
+    // The new day is saved as any countdown; read back, it runs on and shows no gift.
+    Script("pause\n");
+    PersistentData::InitialData.reset();
+    PersistentData::LoadData();
+    ASSERT_TRUE(PersistentData::InitialData);
+    EXPECT_EQ(PersistentData::InitialData->hours, 23);
+    EXPECT_EQ(PersistentData::InitialData->mins, 59);
+    EXPECT_EQ(PersistentData::InitialData->coins, 350);
+    DailyCountDown::SetTimer(HourMinSec(23, 59, 57));
+    OpenFarm();
+    EXPECT_FLOAT_EQ(Widget<Image>("DailyGift")->alpha(), 0.0f);
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "23:59:55");
+}
+
+TEST_F(FarmTest, ADailyGiftSavedAsWaitingIsThereAfterARestart) {
+    TutorialDone();
+    DailyCountDown::SetTimer(HourMinSec(0, 0, 0));  // the saved zero: a gift waits
+    OpenFarm();
+    EXPECT_FLOAT_EQ(Widget<Image>("DailyGift")->alpha(), 1.0f);
+    const int coins = CoinManager::numCoins;
+    Script("tap DailyGift\nframes 2\n");
+    EXPECT_EQ(CoinManager::numCoins, coins + 50);
+}
