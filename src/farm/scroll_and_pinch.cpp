@@ -42,11 +42,12 @@ bool GroundPlane::Raycast(const platform::Ray& ray, float& enter) const {
 
 void ScrollAndPinch::OnCreate() {
     if (!MainCamera) MainCamera = platform::Camera::main();
-    HomeTutorial::OnTutorialStarted.Subscribe(this, &ScrollAndPinch::TutorialStarted);
-    HomeTutorial::OnTutorialEnded.Subscribe(this, &ScrollAndPinch::TutorialEnded);
-    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Subscribe(this, &ScrollAndPinch::Disable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Subscribe(this, &ScrollAndPinch::PanelClosed);
-    HomeUIManager::OnPlayLevelNoArgs.Subscribe(this, &ScrollAndPinch::LevelLaunched);
+    SubscribeUntilDisable(HomeTutorial::OnTutorialStarted, &ScrollAndPinch::TutorialStarted);
+    SubscribeUntilDisable(HomeTutorial::OnTutorialEnded, &ScrollAndPinch::TutorialEnded);
+    SubscribeUntilDisable(UnlockBuildingPanel::OnUnlockBuildingPanelOpen, &ScrollAndPinch::Disable);
+    SubscribeUntilDisable(UnlockBuildingPanel::OnUnlockBuildingPanelClosed,
+                          &ScrollAndPinch::PanelClosed);
+    SubscribeUntilDisable(HomeUIManager::OnPlayLevelNoArgs, &ScrollAndPinch::LevelLaunched);
 }
 
 void ScrollAndPinch::TutorialStarted() {
@@ -68,15 +69,6 @@ void ScrollAndPinch::PanelClosed() {
     // Closing the sale panel gives navigation back only when nothing else holds it off: the
     // tutorial running, or a level on its way (buying a building starts its level, then closes).
     if (!tutorialRunning_ && !levelLaunched_) Enable();
-}
-
-void ScrollAndPinch::OnDisable() {
-    HomeTutorial::OnTutorialStarted.Unsubscribe(this, &ScrollAndPinch::TutorialStarted);
-    HomeTutorial::OnTutorialEnded.Unsubscribe(this, &ScrollAndPinch::TutorialEnded);
-    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Unsubscribe(this, &ScrollAndPinch::Disable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Unsubscribe(this,
-                                                                 &ScrollAndPinch::PanelClosed);
-    HomeUIManager::OnPlayLevelNoArgs.Unsubscribe(this, &ScrollAndPinch::LevelLaunched);
 }
 
 Vec3 ScrollAndPinch::PlanePosition(const Vec2& screenPos) const {

@@ -46,7 +46,6 @@ class ScrollAndPinch : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
   private:

@@ -79,14 +79,8 @@ void HomeTutorial::OnCreate() {
         text->fontSize = static_cast<int>(
             std::lround(textSizeRef * static_cast<float>(platform::Screen::width()) / 1080.0f));
     }
-    listening_ = true;
-    HomeCamera::OnCameraBlendToTutorialEnd.Subscribe(this, &HomeTutorial::PresentCurrentStep);
-}
-
-void HomeTutorial::OnDisable() {
-    if (!listening_) return;
-    listening_ = false;
-    HomeCamera::OnCameraBlendToTutorialEnd.Unsubscribe(this, &HomeTutorial::PresentCurrentStep);
+    SubscribeUntilDisable(HomeCamera::OnCameraBlendToTutorialEnd,
+                          &HomeTutorial::PresentCurrentStep);
 }
 
 void HomeTutorial::BuildSteps() {
