@@ -96,17 +96,18 @@ Picture CashPicture() {
 
 // A wrapped present: a red box and lid with a gold ribbon and bow.
 Picture GiftPicture() {
-    if (Picture p = PictureRegistry::Find("FarmGift")) return p;
-    Bitmap b(96, 96);
-    const Vec4 red(0.88f, 0.22f, 0.24f, 1), dark(0.62f, 0.10f, 0.14f, 1);
-    const Vec4 gold(1.0f, 0.82f, 0.25f, 1);
-    b.Fill(Shape::RoundedRect({14, 6}, {82, 62}, 6), Paint::Linear({0, 62}, {0, 6}, red, dark));
-    b.Fill(Shape::RoundedRect({8, 56}, {88, 74}, 5), Paint::Solid(red * 1.08f));
-    b.Fill(Shape::RoundedRect({42, 6}, {54, 74}, 2), Paint::Solid(gold));
-    b.Fill(Shape::Circle({38, 82}, 10), Paint::Solid(gold));
-    b.Fill(Shape::Circle({58, 82}, 10), Paint::Solid(gold));
-    b.Fill(Shape::Circle({48, 76}, 6), Paint::Solid(gold * 0.85f));
-    return PictureRegistry::Add("FarmGift", std::move(b));
+    return CachedPicture("FarmGift", [] {
+        Bitmap b(96, 96);
+        const Vec4 red(0.88f, 0.22f, 0.24f, 1), dark(0.62f, 0.10f, 0.14f, 1);
+        const Vec4 gold(1.0f, 0.82f, 0.25f, 1);
+        b.Fill(Shape::RoundedRect({14, 6}, {82, 62}, 6), Paint::Linear({0, 62}, {0, 6}, red, dark));
+        b.Fill(Shape::RoundedRect({8, 56}, {88, 74}, 5), Paint::Solid(red * 1.08f));
+        b.Fill(Shape::RoundedRect({42, 6}, {54, 74}, 2), Paint::Solid(gold));
+        b.Fill(Shape::Circle({38, 82}, 10), Paint::Solid(gold));
+        b.Fill(Shape::Circle({58, 82}, 10), Paint::Solid(gold));
+        b.Fill(Shape::Circle({48, 76}, 6), Paint::Solid(gold * 0.85f));
+        return b;
+    });
 }
 
 Picture LockPicture() {

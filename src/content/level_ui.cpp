@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/content_kit.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
@@ -27,19 +28,6 @@
 
 namespace content {
 namespace {
-using platform::Bitmap;
-using platform::Image;
-using platform::Paint;
-using platform::Picture;
-using platform::PictureRegistry;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Shape;
-using platform::Text;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4;
-namespace ui = platform::ui;
 
 // Colours of the level UI.
 constexpr Vec4 kWhite{1, 1, 1, 1};
@@ -55,11 +43,10 @@ constexpr Vec4 kGold{1.0f, 0.84f, 0.20f, 1};
 constexpr Vec4 kGoldDark{0.80f, 0.56f, 0.08f, 1};
 constexpr Vec4 kDim{0, 0, 0, 0.55f};
 
-// Pictures are drawn once per process and found by name afterwards.
+// The level UI's pictures, drawn once per process (border: the nine-slice border in pixels).
 template <class Draw>
 Picture Cached(const char* name, Vec4 border, Draw draw) {
-    if (Picture p = PictureRegistry::Find(name)) return p;
-    return PictureRegistry::Add(name, draw(), border);
+    return CachedPicture(name, draw, border);
 }
 
 Picture ButtonPicture(const char* name, Vec4 top, Vec4 bottom) {
