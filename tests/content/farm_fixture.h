@@ -4,6 +4,7 @@
 // win.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -37,7 +38,7 @@ class FarmTest : public testing_support::RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
         dir_ = std::filesystem::temp_directory_path() /
-               ("farmstead-farm-" +
+               ("farmstead-farm-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         DataFolder::SetPath(dir_.string());
