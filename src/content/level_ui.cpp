@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/content_kit.h"
+#include "content/level_tutorials.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
@@ -532,7 +533,7 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
 
     // The level tutorial's hints go below this slot (shown before play, hidden by play).
     out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
-    out.ui->tutorial = out.tutorialSlot;
+    out.tutorial = AddLevelTutorials(out.tutorialSlot);
 
     BuildTopBar(canvas, out);
     BuildHearts(canvas, out);
