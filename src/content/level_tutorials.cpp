@@ -47,26 +47,28 @@ Picture HandPicture() {
 const LevelHintLayout kLayouts[] = {
     // 1 Delivery: press low on the joystick's half, drag up, let go; the houses stand beside the
     // truck on both sides.
-    {{0.5f, 0.18f}, {{0.18f, 0.52f}, {0.82f, 0.52f}}},
-    // 2 Fill the Milk: hold under the pipe, over the bottle on its stand.
-    {{0.5f, 0.40f}, {{0.5f, 0.46f}}},
+    {{0.5f, 0.32f}, {{0.2f, 0.48f}, {0.8f, 0.48f}}},
+    // 2 Fill the Milk: hold anywhere below the bottle; the marker is on the bottle on its stand.
+    {{0.5f, 0.38f}, {{0.5f, 0.45f}}},
     // 3 Mix the Cheese: circle around the swirl machine.
-    {{0.5f, 0.52f}, {{0.5f, 0.52f}}},
+    {{0.5f, 0.56f}, {{0.5f, 0.56f}}},
     // 4 Harvest: swipe left and right across the three lanes.
-    {{0.5f, 0.30f}, {{0.25f, 0.42f}, {0.5f, 0.42f}, {0.75f, 0.42f}}},
+    {{0.5f, 0.34f}, {{0.25f, 0.42f}, {0.5f, 0.42f}, {0.75f, 0.42f}}},
     // 5 Plant: hold over a strip as it passes.
     {{0.5f, 0.40f}, {{0.5f, 0.45f}}},
     // 6 Scarecrow: drag a part from below up onto the scarecrow.
-    {{0.5f, 0.25f}, {{0.5f, 0.55f}}},
+    {{0.5f, 0.30f}, {{0.5f, 0.55f}}},
 };
 constexpr int kLevels = static_cast<int>(sizeof(kLayouts) / sizeof(kLayouts[0]));
 
 // Seconds and radius (canvas units) of the circle mime.
 constexpr float kSwirlSpeed = 120;  // a turn in 3 s
 constexpr float kSwirlRadius = 200;
-// How far the drag mimes travel (fractions of the screen's height).
-constexpr float kDeliveryDrag = 0.15f;
-constexpr float kScarecrowDrag = 0.28f;
+// How far the drag mimes travel (fractions of the screen's height). The fingers rest above the
+// play button (0.14 .. 0.23 of the height); the delivery drag stays on the joystick's area (the
+// lower 0.45).
+constexpr float kDeliveryDrag = 0.11f;
+constexpr float kScarecrowDrag = 0.25f;
 // The swipe mime's reach either side of its rest point (canvas units), and a pass's seconds.
 constexpr float kSwipeReach = 260;
 constexpr float kSwipeSeconds = 2.0f;
