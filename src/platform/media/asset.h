@@ -102,6 +102,12 @@ class AssetRegistry {
         if (Lookup(h)) ++data().slots[h.index_ - 1].version;
     }
 
+    // The asset in the slot a handle's id() names, or null (device backends that keep only ids).
+    static T* ById(uint32_t id) {
+        Data& d = data();
+        return id == 0 || id > d.slots.size() ? nullptr : d.slots[id - 1].asset.get();
+    }
+
     static void Remove(const AssetHandle<T>& h) {
         if (!Lookup(h)) return;
         Data& d = data();
