@@ -17,19 +17,20 @@ int main(int argc, char** argv) {
                          std::strcmp(argv[1], "--data-dir") == 0 ||
                          std::strcmp(argv[1], "--seed") == 0;
     bool screenshot = false;
-    for (int i = 1; i < argc; ++i) screenshot = screenshot || std::strcmp(argv[i], "--screenshot") == 0;
+    for (int i = 1; i < argc; ++i)
+        screenshot = screenshot || std::strcmp(argv[i], "--screenshot") == 0;
 #ifdef FARMSTEAD_WINDOW
     if (screenshot) return app::window::RunScreenshot(argc - 1, argv + 1);
     if (windowOptions) return app::window::RunWindow(argc - 1, argv + 1);
 #else
     if (screenshot) {
-        std::fprintf(stderr, "farmstead: this build has no renderer (GLES 3 or GLFW was missing "
-                             "when it was built); no screenshot\n");
+        std::fprintf(stderr,
+                     "farmstead: this build has no renderer (GLES 3 or GLFW was missing "
+                     "when it was built); no screenshot\n");
         return 2;
     }
     if (windowOptions) {
-        std::fprintf(stderr,
-                     "farmstead: this build has no window; starting the headless game.\n");
+        std::fprintf(stderr, "farmstead: this build has no window; starting the headless game.\n");
         return app::RunHeadless(argc - 1, argv + 1);
     }
 #endif

@@ -39,8 +39,7 @@ using platform::Vec2;
 constexpr int kPhoneWidth = 1080;
 constexpr int kLogicalWidth = 540, kLogicalHeight = 960;
 constexpr float kMaxFrame = 0.1f;  // seconds: a longer stall counts as this much game time
-constexpr const char* kWindowUsage =
-    "usage: farmstead [--script FILE] [--data-dir DIR] [--seed N]";
+constexpr const char* kWindowUsage = "usage: farmstead [--script FILE] [--data-dir DIR] [--seed N]";
 
 struct Window {
     GLFWwindow* handle = nullptr;
@@ -74,8 +73,8 @@ bool FitScreen() {
     int fw = 0, fh = 0;
     glfwGetFramebufferSize(W().handle, &fw, &fh);
     if (fw <= 0 || fh <= 0) return false;
-    int h = std::clamp(static_cast<int>(std::lround(static_cast<double>(kPhoneWidth) * fh / fw)),
-                       1, 16384);
+    int h = std::clamp(static_cast<int>(std::lround(static_cast<double>(kPhoneWidth) * fh / fw)), 1,
+                       16384);
     platform::Screen::SetSize(kPhoneWidth, h);
     W().gl->SetOutput(0, fw, fh);
     return true;
@@ -142,14 +141,14 @@ void InstallCallbacks(GLFWwindow* win) {
             platform::Input::Down(1, w.gestureCentre + w.gestureOffset);
         }
         if (pinch) {
-            float len = std::clamp(glm::length(w.gestureOffset) * (1.0f + 0.1f * amount), 20.0f,
-                                   1000.0f);
+            float len =
+                std::clamp(glm::length(w.gestureOffset) * (1.0f + 0.1f * amount), 20.0f, 1000.0f);
             w.gestureOffset = glm::normalize(w.gestureOffset) * len;
         } else {
             float a = 0.17f * amount;  // about 10 degrees a notch
             Vec2 o = w.gestureOffset;
-            w.gestureOffset = Vec2(o.x * std::cos(a) - o.y * std::sin(a),
-                                   o.x * std::sin(a) + o.y * std::cos(a));
+            w.gestureOffset =
+                Vec2(o.x * std::cos(a) - o.y * std::sin(a), o.x * std::sin(a) + o.y * std::cos(a));
         }
         platform::Input::Move(0, w.gestureCentre - w.gestureOffset);
         platform::Input::Move(1, w.gestureCentre + w.gestureOffset);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
 #include "platform/media/mesh.h"
 #include "platform/ui/picture.h"
@@ -165,6 +166,9 @@ GlRenderBackend::GlRenderBackend() {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::min(4, static_cast<int>(maxSamples));
+    // FARMSTEAD_GL_SAMPLES=0 turns multisampling off (software rasterisers in CI pay a lot for it).
+    if (const char* env = std::getenv("FARMSTEAD_GL_SAMPLES"); env && *env)
+        samples_ = std::clamp(std::atoi(env), 0, samples_);
     if (glGetError() != GL_NO_ERROR) error_ = "GL: the device refused the renderer's set-up";
 }
 
@@ -270,9 +274,12 @@ const GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(uint32_t id, uint32_t
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, p)));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, n)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, c)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, p)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, n)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, c)));
     glBindVertexArray(0);
     e.version = version;
     e.indexCount = static_cast<int>(mesh->indices.size());
@@ -323,7 +330,8 @@ void GlRenderBackend::Submit(const DrawList& list) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamCapacity_), nullptr,
                      GL_STREAM_DRAW);
     }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
 
     int currentView = -1;
     unsigned program = 0;
@@ -392,10 +400,9 @@ void GlRenderBackend::Submit(const DrawList& list) {
     if (outputWidth_ > 0 && outputHeight_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output_);
-        glBlitFramebuffer(0, 0, list.width, list.height, 0, 0, outputWidth_, outputHeight_,
-                          GL_COLOR_BUFFER_BIT,
-                          outputWidth_ == list.width && outputHeight_ == list.height ? GL_NEAREST
-                                                                                     : GL_LINEAR);
+        glBlitFramebuffer(
+            0, 0, list.width, list.height, 0, 0, outputWidth_, outputHeight_, GL_COLOR_BUFFER_BIT,
+            outputWidth_ == list.width && outputHeight_ == list.height ? GL_NEAREST : GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (present_) present_(presentUser_);
