@@ -278,9 +278,13 @@ void BuildDrawList(DrawList& list) {
     list.height = Screen::height();
 
     // Cameras, lowest depth first (ties: the order they were enabled).
-    s.cameras.assign(Camera::all().begin(), Camera::all().end());
-    std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // (An insertion sort: stable without the scratch buffer std::stable_sort allocates.)
+    s.cameras.clear();
+    for (Camera* cam : Camera::all()) {
+        s.cameras.push_back(cam);
+        for (size_t i = s.cameras.size() - 1; i > 0 && s.cameras[i - 1]->depth > cam->depth; --i)
+            std::swap(s.cameras[i - 1], s.cameras[i]);
+    }
     for (Camera* cam : s.cameras) {
         if (!cam->isActiveAndEnabled()) continue;
         int view = static_cast<int>(list.views.size());
