@@ -64,7 +64,12 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+    // Textures hold premultiplied colour (filtering then never bleeds the colour of transparent
+    // texels into edges); the vertex colour is straight alpha.
+    vec4 t = texture(uTexture, vUv);
+    fragColor = vec4(t.rgb * vColor.rgb * vColor.a, t.a * vColor.a);
+}
 )";
 
 unsigned Compile(GLenum type, const char* src, std::string& error) {
@@ -296,8 +301,15 @@ unsigned GlRenderBackend::TextureFor(uint32_t id, uint32_t version) {
     if (!e.texture) glGenTextures(1, &e.texture);
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Pictures are straight alpha; the texture gets premultiplied colour (uploads only).
+    upload_.assign(b->pixels().begin(), b->pixels().end());
+    for (size_t i = 0; i + 3 < upload_.size(); i += 4) {
+        unsigned a = upload_[i + 3];
+        for (size_t k = 0; k < 3; ++k)
+            upload_[i + k] = static_cast<uint8_t>((upload_[i + k] * a + 127) / 255);
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, b->width(), b->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 b->pixels().data());
+                 upload_.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -319,7 +331,7 @@ void GlRenderBackend::Submit(const DrawList& list) {
     glViewport(0, 0, list.width, list.height);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied output of the UI shader
     glDepthFunc(GL_LEQUAL);
 
     // Every frame's vertices in one upload.

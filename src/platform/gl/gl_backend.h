@@ -6,7 +6,9 @@
 // per-frame vertices go into one growing stream buffer, so a steady frame allocates nothing.
 // Conventions: the runtime's clip space is left-handed with depth 0..1, so the vertex shaders map
 // z to GL's -1..1 (z' = 2z - w); mesh faces wind clockwise seen from outside (glFrontFace(GL_CW),
-// back faces culled); pictures are straight alpha, bottom row first. Meshes get a fixed key
+// back faces culled); pictures are straight alpha, bottom row first, and are uploaded
+// premultiplied so filtering keeps edges clean; blending composes straight-alpha colours over the
+// frame as straight-alpha blending would. Meshes get a fixed key
 // light and ambient (the scenes have no lights).
 //
 // Frames are drawn into an offscreen target of the list's size (4x multisampled when the device
@@ -74,6 +76,7 @@ class GlRenderBackend : public render::RenderBackend {
     unsigned white_ = 0;
     std::vector<MeshEntry> meshes_;       // by mesh id
     std::vector<TextureEntry> textures_;  // by picture id
+    std::vector<uint8_t> upload_;         // scratch: a picture's premultiplied pixels
     // Offscreen target: multisampled colour and depth, resolved into `resolveFbo_`.
     unsigned msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
     unsigned resolveFbo_ = 0, resolveColor_ = 0;
