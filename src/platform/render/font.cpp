@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -25,7 +26,11 @@ constexpr int kAtlasSize = 1024;
 constexpr uint32_t kMissing = '?';
 
 std::string& Folder() {
-    static auto* folder = new std::string("/usr/share/fonts/truetype/dejavu");
+    // FARMSTEAD_FONT_DIR overrides the system's folder (packagers, the bad-input checks).
+    static auto* folder = [] {
+        const char* env = std::getenv("FARMSTEAD_FONT_DIR");
+        return new std::string(env && *env ? env : "/usr/share/fonts/truetype/dejavu");
+    }();
     return *folder;
 }
 std::unique_ptr<Font>& Slot(bool bold) {

@@ -47,7 +47,8 @@ class Font {
   public:
     // The shared regular or bold face, loaded on first use.
     static Font& Get(bool bold);
-    // Where the faces are looked for (default: the system's DejaVu folder). Forgets loaded faces.
+    // Where the faces are looked for (default: $FARMSTEAD_FONT_DIR, else the system's DejaVu
+    // folder). Forgets loaded faces.
     static void SetFolder(std::string folder);
 
     bool loaded() const { return loaded_; }
