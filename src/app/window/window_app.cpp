@@ -52,6 +52,8 @@ struct Window {
     bool gesture = false;
     Vec2 gestureCentre{0}, gestureOffset{0};
     double gestureLast = 0;
+    int64_t presented = 0;  // frames shown
+    bool glErrorShown = false;
 };
 Window& W() {
     static Window w;
@@ -160,19 +162,17 @@ void InstallCallbacks(GLFWwindow* win) {
              key == GLFW_KEY_LEFT_SHIFT || key == GLFW_KEY_RIGHT_SHIFT))
             EndGesture();
     });
-    glfwSetWindowFocusCallback(win, [](GLFWwindow*, int focused) {
-        W().focused = focused != 0;
-        UpdatePause();
-    });
-    glfwSetWindowIconifyCallback(win, [](GLFWwindow*, int iconified) {
-        W().iconified = iconified != 0;
-        UpdatePause();
-    });
+    // Noted here, applied between frames by the play loop (a scripted run pauses only when
+    // its script says so, so its transcript stays the headless one).
+    glfwSetWindowFocusCallback(win, [](GLFWwindow*, int focused) { W().focused = focused != 0; });
+    glfwSetWindowIconifyCallback(
+        win, [](GLFWwindow*, int iconified) { W().iconified = iconified != 0; });
 }
 
 // After every frame the renderer submitted: show it and take the window's events.
 void Present(void*) {
     Window& w = W();
+    ++w.presented;
     glfwSwapBuffers(w.handle);
     glfwPollEvents();
     if (w.gesture && glfwGetTime() - w.gestureLast > 0.4) EndGesture();
@@ -191,15 +191,26 @@ void Play() {
     Window& w = W();
     auto last = std::chrono::steady_clock::now();
     while (!glfwWindowShouldClose(w.handle)) {
+        UpdatePause();
         if (w.paused || !FitScreen()) {
             glfwWaitEventsTimeout(0.25);
-            last = std::chrono::steady_clock::now();  // a long minimise is not game time
+            // Restored: the next frame's clock starts now; a long minimise is not game time.
+            last = std::chrono::steady_clock::now();
             continue;
         }
         auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        int64_t shown = w.presented;
         platform::Runtime::Get().Frame(std::clamp(dt, 0.0f, kMaxFrame));
+        if (w.presented == shown) {
+            // Nothing was shown (the device failed): say so once, keep playing and listening.
+            if (!w.glErrorShown && !w.gl->ok()) {
+                std::fprintf(stderr, "farmstead: %s\n", w.gl->error().c_str());
+                w.glErrorShown = true;
+            }
+            glfwPollEvents();
+        }
     }
 }
 
