@@ -118,8 +118,7 @@ void InstallCallbacks(GLFWwindow* win) {
             platform::Input::Down(0, ToScreen(x, y));
         } else if (action == GLFW_RELEASE && w.mouseDown) {
             w.mouseDown = false;
-            platform::Input::Move(0, ToScreen(x, y));
-            platform::Input::Up(0);
+            platform::Input::Up(0);  // where the last move left it
         }
     });
     glfwSetCursorPosCallback(win, [](GLFWwindow*, double x, double y) {
