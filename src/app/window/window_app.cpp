@@ -35,7 +35,7 @@ namespace {
 using platform::Vec2;
 
 // The game is laid out for a 1080-pixel-wide phone: the screen the runtime sees is 1080 wide and
-// as tall as the window's shape asks; frames are scaled into the window.
+// as tall as the window's shape asks; frames are drawn at the window's own resolution.
 constexpr int kPhoneWidth = 1080;
 constexpr int kLogicalWidth = 540, kLogicalHeight = 960;
 constexpr float kMaxFrame = 0.1f;  // seconds: a longer stall counts as this much game time

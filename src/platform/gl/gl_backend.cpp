@@ -322,13 +322,18 @@ unsigned GlRenderBackend::TextureFor(uint32_t id, uint32_t version) {
 void GlRenderBackend::Submit(const DrawList& list) {
     stats_ = {};
     if (!ok() || list.width <= 0 || list.height <= 0) return;
-    if (!EnsureTarget(list.width, list.height)) {
-        error_ = "GL: cannot make a frame target of " + std::to_string(list.width) + "x" +
-                 std::to_string(list.height);
+    // Clip space does not depend on the pixel count: the frame is drawn at the output's own
+    // resolution (the window's framebuffer), or at the list's screen size when there is none.
+    const bool toOutput = outputWidth_ > 0 && outputHeight_ > 0;
+    const int tw = toOutput ? outputWidth_ : list.width;
+    const int th = toOutput ? outputHeight_ : list.height;
+    if (!EnsureTarget(tw, th)) {
+        error_ = "GL: cannot make a frame target of " + std::to_string(tw) + "x" +
+                 std::to_string(th);
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-    glViewport(0, 0, list.width, list.height);
+    glViewport(0, 0, tw, th);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied output of the UI shader
@@ -407,14 +412,11 @@ void GlRenderBackend::Submit(const DrawList& list) {
     // Resolve the samples, then copy to the output.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-    glBlitFramebuffer(0, 0, list.width, list.height, 0, 0, list.width, list.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (outputWidth_ > 0 && outputHeight_ > 0) {
+    glBlitFramebuffer(0, 0, tw, th, 0, 0, tw, th, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (toOutput) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, output_);
-        glBlitFramebuffer(
-            0, 0, list.width, list.height, 0, 0, outputWidth_, outputHeight_, GL_COLOR_BUFFER_BIT,
-            outputWidth_ == list.width && outputHeight_ == list.height ? GL_NEAREST : GL_LINEAR);
+        glBlitFramebuffer(0, 0, tw, th, 0, 0, tw, th, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (present_) present_(presentUser_);

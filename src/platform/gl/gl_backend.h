@@ -11,8 +11,9 @@
 // frame as straight-alpha blending would. Meshes get a fixed key
 // light and ambient (the scenes have no lights).
 //
-// Frames are drawn into an offscreen target of the list's size (4x multisampled when the device
-// allows) and then copied to the output framebuffer, which the owner names with SetOutput.
+// Frames are drawn into an offscreen target (4x multisampled when the device allows) of the
+// output framebuffer's size, which the owner names with SetOutput, and then copied there; with no
+// output (the screenshot tool) the target has the list's screen size and is only read back.
 #pragma once
 #include <cstdint>
 #include <string>
