@@ -328,8 +328,8 @@ void GlRenderBackend::Submit(const DrawList& list) {
     const int tw = toOutput ? outputWidth_ : list.width;
     const int th = toOutput ? outputHeight_ : list.height;
     if (!EnsureTarget(tw, th)) {
-        error_ = "GL: cannot make a frame target of " + std::to_string(tw) + "x" +
-                 std::to_string(th);
+        error_ =
+            "GL: cannot make a frame target of " + std::to_string(tw) + "x" + std::to_string(th);
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);

@@ -21,8 +21,8 @@
 
 namespace platform::render {
 namespace {
-constexpr float kBakePixels = 64.0f;  // em height in atlas pixels
-constexpr int kAtlasSize = 1024;
+constexpr float kBakePixels = 48.0f;  // ascent-to-descent height in atlas pixels
+constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
 constexpr uint32_t kMissing = '?';
 
 std::string& Folder() {
@@ -95,7 +95,7 @@ void Font::Load(bool bold) {
                   0x2191, 0x2192, 0x2193, 0x2605, 0x2713, 0x2715, 0x2764, 0xFFFD})
         codepoints.push_back(c);
 
-    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasSize) * kAtlasSize);
+    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
     std::vector<stbtt_packedchar> packed(codepoints.size());
     stbtt_pack_context pack;
     stbtt_pack_range range{};
@@ -103,7 +103,7 @@ void Font::Load(bool bold) {
     range.array_of_unicode_codepoints = codepoints.data();
     range.num_chars = static_cast<int>(codepoints.size());
     range.chardata_for_range = packed.data();
-    bool ok = stbtt_PackBegin(&pack, alpha.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr) != 0;
+    bool ok = stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr) != 0;
     if (ok) {
         stbtt_PackSetOversampling(&pack, 1, 1);
         ok = stbtt_PackFontRanges(&pack, file.data(), 0, &range, 1) != 0;
@@ -115,20 +115,16 @@ void Font::Load(bool bold) {
     }
 
     // Atlas rows bottom first, as pictures are; white with coverage in alpha.
-    Bitmap bitmap(kAtlasSize, kAtlasSize);
-    auto& px = const_cast<std::vector<uint8_t>&>(bitmap.pixels());
-    for (int y = 0; y < kAtlasSize; ++y) {
-        const unsigned char* row = &alpha[static_cast<size_t>(kAtlasSize - 1 - y) * kAtlasSize];
-        uint8_t* out = &px[static_cast<size_t>(y) * kAtlasSize * 4];
-        for (int x = 0; x < kAtlasSize; ++x) {
-            out[x * 4 + 0] = out[x * 4 + 1] = out[x * 4 + 2] = 255;
-            out[x * 4 + 3] = row[x];
-        }
+    Bitmap bitmap(kAtlasWidth, kAtlasHeight);
+    for (int y = 0; y < kAtlasHeight; ++y) {
+        const unsigned char* row = &alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth];
+        for (int x = 0; x < kAtlasWidth; ++x)
+            if (row[x]) bitmap.SetPixel(x, y, Vec4(1, 1, 1, row[x] / 255.0f));
     }
     atlas_ = PictureRegistry::Add(bold ? "FontAtlasBold" : "FontAtlasRegular", std::move(bitmap));
 
     float inv = 1.0f / kBakePixels;
-    float atlas = static_cast<float>(kAtlasSize);
+    float aw = static_cast<float>(kAtlasWidth), ah = static_cast<float>(kAtlasHeight);
     glyphs_.reserve(codepoints.size());
     for (size_t i = 0; i < codepoints.size(); ++i) {
         const stbtt_packedchar& p = packed[i];
@@ -138,8 +134,8 @@ void Font::Load(bool bold) {
         // stb's offsets are y down from the baseline; ours are y up.
         g.offsetMin = Vec2(p.xoff * inv, -p.yoff2 * inv);
         g.offsetMax = Vec2(p.xoff2 * inv, -p.yoff * inv);
-        g.uvMin = Vec2(p.x0 / atlas, 1.0f - p.y1 / atlas);
-        g.uvMax = Vec2(p.x1 / atlas, 1.0f - p.y0 / atlas);
+        g.uvMin = Vec2(p.x0 / aw, 1.0f - p.y1 / ah);
+        g.uvMax = Vec2(p.x1 / aw, 1.0f - p.y0 / ah);
         glyphs_.push_back(g);
     }
     std::sort(glyphs_.begin(), glyphs_.end(),
