@@ -352,6 +352,7 @@ void GlRenderBackend::Submit(const DrawList& list) {
 
     int currentView = -1;
     unsigned program = 0;
+    int depthState = -1;  // the DepthMode set last (state changes only when it changes)
     for (const DrawCommand& c : list.commands) {
         if (c.view != currentView) {
             // Views without commands still clear (handled below for the leading ones).
@@ -367,9 +368,13 @@ void GlRenderBackend::Submit(const DrawList& list) {
             }
             currentView = c.view;
             program = 0;
+            depthState = -1;  // the clears above changed the depth mask
         }
         const render::DrawView& view = list.views[static_cast<size_t>(c.view)];
-        SetDepth(c.depth);
+        if (static_cast<int>(c.depth) != depthState) {
+            SetDepth(c.depth);
+            depthState = static_cast<int>(c.depth);
+        }
         if (c.kind == DrawCommand::Kind::Mesh) {
             const MeshEntry* m = MeshFor(c.mesh, c.meshVersion);
             if (!m || m->indexCount == 0) continue;
