@@ -351,12 +351,15 @@ void GlRenderBackend::Submit(const DrawList& list) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
 
     int currentView = -1;
+    int startedViews = 0;  // views whose clears have run (UI may go back to an earlier one)
     unsigned program = 0;
     int depthState = -1;  // the DepthMode set last (state changes only when it changes)
     for (const DrawCommand& c : list.commands) {
         if (c.view != currentView) {
-            // Views without commands still clear (handled below for the leading ones).
-            for (int v = currentView + 1; v <= c.view; ++v) {
+            // Start every view up to this one (views without commands still clear); UI going
+            // back to an earlier camera's view does not clear it again.
+            for (; startedViews <= c.view; ++startedViews) {
+                const int v = startedViews;
                 const render::DrawView& view = list.views[static_cast<size_t>(v)];
                 glDepthMask(GL_TRUE);
                 if (view.clear) {
