@@ -91,8 +91,9 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     }
 
     if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
-    // Services reach the game on its own frame clock, so the script and the seed fix the run.
-    platform::MainThreadQueue::SetLockstep(true);
+    // Services reach the game on its own frame clock, so the script and the seed fix the run;
+    // a player in the window gets them at their own pace.
+    platform::MainThreadQueue::SetLockstep(!(scriptPath.empty() && hooks.play));
     if (seeded)
         platform::Random::Seed(static_cast<uint32_t>(seed));
     else

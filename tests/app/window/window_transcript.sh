@@ -21,9 +21,8 @@ if grep -q "starting the headless game instead" "$work/window.err"; then
     skip "no window: $(head -n 1 "$work/window.err")"
 fi
 [ $code -eq 0 ] || { cat "$work/window.err"; echo "window transcript: the window run exited $code"; exit 1; }
-# The first line names the data folder; the ad network's load notices still arrive at the service
-# thread's wall-clock pace, so their place in the transcript is not fixed yet.
-norm() { sed -e "s|$1|DATA|" "$2" | grep -v -E '^info: Handle(Rewarded)?AdLoaded event received$'; }
+# The first line names the data folder.
+norm() { sed -e "s|$1|DATA|" "$2"; }
 if ! diff <(norm "$work/headless" "$work/headless.txt") <(norm "$work/window" "$work/window.txt"); then
     echo "window transcript: the window run's transcript differs from the headless one"; exit 1
 fi
