@@ -142,7 +142,7 @@ TEST_F(ScreenshotTest, TapOnTheWheatFieldShowsTheLevel) {
     OpenFarm();
     Script(
         "tap TutorialBox\nframes 2\ntap TutorialBox\nwait 1\ntap WheatField\nwait 1.2\n"
-        "expect-scene SCE_Level4\n");
+        "expect-scene SCE_Level4\nwait 1.2\n");  // past the level's fade-in
     Capture();
     EXPECT_LT(Distance(Pixel(At("PlayButton")), PictureCentre("PlayButton")), 0.08f);
     ExpectText("PlayButton/Label");
