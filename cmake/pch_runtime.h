@@ -1,6 +1,8 @@
 // Precompiled for every target of the game: the standard library parts nearly every file uses,
 // glm (through platform/math.h, which fixes glm's configuration) and the runtime's core headers.
-// Only headers that rarely change belong here: touching one rebuilds everything.
+// Only headers that rarely change and that most files reach anyway belong here: touching one
+// rebuilds everything, and every name they declare is seen by every file (a test's own `Log` or
+// `Event` would clash with the runtime's under `using namespace platform`).
 #pragma once
 #include <algorithm>
 #include <array>
@@ -19,9 +21,4 @@
 #include "platform/math.h"
 
 #include "platform/component.h"
-#include "platform/event.h"
-#include "platform/handle.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/scene_object.h"
-#include "platform/transform.h"
