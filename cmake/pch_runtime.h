@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/math.h"
-
 #include "platform/component.h"
+#include "platform/math.h"
 #include "platform/runtime.h"
