@@ -252,7 +252,10 @@ void EventSystem::ProcessTouches() {
 }
 
 void EventSystem::UpdateLayouts() {
-    std::vector<Canvas*> canvases = Canvas::all();
+    // A copy, since a layout pass may add or remove canvases; kept between frames so the steady
+    // frame does not allocate.
+    static std::vector<Canvas*> canvases;
+    canvases.assign(Canvas::all().begin(), Canvas::all().end());
     for (Canvas* c : canvases)
         if (c->isRoot())
             if (RectTransform* rt = c->rectTransform()) rt->UpdateLayoutTree();
