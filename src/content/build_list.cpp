@@ -16,6 +16,7 @@ struct LevelRow {
 };
 constexpr LevelRow kLevelTable[] = {
     {2, BuildFillTheMilkScene},
+    {4, BuildHarvestScene},
 };
 
 }  // namespace
