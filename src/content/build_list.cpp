@@ -17,6 +17,7 @@ struct LevelRow {
 constexpr LevelRow kLevelTable[] = {
     {2, BuildFillTheMilkScene},
     {4, BuildHarvestScene},
+    {5, BuildPlantScene},
 };
 
 }  // namespace

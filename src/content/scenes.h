@@ -14,5 +14,7 @@ void BuildStandInLevelScene(int n);
 void BuildFillTheMilkScene();
 // Level scene 4, Harvest.
 void BuildHarvestScene();
+// Level scene 5, Plant.
+void BuildPlantScene();
 
 }  // namespace content
