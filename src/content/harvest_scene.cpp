@@ -10,9 +10,10 @@
 // - An obstacle's trigger is 2.2 units deep in the middle of its row, and the machine's 2.4, so
 //   the machine is inside an obstacle's row for (2.2 + 2.4) / 5 = 0.9 s only; from the end of one
 //   row's obstacle to the next row's there are 5.4 units, about 1.1 s, while a lane change takes
-//   0.1 s. One swipe made in that time always clears the next obstacle: the generator never puts
-//   three obstacles in a row and, after a row with two, keeps the lane it left open free in the
-//   next row, so the free lane is always at most one lane away.
+//   0.1 s. The generator never puts three obstacles in a row, and after a row with two it keeps
+//   the lane chosen then free in the next row; so one swipe made in that time clears an obstacle
+//   in the machine's lane, and where the only open lane of the next row is two lanes away (rare
+//   on the first play) two swipes fit in the same gap, and the player sees it coming 12 s ahead.
 // - Obstacle probability starts at 0.1 per cell (wheat 0.65): about one obstacle in the
 //   machine's lane every 10 rows (20 s) on the first play, so a new player meets two or three,
 //   rows 0 to 2 of every tile are obstacle-free and the first tile gives 6 s of wheat to get

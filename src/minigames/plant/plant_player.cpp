@@ -88,7 +88,9 @@ void PLANT_PlayerPlant::Plant() {
         flowers->Grow();
         level->UpdatePlayerPoints();
     }
-    level->ReduceAmmo();
+    // The drop that wins the level spends no seed, so a win with the last seed is not turned
+    // into a loss by running out.
+    if (!level->IsLevelFinished()) level->ReduceAmmo();
 }
 
 void PLANT_PlayerPlant::OnTriggerEnter(platform::Collider& other) {
