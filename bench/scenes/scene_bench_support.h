@@ -106,8 +106,11 @@ inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
             state.ResumeTiming();
         }
         const uint64_t before = AllocationCount();
+        const LevelManager* playing = LevelManager::Instance.get();
         drive(frame++);
         Runtime::Get().Frame(kFrame);
+        // The frame that ends the level (panels, a scene load) is not a steady frame.
+        if (LevelManager::Instance.get() != playing || !playing->IsLevelStarted()) continue;
         allocs += AllocationCount() - before;
         ++frames;
     }

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "platform/services/main_thread_queue.h"
 
 namespace app {
 namespace {
@@ -84,6 +85,8 @@ int RunHeadless(int argc, char** argv) {
     }
 
     if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
+    // Services reach the game on its own frame clock, so the script and the seed fix the run.
+    platform::MainThreadQueue::SetLockstep(true);
     if (seeded)
         platform::Random::Seed(static_cast<uint32_t>(seed));
     else

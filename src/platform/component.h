@@ -6,11 +6,14 @@
 // Deactivating an object disables its components; destroying disables, then destroys. Trigger
 // and app hooks arrive only while the component is active and enabled.
 // A component owns its routines and its delayed and repeating calls: disabling or destroying it
-// stops them.
+// stops them. It also owns the event subscriptions it makes through SubscribeUntilDisable (dropped
+// at its next disable, after OnDisable) and SubscribeUntilDestroy (dropped at destroy, after
+// OnDestroy), so it never writes the matching unsubscribe.
 #pragma once
 #include <functional>
 #include <string>
 
+#include "platform/event.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
@@ -68,6 +71,17 @@ class Component : public Trackable {
     bool IsInvoking(const std::string& key) const;
     bool IsInvoking() const;
 
+    // Subscribes one of this component's methods to `event` until the component is next disabled
+    // (subscribe in OnCreate or OnEnable) or, for the second form, until it is destroyed.
+    template <class... A, class T, class... P>
+    void SubscribeUntilDisable(Event<A...>& event, void (T::*method)(P...)) {
+        untilDisable_.push_back(event.Listen(static_cast<T*>(this), method));
+    }
+    template <class... A, class T, class... P>
+    void SubscribeUntilDestroy(Event<A...>& event, void (T::*method)(P...)) {
+        untilDestroy_.push_back(event.Listen(static_cast<T*>(this), method));
+    }
+
   protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -86,6 +100,13 @@ class Component : public Trackable {
     friend class SceneObject;
     friend class PhysicsWorld;
 
+    // The runtime drops the subscriptions at disable (after OnDisable) and destroy.
+    void DropDisableSubscriptions() { untilDisable_.clear(); }
+    void DropAllSubscriptions() {
+        untilDisable_.clear();
+        untilDestroy_.clear();
+    }
+
     SceneObject* object_ = nullptr;
     bool enabled_ = true;       // own switch
     bool created_ = false;      // OnCreate has run
@@ -94,6 +115,8 @@ class Component : public Trackable {
     bool destroyed_ = false;
     bool startQueued_ = false;
     int updateIndex_ = -1;  // slot in the runtime's update list while enabled
+    std::vector<Subscription> untilDisable_;
+    std::vector<Subscription> untilDestroy_;
 };
 
 }  // namespace platform

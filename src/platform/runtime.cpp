@@ -42,6 +42,7 @@ Runtime::~Runtime() {
 void Runtime::Reset() {
     Runtime& rt = Get();
     rt.ClearAll();
+    EventBase::ClearAllEvents();
     Time::Reset();
     for (size_t i = 0; i < systems().size(); ++i)
         if (auto& s = systems()[i]; s.reset) s.reset();
@@ -174,6 +175,7 @@ void Runtime::DestroyTrees(const std::vector<SceneObject*>& tops) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
             if (c->created_) c->OnDestroy();
+            c->DropAllSubscriptions();
         }
     }
     for (SceneObject* t : marked) {
@@ -192,6 +194,7 @@ void Runtime::DestroyComponentNow(Component* c) {
     DisableComponent(c);
     c->destroyed_ = true;
     if (c->created_) c->OnDestroy();
+    c->DropAllSubscriptions();
     SceneObject* o = c->object_;
     auto& list = o->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -323,6 +326,7 @@ void Runtime::DisableComponent(Component* c) {
     }
     c->updateIndex_ = -1;
     c->OnDisable();
+    c->DropDisableSubscriptions();
     StopRoutines(c);
     CancelCalls(c, nullptr, 0);
 }

@@ -43,8 +43,7 @@ class FarmTest : public testing_support::RuntimeTest {
         DataFolder::SetPath(dir_.string());
         ResetStores();
         content::RegisterScenes();
-        HomeUIManager::OnPlayLevel.Subscribe(&NotePlayLevel);
-        HomeUIManager::OnCameraTransitionToNextLevelStart.Subscribe(&NoteTransition);
+        NoteNavigation();
         played().clear();
         ads_ = std::make_shared<FakeAdNetwork>();  // no ad ever loads: no interstitial
         AdNetwork::Use(ads_);
@@ -62,6 +61,18 @@ class FarmTest : public testing_support::RuntimeTest {
         CoinManager::ResetForTests();
         DailyCountDown::ResetForTests();
         TapDetector::enabled = true;  // process-wide, switched off while a sale panel is open
+    }
+    // A fresh runtime within one test: Runtime::Reset clears every event, so the notes of the
+    // farm's navigation are subscribed again.
+    static void Restart() {
+        Runtime::Reset();
+        ResetStores();
+        content::RegisterScenes();
+        NoteNavigation();
+    }
+    static void NoteNavigation() {
+        HomeUIManager::OnPlayLevel.Subscribe(&NotePlayLevel);
+        HomeUIManager::OnCameraTransitionToNextLevelStart.Subscribe(&NoteTransition);
     }
     static std::vector<std::string>& played() {
         static std::vector<std::string> list;

@@ -101,9 +101,7 @@ TEST_F(FarmTest, TutorialRunsToItsEndAndNeverShowsAgain) {
     // After a restart from the save the tutorial stays away and every building reacts.
     const int coinsAtQuit = CoinManager::numCoins;
     rt().AppQuit();
-    Runtime::Reset();
-    ResetStores();
-    content::RegisterScenes();
+    Restart();
     ASSERT_TRUE(rt().LoadSceneNow("SCE_Boot"));
     RunSeconds(1.5f);
     EXPECT_EQ(rt().activeScene(), "SCE_Home");
@@ -146,9 +144,7 @@ TEST_F(FarmTest, UnlockBuildingPanelShowsPriceOrComingSoon) {
         // The close control closes it; then the farm takes taps again.
         Script(
             "tap UnlockBuildingPanel/CloseButton\nframes 2\nexpect-inactive UnlockBuildingPanel\n");
-        Runtime::Reset();
-        ResetStores();
-        content::RegisterScenes();
+        Restart();
     }
 }
 

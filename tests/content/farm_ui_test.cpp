@@ -82,9 +82,7 @@ TEST_F(FarmUI, ObjectivePanelShowsItsObjectivesState) {
         if (*c.levelText) {
             EXPECT_EQ(Widget<Text>(b + "/LevelText")->text, c.levelText);
         }
-        Runtime::Reset();
-        ResetStores();
-        content::RegisterScenes();
+        Restart();
     }
 }
 
@@ -132,9 +130,7 @@ TEST_F(FarmUI, BuildingTapStartsOnlyAFreshObjective) {
             RunSeconds(0.2f);
             EXPECT_EQ(rt().activeScene(), "SCE_Level4");
         }
-        Runtime::Reset();
-        ResetStores();
-        content::RegisterScenes();
+        Restart();
     }
 }
 
@@ -163,9 +159,7 @@ TEST_F(FarmUI, UnlockLevelBuysWithCoinsAndOnlyAtTutorialStepThree) {
         EXPECT_EQ(played(), c.buys
                                 ? (std::vector<std::string>{"play 1", "transition DeliveryTruck"})
                                 : std::vector<std::string>{});
-        Runtime::Reset();
-        ResetStores();
-        content::RegisterScenes();
+        Restart();
     }
 }
 

@@ -41,7 +41,6 @@ class FillTheMilk : public testing_support::RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
         level_test::ResetStatics();
-        milk_testing::ClearMilkEvents();
         dir_ = level_test::UseFreshDataFolder();
         content::RegisterScenes();
         ads_ = std::make_shared<FakeAdNetwork>();
@@ -58,7 +57,6 @@ class FillTheMilk : public testing_support::RuntimeTest {
         RuntimeTest::TearDown();
         Log::SetSink(previousSink_);
         AdNetwork::Use(nullptr);
-        milk_testing::ClearMilkEvents();
         level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }

@@ -121,3 +121,96 @@ TEST_F(EventTest, DestroyedReceiverIsNeverCalled) {
     ev.Raise(2);
     EXPECT_EQ(g_heard, (V{"Gone1"}));
 }
+
+namespace {
+Event<int> g_static;  // a process-wide event, as game classes declare them
+
+// Subscribes at creation: one entry dropped at its next disable, one kept until destroyed.
+class ScopedListener : public Component {
+  public:
+    void OnCreate() override {
+        SubscribeUntilDisable(g_static, &ScopedListener::UntilDisable);
+        SubscribeUntilDestroy(g_static, &ScopedListener::UntilDestroy);
+    }
+    void UntilDisable(int v) { g_heard.push_back(name() + "-disable" + std::to_string(v)); }
+    void UntilDestroy(int v) { g_heard.push_back(name() + "-destroy" + std::to_string(v)); }
+};
+
+// Destroys `victim` when it hears the event; subscribed before it.
+class Destroyer : public Component {
+  public:
+    SceneObject* victim = nullptr;
+    void OnCreate() override { SubscribeUntilDestroy(g_static, &Destroyer::Heard); }
+    void Heard(int) { Runtime::Get().DestroyImmediate(victim); }
+};
+}  // namespace
+
+TEST_F(EventTest, ScopedSubscriptionsDropAtDisableAndAtDestroy) {
+    SceneObject* o = rt().CreateObject("L");
+    o->AddComponent<ScopedListener>();
+    EXPECT_EQ(g_static.Count(), 2);
+    g_static.Raise(1);
+    o->SetActive(false);
+    EXPECT_EQ(g_static.Count(), 1);  // the disable one is gone, the destroy one stays
+    g_static.Raise(2);
+    o->SetActive(true);  // not subscribed again: it subscribed at creation only
+    g_static.Raise(3);
+    rt().DestroyImmediate(o);
+    EXPECT_EQ(g_static.Count(), 0);  // removed, not only skipped
+    g_static.Raise(4);
+    EXPECT_EQ(g_heard, (V{"L-disable1", "L-destroy1", "L-destroy2", "L-destroy3"}));
+}
+
+TEST_F(EventTest, SubscriberDestroyedDuringARaiseIsNotCalled) {
+    SceneObject* victim = rt().CreateObject("Victim");
+    SceneObject* killer = rt().CreateObject("Killer");
+    killer->AddComponent<Destroyer>()->victim = victim;  // subscribed first, so raised first
+    victim->AddComponent<ScopedListener>();
+    g_static.Raise(1);
+    EXPECT_TRUE(g_heard.empty());
+    EXPECT_EQ(g_static.Count(), 1);  // only the destroyer's entry is left
+}
+
+TEST_F(EventTest, ResetClearsEveryEventAndEmptiesItsSubscriptions) {
+    Listener a{"a"};
+    g_static.Subscribe(&a, &Listener::Heard);
+    Subscription s = ev.Listen(&a, &Listener::Heard);
+    Runtime::Reset();
+    EXPECT_TRUE(g_static.Empty());
+    EXPECT_TRUE(ev.Empty());
+    EXPECT_FALSE(s.active());
+    ev.Subscribe(&a, &Listener::Heard);
+    s.Reset();  // empty: removes nothing that came later
+    ev.Raise(1);
+    EXPECT_EQ(g_heard, (V{"a1"}));
+}
+
+TEST_F(EventTest, SubscriptionRemovesExactlyItsEntryAndMoves) {
+    Listener a{"a"};
+    Subscription first = ev.Listen(&a, &Listener::Heard);
+    ev.Subscribe(&a, &Listener::Heard);  // an equal plain entry after it
+    Subscription moved = std::move(first);
+    EXPECT_FALSE(first.active());  // NOLINT(bugprone-use-after-move): moved-from is empty
+    ev.Raise(1);
+    moved.Reset();
+    ev.Raise(2);
+    EXPECT_EQ(g_heard, (V{"a1", "a1", "a2"}));
+    {
+        Subscription scoped = ev.Listen(&FreeListener);
+        ev.Raise(3);
+    }
+    ev.Raise(4);
+    EXPECT_EQ(g_heard, (V{"a1", "a1", "a2", "a3", "free3", "a4"}));
+}
+
+TEST_F(EventTest, SubscriptionOutlivingItsEventIsSafe) {
+    Listener a{"a"};
+    Subscription s;
+    {
+        Event<int> shortLived;
+        s = shortLived.Listen(&a, &Listener::Heard);
+        EXPECT_TRUE(s.active());
+    }
+    EXPECT_FALSE(s.active());
+    s.Reset();
+}

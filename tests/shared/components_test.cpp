@@ -24,19 +24,6 @@ using namespace platform;
 namespace {
 class ComponentsTest : public testing_support::RuntimeTest {
   protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        ClearEvents();
-    }
-    void TearDown() override {
-        ClearEvents();
-        RuntimeTest::TearDown();
-    }
-    static void ClearEvents() {
-        UIManager::OnLevelStarted.Clear();
-        UIManager::OnLevelFinished.Clear();
-        UIManager::OnLevelReset.Clear();
-    }
     // Degrees between the object's local rotation and `expected`.
     static float AngleFrom(const SceneObject* o, const Quat& expected) {
         const float d = std::fabs(glm::dot(o->transform().localRotation(), expected));

@@ -46,13 +46,10 @@ class CoinManager : public platform::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
   private:
     void HandlePurchase(int price);
     void HomeCollectCoins(int amount, GameplayObjective* objective);
     void StartCollectCoinsAnim(int amount, GameplayObjective* objective);
     void EndCollectCoinsAnim();
-    void Listen(bool on);
-    bool listening_ = false;
 };

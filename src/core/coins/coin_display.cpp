@@ -13,37 +13,19 @@
 void CoinManager::OnCreate() {
     text = GetComponentInChildren<platform::Text>();
     if (CollectCoins* display = collectCoins.get()) display->gameObject()->SetActive(false);
-    Listen(true);
+    // Heard until first disabled.
+    SubscribeUntilDisable(UnlockLevelPanel::OnLevelPurchased, &CoinManager::HandlePurchase);
+    SubscribeUntilDisable(UnlockBuildingPanel::OnBuildingUnlockedPaid,
+                          &CoinManager::HandlePurchase);
+    SubscribeUntilDisable(UpgradeVehiclePanel::OnVehicleUpgradePurchased,
+                          &CoinManager::HandlePurchase);
+    SubscribeUntilDisable(ObjectiveInfoUI::OnCollectCoins, &CoinManager::HomeCollectCoins);
+    SubscribeUntilDisable(NextLevelButton::OnCollectCoinStart, &CoinManager::StartCollectCoinsAnim);
+    SubscribeUntilDisable(CollectCoins::OnCollectCoinsAnimEnd, &CoinManager::EndCollectCoinsAnim);
 }
 
 void CoinManager::OnStart() {
     UpdateText();
-}
-
-void CoinManager::OnDisable() {
-    Listen(false);
-}
-
-void CoinManager::Listen(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
-    if (on) {
-        UnlockLevelPanel::OnLevelPurchased.Subscribe(this, &CoinManager::HandlePurchase);
-        UnlockBuildingPanel::OnBuildingUnlockedPaid.Subscribe(this, &CoinManager::HandlePurchase);
-        UpgradeVehiclePanel::OnVehicleUpgradePurchased.Subscribe(this,
-                                                                 &CoinManager::HandlePurchase);
-        ObjectiveInfoUI::OnCollectCoins.Subscribe(this, &CoinManager::HomeCollectCoins);
-        NextLevelButton::OnCollectCoinStart.Subscribe(this, &CoinManager::StartCollectCoinsAnim);
-        CollectCoins::OnCollectCoinsAnimEnd.Subscribe(this, &CoinManager::EndCollectCoinsAnim);
-    } else {
-        UnlockLevelPanel::OnLevelPurchased.Unsubscribe(this, &CoinManager::HandlePurchase);
-        UnlockBuildingPanel::OnBuildingUnlockedPaid.Unsubscribe(this, &CoinManager::HandlePurchase);
-        UpgradeVehiclePanel::OnVehicleUpgradePurchased.Unsubscribe(this,
-                                                                   &CoinManager::HandlePurchase);
-        ObjectiveInfoUI::OnCollectCoins.Unsubscribe(this, &CoinManager::HomeCollectCoins);
-        NextLevelButton::OnCollectCoinStart.Unsubscribe(this, &CoinManager::StartCollectCoinsAnim);
-        CollectCoins::OnCollectCoinsAnimEnd.Unsubscribe(this, &CoinManager::EndCollectCoinsAnim);
-    }
 }
 
 void CoinManager::UpdateText() {

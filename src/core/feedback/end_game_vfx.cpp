@@ -15,18 +15,10 @@
 using platform::Vec3;
 
 void EndGameVFX::OnCreate() {
-    UIManager::OnLevelFinished.Subscribe(this, &EndGameVFX::PlayVFX);
-    UIManager::OnLevelStarted.Subscribe(this, &EndGameVFX::RestartVFX);
-    UIManager::OnLevelReset.Subscribe(this, &EndGameVFX::RestartVFX);
-    listening_ = true;
-}
-
-void EndGameVFX::OnDisable() {
-    if (!listening_) return;
-    listening_ = false;
-    UIManager::OnLevelFinished.Unsubscribe(this, &EndGameVFX::PlayVFX);
-    UIManager::OnLevelStarted.Unsubscribe(this, &EndGameVFX::RestartVFX);
-    UIManager::OnLevelReset.Unsubscribe(this, &EndGameVFX::RestartVFX);
+    // Heard until first disabled.
+    SubscribeUntilDisable(UIManager::OnLevelFinished, &EndGameVFX::PlayVFX);
+    SubscribeUntilDisable(UIManager::OnLevelStarted, &EndGameVFX::RestartVFX);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &EndGameVFX::RestartVFX);
 }
 
 void EndGameVFX::PlayVFX() {

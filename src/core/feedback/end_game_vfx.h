@@ -37,8 +37,4 @@ class EndGameVFX : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
-
-  private:
-    bool listening_ = false;
 };

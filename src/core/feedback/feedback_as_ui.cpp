@@ -18,16 +18,9 @@ using platform::SceneObject;
 using platform::Vec3;
 
 void FeedbackAsUI::OnCreate() {
-    LevelManager::OnHit.Subscribe(this, &FeedbackAsUI::PlayHitVFX);
-    LevelManager::OnFail.Subscribe(this, &FeedbackAsUI::PlayFailVFX);
-    listening_ = true;
-}
-
-void FeedbackAsUI::OnDisable() {
-    if (!listening_) return;
-    listening_ = false;
-    LevelManager::OnHit.Unsubscribe(this, &FeedbackAsUI::PlayHitVFX);
-    LevelManager::OnFail.Unsubscribe(this, &FeedbackAsUI::PlayFailVFX);
+    // Heard until first disabled.
+    SubscribeUntilDisable(LevelManager::OnHit, &FeedbackAsUI::PlayHitVFX);
+    SubscribeUntilDisable(LevelManager::OnFail, &FeedbackAsUI::PlayFailVFX);
 }
 
 void FeedbackAsUI::PlayHitVFX() {

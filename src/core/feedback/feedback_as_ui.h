@@ -42,7 +42,6 @@ class FeedbackAsUI : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
 
   private:
     using Queue = std::deque<platform::Handle<platform::SceneObject>>;
@@ -53,5 +52,4 @@ class FeedbackAsUI : public platform::Component {
                                      Queue* queue);
 
     Queue hit_, fail_, text_;
-    bool listening_ = false;
 };

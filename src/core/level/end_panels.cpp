@@ -21,11 +21,7 @@ void ResetTimer::OnCreate() {
     // The indicator's spin takes as long as the countdown.
     if (Rotator* spin = GetComponent<Rotator>()) spin->SetTime(timerTime);
     // Kept while the panel is hidden and shown again; dropped when the countdown goes.
-    UIManager::OnLevelReset.Subscribe(this, &ResetTimer::StopCountDown);
-}
-
-void ResetTimer::OnDestroy() {
-    UIManager::OnLevelReset.Unsubscribe(this, &ResetTimer::StopCountDown);
+    SubscribeUntilDestroy(UIManager::OnLevelReset, &ResetTimer::StopCountDown);
 }
 
 void ResetTimer::StartCountdown() {

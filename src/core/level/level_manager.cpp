@@ -54,16 +54,9 @@ void LevelManager::OnCreate() {
     player_ = FindWithTag("Player");
     GameProgress::lastLevelWin = false;
 
-    UIManager::OnLevelStarted.Subscribe(this, &LevelManager::StartGame);
-    UIManager::OnLevelReset.Subscribe(this, &LevelManager::ResetLevel);
-    subscribed_ = true;
-}
-
-void LevelManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIManager::OnLevelStarted.Unsubscribe(this, &LevelManager::StartGame);
-    UIManager::OnLevelReset.Unsubscribe(this, &LevelManager::ResetLevel);
+    // Heard until the manager is first disabled.
+    SubscribeUntilDisable(UIManager::OnLevelStarted, &LevelManager::StartGame);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &LevelManager::ResetLevel);
 }
 
 void LevelManager::OnAppPause(bool) {

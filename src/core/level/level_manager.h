@@ -85,7 +85,6 @@ class LevelManager : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
 
@@ -104,5 +103,4 @@ class LevelManager : public platform::Component {
     int ammo_ = 0;
     float distanceToCamera_ = 0;
     platform::Handle<platform::SceneObject> player_;
-    bool subscribed_ = false;
 };

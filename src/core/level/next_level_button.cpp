@@ -31,14 +31,8 @@ void NextLevelButton::OnCreate() {
 
 void NextLevelButton::OnEnable() {
     if (!isRewarded) return;
-    AdManager::OnRewardedFinishClosed.Subscribe(this, &NextLevelButton::GetReward);
-    CollectCoins::OnCollectCoinsAnimEnd.Subscribe(this, &NextLevelButton::ReturnToFarmScene);
-}
-
-void NextLevelButton::OnDisable() {
-    if (!isRewarded) return;
-    AdManager::OnRewardedFinishClosed.Unsubscribe(this, &NextLevelButton::GetReward);
-    CollectCoins::OnCollectCoinsAnimEnd.Unsubscribe(this, &NextLevelButton::ReturnToFarmScene);
+    SubscribeUntilDisable(AdManager::OnRewardedFinishClosed, &NextLevelButton::GetReward);
+    SubscribeUntilDisable(CollectCoins::OnCollectCoinsAnimEnd, &NextLevelButton::ReturnToFarmScene);
 }
 
 void NextLevelButton::OnLoadLevel() {

@@ -40,5 +40,4 @@ class NextLevelButton : public platform::Component {
   protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 };

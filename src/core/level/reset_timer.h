@@ -18,7 +18,6 @@ class ResetTimer : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
   private:
     void StopCountDown();

@@ -14,11 +14,7 @@ constexpr float kBrimExtra = 0.05f;
 }  // namespace
 
 void FTM_Bottle::OnEnable() {
-    FTM_GrowWhenHolding::OnStartDecreaseWithSize.Subscribe(this, &FTM_Bottle::AnimateMilk);
-}
-
-void FTM_Bottle::OnDisable() {
-    FTM_GrowWhenHolding::OnStartDecreaseWithSize.Unsubscribe(this, &FTM_Bottle::AnimateMilk);
+    SubscribeUntilDisable(FTM_GrowWhenHolding::OnStartDecreaseWithSize, &FTM_Bottle::AnimateMilk);
 }
 
 void FTM_Bottle::ResetMilk() {

@@ -24,7 +24,6 @@ class FTM_Bottle : public platform::Component {
 
   protected:
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
     // The pour has ended with `relativeFill`, the pipe's relative growth at release.

@@ -20,8 +20,9 @@ void BottleManager::OnCreate() {
     registered_ = true;
     bottlePool = GetComponent<ObjectPooling>();
     if (!spawn && LevelManager::Instance) spawn = LevelManager::Instance->GetSpawn();
-    FTM_GrowWhenHolding::OnFinishedDecrease.Subscribe(this, &BottleManager::HandleFinishedDecrease);
-    subscribed_ = true;
+    // Heard until first disabled.
+    SubscribeUntilDisable(FTM_GrowWhenHolding::OnFinishedDecrease,
+                          &BottleManager::HandleFinishedDecrease);
 }
 
 void BottleManager::OnStart() {
@@ -34,13 +35,6 @@ void BottleManager::OnStart() {
     startPosAnim = p - platform::Vec3(spawnOffset, 0, 0);
     endPosAnim = p + platform::Vec3(spawnOffset, 0, 0);
     ChangeBottle();
-}
-
-void BottleManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    FTM_GrowWhenHolding::OnFinishedDecrease.Unsubscribe(this,
-                                                        &BottleManager::HandleFinishedDecrease);
 }
 
 void BottleManager::HandleFinishedDecrease(float) {

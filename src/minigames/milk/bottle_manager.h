@@ -56,7 +56,6 @@ class BottleManager : public platform::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
   private:
     // The pipe is back at rest: the next bottle comes (the pipe's size is not used).
@@ -67,5 +66,4 @@ class BottleManager : public platform::Component {
     float BottleSizeByDifficulty() const;
 
     bool registered_ = false;  // false for a second manager, which removes itself
-    bool subscribed_ = false;
 };

@@ -23,23 +23,13 @@ constexpr float kDrainDelay = 0.1f;
 
 void FTM_FillBar::OnCreate() {
     fillBar = GetComponent<platform::Slider>();
-    FTM_GrowWhenHolding::OnStartFill.Subscribe(this, &FTM_FillBar::StartFilling);
-    FTM_GrowWhenHolding::OnStartDecrease.Subscribe(this, &FTM_FillBar::StopFilling);
-    BottleManager::OnNewBottleReady.Subscribe(this, &FTM_FillBar::PlaceBand);
-    UIManager::OnLevelStarted.Subscribe(this, &FTM_FillBar::EnableBar);
-    UIManager::OnLevelFinished.Subscribe(this, &FTM_FillBar::HideBar);
-    subscribed_ = true;
+    // Heard while hidden too (the level start shows the bar), until destroyed.
+    SubscribeUntilDestroy(FTM_GrowWhenHolding::OnStartFill, &FTM_FillBar::StartFilling);
+    SubscribeUntilDestroy(FTM_GrowWhenHolding::OnStartDecrease, &FTM_FillBar::StopFilling);
+    SubscribeUntilDestroy(BottleManager::OnNewBottleReady, &FTM_FillBar::PlaceBand);
+    SubscribeUntilDestroy(UIManager::OnLevelStarted, &FTM_FillBar::EnableBar);
+    SubscribeUntilDestroy(UIManager::OnLevelFinished, &FTM_FillBar::HideBar);
     gameObject()->SetActive(false);
-}
-
-void FTM_FillBar::OnDestroy() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    FTM_GrowWhenHolding::OnStartFill.Unsubscribe(this, &FTM_FillBar::StartFilling);
-    FTM_GrowWhenHolding::OnStartDecrease.Unsubscribe(this, &FTM_FillBar::StopFilling);
-    BottleManager::OnNewBottleReady.Unsubscribe(this, &FTM_FillBar::PlaceBand);
-    UIManager::OnLevelStarted.Unsubscribe(this, &FTM_FillBar::EnableBar);
-    UIManager::OnLevelFinished.Unsubscribe(this, &FTM_FillBar::HideBar);
 }
 
 void FTM_FillBar::OnStart() {

@@ -42,7 +42,6 @@ class FTM_FillBar : public platform::Component {
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
   private:
     void StartFilling(float rate);
@@ -51,6 +50,4 @@ class FTM_FillBar : public platform::Component {
     void EnableBar();
     void HideBar();
     void Score(platform::Vec2 handleMin, platform::Vec2 handleMax);
-
-    bool subscribed_ = false;
 };

@@ -28,16 +28,9 @@ void LogNumber(float value) {
 void FTM_GrowWhenHolding::OnCreate() {
     initialSize = transform().localScale().x;
     fillVFX = GetComponent<FTM_PipeVFXController>();
-    HoldDetector::OnHoldStarted.Subscribe(this, &FTM_GrowWhenHolding::StartPour);
-    HoldDetector::OnHoldRealeased.Subscribe(this, &FTM_GrowWhenHolding::EndPour);
-    subscribed_ = true;
-}
-
-void FTM_GrowWhenHolding::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    HoldDetector::OnHoldStarted.Unsubscribe(this, &FTM_GrowWhenHolding::StartPour);
-    HoldDetector::OnHoldRealeased.Unsubscribe(this, &FTM_GrowWhenHolding::EndPour);
+    // Heard until first disabled.
+    SubscribeUntilDisable(HoldDetector::OnHoldStarted, &FTM_GrowWhenHolding::StartPour);
+    SubscribeUntilDisable(HoldDetector::OnHoldRealeased, &FTM_GrowWhenHolding::EndPour);
 }
 
 float FTM_GrowWhenHolding::GetRelativeSize() const {

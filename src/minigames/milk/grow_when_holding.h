@@ -42,13 +42,10 @@ class FTM_GrowWhenHolding : public platform::Component {
   protected:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
   private:
     void StartPour();
     void EndPour();
     void FinishShrinking();
     platform::Routine MilkVFXStopping();
-
-    bool subscribed_ = false;
 };

@@ -6,6 +6,8 @@
 #include "platform/data_folder.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/services/main_thread_queue.h"
+#include "platform/time.h"
 
 namespace platform {
 namespace {
@@ -73,9 +75,13 @@ void AnalyticsService::AddProgressionEvent(ProgressionStatus status, const std::
     event.names.push_back(name);
     if (!name2.empty() || !name3.empty()) event.names.push_back(name2);
     if (!name3.empty()) event.names.push_back(name3);
-    event.timeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+    // Wall-clock time, or the game's unscaled clock in a lockstep (scripted) run.
+    if (MainThreadQueue::lockstep())
+        event.timeMs = static_cast<int64_t>(static_cast<double>(Time::unscaledTime()) * 1000.0);
+    else
+        event.timeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
     Record(event);
 }
 

@@ -20,7 +20,7 @@ const char* ProgressionStatusName(ProgressionStatus status);
 struct ProgressionEvent {
     ProgressionStatus status = ProgressionStatus::Start;
     std::vector<std::string> names;  // the progression name, then any further parts
-    int64_t timeMs = 0;              // wall clock, milliseconds since the Unix epoch
+    int64_t timeMs = 0;  // wall clock, ms since the Unix epoch (lockstep runs: game clock, ms)
 };
 
 class AnalyticsService {

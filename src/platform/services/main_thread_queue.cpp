@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/services/service_thread.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,7 @@ struct State {
     std::vector<std::function<void()>> waiting;  // guarded by mutex
     std::vector<std::function<void()>> running;  // game thread only
     bool installed = false;                      // game thread only
+    bool lockstep = false;                       // game thread only
 };
 // Never destroyed: service threads may still post while the process shuts down.
 State& S() {
@@ -36,6 +38,7 @@ int MainThreadQueue::pending() {
 void MainThreadQueue::DrainNow() {
     State& s = S();
     if (!s.running.empty()) return;  // a drain is already running further up the stack
+    if (s.lockstep) ServiceThread::FlushAll();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.running.swap(s.waiting);
@@ -46,6 +49,13 @@ void MainThreadQueue::DrainNow() {
         if (work) work();
     }
     s.running.clear();
+}
+
+void MainThreadQueue::SetLockstep(bool on) {
+    S().lockstep = on;
+}
+bool MainThreadQueue::lockstep() {
+    return S().lockstep;
 }
 
 void MainThreadQueue::Install() {

@@ -1,10 +1,40 @@
 #include "platform/services/service_thread.h"
 
 namespace platform {
+namespace {
+// The live service threads, for FlushAll. Never destroyed: threads may outlive static teardown.
+struct Registry {
+    std::mutex mutex;
+    std::vector<ServiceThread*> threads;
+};
+Registry& Live() {
+    static auto* r = new Registry;
+    return *r;
+}
+}  // namespace
 
-ServiceThread::ServiceThread() : worker_([this] { Loop(); }) {}
+ServiceThread::ServiceThread() : worker_([this] { Loop(); }) {
+    std::lock_guard<std::mutex> lock(Live().mutex);
+    Live().threads.push_back(this);
+}
+
+void ServiceThread::FlushAll() {
+    // Held throughout, so no thread is destroyed while it is flushed; jobs never make or destroy
+    // service threads.
+    std::lock_guard<std::mutex> lock(Live().mutex);
+    for (ServiceThread* t : Live().threads) t->Flush();
+}
 
 ServiceThread::~ServiceThread() {
+    {
+        std::lock_guard<std::mutex> lock(Live().mutex);
+        auto& v = Live().threads;
+        for (size_t i = 0; i < v.size(); ++i)
+            if (v[i] == this) {
+                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +25,8 @@ class ServiceThread {
     // itself it returns at once (waiting there could never end).
     void Flush();
     std::thread::id id() const { return worker_.get_id(); }
+    // Flushes every live service thread (the game thread's lockstep drain).
+    static void FlushAll();
 
   private:
     void Loop();

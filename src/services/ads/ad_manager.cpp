@@ -27,14 +27,8 @@ void AdManager::OnCreate() {
         Log::Error("AdmobManager Singletone Error");
     else
         instance = this;
-    UIManager::OnLevelFinished.Subscribe(this, &AdManager::ShowInterstitial);
-    listening_ = true;
-}
-
-void AdManager::OnDisable() {
-    if (!listening_) return;
-    listening_ = false;
-    UIManager::OnLevelFinished.Unsubscribe(this, &AdManager::ShowInterstitial);
+    // Heard until first disabled.
+    SubscribeUntilDisable(UIManager::OnLevelFinished, &AdManager::ShowInterstitial);
 }
 
 void AdManager::OnStart() {

@@ -45,7 +45,6 @@ class AdManager : public platform::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
   private:
     void HandleAdLoaded();
@@ -63,5 +62,4 @@ class AdManager : public platform::Component {
 
     std::unique_ptr<platform::InterstitialAd> interstitial_;
     std::unique_ptr<platform::RewardedAd> rewarded_;
-    bool listening_ = false;
 };

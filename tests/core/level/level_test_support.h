@@ -20,20 +20,6 @@
 
 namespace level_test {
 
-inline void ClearLevelEvents() {
-    LevelManager::OnHit.Clear();
-    LevelManager::OnFail.Clear();
-    UIManager::OnLevelStarted.Clear();
-    UIManager::OnLevelFinished.Clear();
-    UIManager::OnLevelReset.Clear();
-    UIManager::OnLevelSuccesfullCompleted.Clear();
-    UIManager::OnLevelFailCompleted.Clear();
-    NextLevelButton::OnCollectCoinStart.Clear();
-    NextLevelButton::OnReturnToFarmScene.Clear();
-    CollectCoins::OnCollectCoinsAnimEnd.Clear();
-    AdManager::OnRewardedFinishClosed.Clear();
-}
-
 inline void ResetStatics() {
     GameProgress::ResetForTests();
     PersistentData::ResetForTests();
@@ -44,7 +30,6 @@ inline void ResetStatics() {
     UIManager::Instance.reset();
     AdManager::instance.reset();
     AdManager::levelCount = 0;
-    ClearLevelEvents();
 }
 
 // A data folder of the test's own, emptied first.

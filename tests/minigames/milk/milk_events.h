@@ -1,5 +1,5 @@
 // The process-wide events the Fill the Milk tests listen to or raise, and a counter to listen
-// with. Tests clear them in SetUp and TearDown (the events live as long as the process).
+// with. Runtime::Reset (the fixture's SetUp and TearDown) clears every event.
 #pragma once
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
@@ -19,21 +19,5 @@ struct Calls {
     }
     float last = 0;
 };
-
-inline void ClearMilkEvents() {
-    BottleManager::OnNewBottleSpawning.Clear();
-    BottleManager::OnNewBottleReady.Clear();
-    FTM_GrowWhenHolding::OnStartFill.Clear();
-    FTM_GrowWhenHolding::OnStartDecrease.Clear();
-    FTM_GrowWhenHolding::OnStartDecreaseWithSize.Clear();
-    FTM_GrowWhenHolding::OnFinishedDecrease.Clear();
-    HoldDetector::OnHoldStarted.Clear();
-    HoldDetector::OnHoldRealeased.Clear();
-    UIManager::OnLevelStarted.Clear();
-    UIManager::OnLevelFinished.Clear();
-    UIManager::OnLevelReset.Clear();
-    LevelManager::OnHit.Clear();
-    LevelManager::OnFail.Clear();
-}
 
 }  // namespace milk_testing

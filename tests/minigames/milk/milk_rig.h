@@ -38,7 +38,6 @@ class MilkTest : public testing_support::RuntimeTest {
         RuntimeTest::SetUp();
         GameProgress::ResetForTests();
         LevelManager::timesLevelCompleted = 0;
-        ClearMilkEvents();
         spawning = ready = fills = finished = hits = fails = Calls{};
         finishedBefore_ = 0;
         BottleManager::OnNewBottleSpawning.Subscribe(&spawning, &Calls::Hit);
@@ -49,7 +48,6 @@ class MilkTest : public testing_support::RuntimeTest {
         LevelManager::OnFail.Subscribe(&fails, &Calls::Hit);
     }
     void TearDown() override {
-        ClearMilkEvents();
         RuntimeTest::TearDown();
         LevelManager::timesLevelCompleted = 0;
     }

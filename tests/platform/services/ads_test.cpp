@@ -2,6 +2,7 @@
 // thread, handed over through the main-thread queue, run on the game thread at the next drain.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "platform/services/fake_ads.h"
 #include "platform/services/house_ads.h"
 #include "platform/services/main_thread_queue.h"
+#include "platform/services/service_thread.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -175,3 +177,19 @@ TEST_F(Ads, FailedLoadingNotifiesWithAMessage) {
 }
 
 }  // namespace
+
+// In lockstep a drain waits for every service thread, so work a slow service thread hands over
+// arrives at the next frame's drain, never later, however long the thread takes.
+TEST(ServiceLockstep, DrainWaitsForEveryServiceThread) {
+    MainThreadQueue::Install();
+    MainThreadQueue::SetLockstep(true);
+    ServiceThread slow;
+    int delivered = 0;
+    slow.Run([&delivered] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        MainThreadQueue::Post([&delivered] { ++delivered; });
+    });
+    Runtime::Get().Frame(testing_support::kFrame);
+    EXPECT_EQ(delivered, 1);
+    MainThreadQueue::SetLockstep(false);
+}
