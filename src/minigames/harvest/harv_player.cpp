@@ -9,16 +9,8 @@
 #include "shared/vfx_controller.h"
 
 void HARV_PlayerController::OnCreate() {
-    SwipeDetector::OnSwipe.Subscribe(this, &HARV_PlayerController::MovePlayer);
-    UIManager::OnLevelReset.Subscribe(this, &HARV_PlayerController::ResetPlayer);
-    subscribed_ = true;
-}
-
-void HARV_PlayerController::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    SwipeDetector::OnSwipe.Unsubscribe(this, &HARV_PlayerController::MovePlayer);
-    UIManager::OnLevelReset.Unsubscribe(this, &HARV_PlayerController::ResetPlayer);
+    SubscribeUntilDisable(SwipeDetector::OnSwipe, &HARV_PlayerController::MovePlayer);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &HARV_PlayerController::ResetPlayer);
 }
 
 void HARV_PlayerController::MovePlayer(SwipeData swipeData) {

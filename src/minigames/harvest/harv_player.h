@@ -24,10 +24,6 @@ class HARV_PlayerController : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
-
-  private:
-    bool subscribed_ = false;
 };
 
 class HARV_PlayerCollisionHandler : public platform::Component {

@@ -4,8 +4,7 @@
 
 void HARV_TileManager::OnCreate() {
     ReserveTiles();
-    UIManager::OnLevelReset.Subscribe(static_cast<Streamer*>(this), &Streamer::ResetTiles);
-    subscribed_ = true;
+    SubscribeUntilDisable(UIManager::OnLevelReset, &Streamer::ResetTiles);
 }
 
 void HARV_TileManager::OnStart() {
@@ -16,10 +15,4 @@ void HARV_TileManager::OnStart() {
 void HARV_TileManager::OnUpdate() {
     LevelManager* level = LevelManager::Instance.get();
     if (level && level->IsLevelStarted()) MoveTiles();
-}
-
-void HARV_TileManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIManager::OnLevelReset.Unsubscribe(static_cast<Streamer*>(this), &Streamer::ResetTiles);
 }

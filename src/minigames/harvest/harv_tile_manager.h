@@ -14,13 +14,9 @@ class HARV_TileManager : public FieldTileStreamer<HARV_LineManager, ObjectPoolin
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     void FillNewTile(HARV_LineManager& tile) override { tile.GenerateNewLines(); }
     // A tile going back keeps its new lines, hidden, until it is laid again.
     void RefillReturningTile(HARV_LineManager& tile) override { tile.GenerateNewLines(); }
     platform::Vec3 FieldOrigin() const override { return platform::Vec3(0); }
-
-  private:
-    bool subscribed_ = false;
 };

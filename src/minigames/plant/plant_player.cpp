@@ -24,20 +24,10 @@ platform::Template PLANT_PlayerVisuals::SelectVegetablePrefab() const {
 
 void PLANT_PlayerPlant::OnCreate() {
     visuals = GetComponent<PLANT_PlayerVisuals>();
-    UIManager::OnLevelStarted.Subscribe(this, &PLANT_PlayerPlant::SetUpPlants);
-    UIManager::OnLevelReset.Subscribe(this, &PLANT_PlayerPlant::ResetPlanting);
-    HoldDetector::OnHoldStarted.Subscribe(this, &PLANT_PlayerPlant::PlayerHolding);
-    HoldDetector::OnHoldRealeased.Subscribe(this, &PLANT_PlayerPlant::PlayerRelease);
-    subscribed_ = true;
-}
-
-void PLANT_PlayerPlant::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIManager::OnLevelStarted.Unsubscribe(this, &PLANT_PlayerPlant::SetUpPlants);
-    UIManager::OnLevelReset.Unsubscribe(this, &PLANT_PlayerPlant::ResetPlanting);
-    HoldDetector::OnHoldStarted.Unsubscribe(this, &PLANT_PlayerPlant::PlayerHolding);
-    HoldDetector::OnHoldRealeased.Unsubscribe(this, &PLANT_PlayerPlant::PlayerRelease);
+    SubscribeUntilDisable(UIManager::OnLevelStarted, &PLANT_PlayerPlant::SetUpPlants);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &PLANT_PlayerPlant::ResetPlanting);
+    SubscribeUntilDisable(HoldDetector::OnHoldStarted, &PLANT_PlayerPlant::PlayerHolding);
+    SubscribeUntilDisable(HoldDetector::OnHoldRealeased, &PLANT_PlayerPlant::PlayerRelease);
 }
 
 // The pool is made once, at the first start. A later start (after a retry) keeps it: vegetables
@@ -113,18 +103,10 @@ void PLANT_PlayerPlant::OnTriggerExit(platform::Collider& other) {
 void PLANT_PlayerVFXController::OnCreate() {
     for (platform::ParticleSystem* ps : GetComponentsInChildren<platform::ParticleSystem>(true))
         vfxs.emplace_back(ps);
-    HoldDetector::OnHoldStarted.Subscribe(this, &PLANT_PlayerVFXController::PlayPlantingVFX);
-    HoldDetector::OnHoldRealeased.Subscribe(this, &PLANT_PlayerVFXController::StopPlantingVFX);
-    UIManager::OnLevelFinished.Subscribe(this, &PLANT_PlayerVFXController::ResetVFX);
-    subscribed_ = true;
-}
-
-void PLANT_PlayerVFXController::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    HoldDetector::OnHoldStarted.Unsubscribe(this, &PLANT_PlayerVFXController::PlayPlantingVFX);
-    HoldDetector::OnHoldRealeased.Unsubscribe(this, &PLANT_PlayerVFXController::StopPlantingVFX);
-    UIManager::OnLevelFinished.Unsubscribe(this, &PLANT_PlayerVFXController::ResetVFX);
+    SubscribeUntilDisable(HoldDetector::OnHoldStarted, &PLANT_PlayerVFXController::PlayPlantingVFX);
+    SubscribeUntilDisable(HoldDetector::OnHoldRealeased,
+                          &PLANT_PlayerVFXController::StopPlantingVFX);
+    SubscribeUntilDisable(UIManager::OnLevelFinished, &PLANT_PlayerVFXController::ResetVFX);
 }
 
 void PLANT_PlayerVFXController::PlayPlantingVFX() {
@@ -138,14 +120,7 @@ void PLANT_PlayerVFXController::StopPlantingVFX() {
 }
 
 void PLANT_PlayerController::OnCreate() {
-    UIManager::OnLevelReset.Subscribe(this, &PLANT_PlayerController::ResetPlayer);
-    subscribed_ = true;
-}
-
-void PLANT_PlayerController::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIManager::OnLevelReset.Unsubscribe(this, &PLANT_PlayerController::ResetPlayer);
+    SubscribeUntilDisable(UIManager::OnLevelReset, &PLANT_PlayerController::ResetPlayer);
 }
 
 void PLANT_PlayerController::ResetPlayer() {

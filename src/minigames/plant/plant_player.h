@@ -59,12 +59,8 @@ class PLANT_PlayerPlant : public platform::Component {
   protected:
     void OnCreate() override;
     void OnUpdate() override;
-    void OnDisable() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
-
-  private:
-    bool subscribed_ = false;
 };
 
 class PLANT_PlayerVFXController : public platform::Component {
@@ -78,10 +74,6 @@ class PLANT_PlayerVFXController : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
-
-  private:
-    bool subscribed_ = false;
 };
 
 class PLANT_PlayerController : public platform::Component {
@@ -91,8 +83,4 @@ class PLANT_PlayerController : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
-
-  private:
-    bool subscribed_ = false;
 };

@@ -6,8 +6,7 @@ void PLANT_TileManager::OnCreate() {
     ReserveTiles();
     tilePool = GetComponent<ObjectPoolingRandomPrefab>();
     lastTileEndPos = FieldOrigin();
-    UIManager::OnLevelReset.Subscribe(static_cast<Streamer*>(this), &Streamer::ResetTiles);
-    subscribed_ = true;
+    SubscribeUntilDisable(UIManager::OnLevelReset, &Streamer::ResetTiles);
 }
 
 void PLANT_TileManager::OnStart() {
@@ -18,12 +17,6 @@ void PLANT_TileManager::OnStart() {
 void PLANT_TileManager::OnUpdate() {
     const LevelManager* level = LevelManager::Instance.get();
     if (level && level->LevelState() == LevelState::levelStarted) MoveTiles();
-}
-
-void PLANT_TileManager::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    UIManager::OnLevelReset.Unsubscribe(static_cast<Streamer*>(this), &Streamer::ResetTiles);
 }
 
 platform::Vec3 PLANT_TileManager::FieldOrigin() const {

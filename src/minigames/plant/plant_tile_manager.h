@@ -20,13 +20,9 @@ class PLANT_TileManager : public FieldTileStreamer<PLANT_LineManager, ObjectPool
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     // A tile's old strips and vegetables go back and new strips are placed.
     void FillNewTile(PLANT_LineManager& tile) override { tile.ResetTile(); }
     void RefillReturningTile(PLANT_LineManager& tile) override { tile.ResetTile(); }
     platform::Vec3 FieldOrigin() const override;
-
-  private:
-    bool subscribed_ = false;
 };

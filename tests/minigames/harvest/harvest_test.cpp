@@ -49,9 +49,6 @@ class HarvestField : public testing_support::RuntimeTest {
         GameProgress::ResetForTests();
         LevelManager::timesLevelCompleted = 0;
         LevelManager::Instance.reset();
-        UIManager::OnLevelStarted.Clear();
-        UIManager::OnLevelReset.Clear();
-        SwipeDetector::OnSwipe.Clear();
         previous_ = Log::SetSink([this](LogLevel level, const std::string& text) {
             // The bare level has no objective being played; it says so.
             if (level != LogLevel::Info && text.rfind("LevelManager:", 0) != 0)
@@ -62,9 +59,6 @@ class HarvestField : public testing_support::RuntimeTest {
         RuntimeTest::TearDown();
         Log::SetSink(previous_);
         LevelManager::timesLevelCompleted = 0;
-        UIManager::OnLevelStarted.Clear();
-        UIManager::OnLevelReset.Clear();
-        SwipeDetector::OnSwipe.Clear();
     }
 
     // A level with the machine at the origin and a field of `tiles` tiles with big line pools.
