@@ -40,6 +40,10 @@ void PLANT_PlayerPlant::SetUpPlants() {
     if (visuals) pool->ObjectPrefab = visuals->objectToPlant;
     pool->amountToPool = kVegetablesInPool;
     pool->Spawn();
+    // Each vegetable gets its one PLANT_Flowers record now, with its full scale, so that a drop
+    // only re-arms it and planting allocates nothing.
+    for (const auto& v : pool->Objects())
+        if (v && !v->GetComponent<PLANT_Flowers>()) v->AddComponent<PLANT_Flowers>();
 }
 
 void PLANT_PlayerPlant::ResetPlanting() {
@@ -64,8 +68,8 @@ void PLANT_PlayerPlant::Plant() {
     const platform::Vec3 at = transform().position();
     vegetable->transform().SetPosition({at.x, tile->transform().position().y, at.z});
     vegetable->transform().SetParent(tile, true);
-    // One record per vegetable for life: the first drop attaches it (recording the full scale),
-    // later drops squash it again.
+    // One record per vegetable for life, attached when the pool was made (recording the full
+    // scale); each drop squashes it again.
     PLANT_Flowers* flowers = vegetable->GetComponent<PLANT_Flowers>();
     if (flowers)
         flowers->Squash();
