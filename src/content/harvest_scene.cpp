@@ -49,8 +49,8 @@ using field::MeshObject;
 using field::Translate;
 using platform::Handle;
 using platform::Mesh;
-using platform::MeshHandle;
 using platform::Meshes;
+using platform::MeshHandle;
 using platform::Runtime;
 using platform::SceneObject;
 using platform::Vec3;
@@ -107,8 +107,10 @@ MeshHandle RockMesh() {
 MeshHandle HayBaleMesh() {
     Mesh m;
     m.Append(Mesh::Cylinder(0.95f, 2.2f, 10, kHay), field::RotateZ(90));
-    m.Append(Mesh::Cylinder(0.97f, 0.15f, 10, kHayBand), Translate({-0.5f, 0, 0}) * field::RotateZ(90));
-    m.Append(Mesh::Cylinder(0.97f, 0.15f, 10, kHayBand), Translate({0.5f, 0, 0}) * field::RotateZ(90));
+    m.Append(Mesh::Cylinder(0.97f, 0.15f, 10, kHayBand),
+             Translate({-0.5f, 0, 0}) * field::RotateZ(90));
+    m.Append(Mesh::Cylinder(0.97f, 0.15f, 10, kHayBand),
+             Translate({0.5f, 0, 0}) * field::RotateZ(90));
     return Meshes::Add(std::move(m.Named("HarvestHayBale")));
 }
 
@@ -134,7 +136,8 @@ MeshHandle MachineMesh() {
                  Translate({x, 0.4f, 0.6f}) * field::RotateZ(90));
     }
     m.Append(Mesh::Box({3.0f, 0.25f, 0.6f}, kMachineDark), Translate({0, 0.35f, 1.3f}));
-    m.Append(Mesh::Cylinder(0.35f, 2.9f, 8, kMachineRed), Translate({0, 0.8f, 1.35f}) * field::RotateZ(90));
+    m.Append(Mesh::Cylinder(0.35f, 2.9f, 8, kMachineRed),
+             Translate({0, 0.8f, 1.35f}) * field::RotateZ(90));
     return Meshes::Add(std::move(m.Named("HarvestMachine")));
 }
 
@@ -176,8 +179,7 @@ platform::Template TileTemplate(ObjectPooling* wheatPool, ObjectPooling* obstacl
     return {"FieldTile", [ground, wheat, obstacles](SceneObject* parent) {
                 Runtime& rt = Runtime::Get();
                 SceneObject* tile = rt.CreateObject("FieldTile", parent);
-                MeshObject("Stubble", tile, ground,
-                           Vec3(0, 0, HARV_LineManager::tileLenght / 2));
+                MeshObject("Stubble", tile, ground, Vec3(0, 0, HARV_LineManager::tileLenght / 2));
                 SceneObject* end = rt.CreateObject("EndTilePos", tile);
                 end->transform().SetLocalPosition(Vec3(0, 0, HARV_LineManager::tileLenght));
                 auto* lines = tile->AddComponent<HARV_LineManager>();

@@ -40,8 +40,8 @@ namespace {
 using field::MeshObject;
 using field::Translate;
 using platform::Mesh;
-using platform::MeshHandle;
 using platform::Meshes;
+using platform::MeshHandle;
 using platform::Runtime;
 using platform::SceneObject;
 using platform::Vec3;
@@ -151,8 +151,8 @@ std::vector<platform::Template> Vegetables() {
     Mesh carrot = Mesh().Append(Mesh::Cone(0.18f, 0.5f, 7, {0.95f, 0.50f, 0.12f, 1}),
                                 Translate({0, 0.25f, 0}) * field::RotateX(180));
     carrot.Append(Mesh::Cone(0.12f, 0.3f, 5, kLeaf), Translate({0, 0.62f, 0}));
-    Mesh cabbage = Mesh().Append(Mesh::Sphere(0.3f, 8, 4, {0.55f, 0.80f, 0.35f, 1}),
-                                 Translate({0, 0.3f, 0}));
+    Mesh cabbage =
+        Mesh().Append(Mesh::Sphere(0.3f, 8, 4, {0.55f, 0.80f, 0.35f, 1}), Translate({0, 0.3f, 0}));
     cabbage.Append(Mesh::Sphere(0.2f, 6, 3, {0.75f, 0.90f, 0.55f, 1}), Translate({0, 0.45f, 0}));
     Mesh pumpkin = Mesh().Append(Mesh::Sphere(0.32f, 9, 4, {0.95f, 0.58f, 0.15f, 1}),
                                  Translate({0, 0.28f, 0}));
@@ -168,9 +168,12 @@ MeshHandle TractorMesh() {
     m.Append(Mesh::Box({1.4f, 0.9f, 2.4f}, kTractor), Translate({0, 1.0f, 2.4f}));
     m.Append(Mesh::Box({1.2f, 1.0f, 1.1f}, {0.75f, 0.90f, 0.98f, 1}), Translate({0, 1.9f, 1.9f}));
     for (float x : {-0.95f, 0.95f}) {
-        m.Append(Mesh::Cylinder(0.75f, 0.45f, 12, kTyre), Translate({x, 0.75f, 1.6f}) * field::RotateZ(90));
-        m.Append(Mesh::Cylinder(0.35f, 0.47f, 8, kRim), Translate({x, 0.75f, 1.6f}) * field::RotateZ(90));
-        m.Append(Mesh::Cylinder(0.45f, 0.35f, 10, kTyre), Translate({x, 0.45f, 3.3f}) * field::RotateZ(90));
+        m.Append(Mesh::Cylinder(0.75f, 0.45f, 12, kTyre),
+                 Translate({x, 0.75f, 1.6f}) * field::RotateZ(90));
+        m.Append(Mesh::Cylinder(0.35f, 0.47f, 8, kRim),
+                 Translate({x, 0.75f, 1.6f}) * field::RotateZ(90));
+        m.Append(Mesh::Cylinder(0.45f, 0.35f, 10, kTyre),
+                 Translate({x, 0.45f, 3.3f}) * field::RotateZ(90));
     }
     m.Append(Mesh::Box({0.2f, 0.2f, 1.0f}, kTyre), Translate({0, 0.6f, 0.8f}));
     m.Append(Mesh::Box({1.6f, 0.5f, 0.5f}, {0.80f, 0.20f, 0.15f, 1}), Translate({0, 0.6f, 0.2f}));
@@ -240,7 +243,8 @@ void BuildPlantScene() {
     SceneObject* ground = rt.CreateObject("TileManager");
     auto* tilePool = ground->AddComponent<ObjectPoolingRandomPrefab>();
     const MeshHandle strip = StripMesh();
-    for (const TileLook& look : kLooks) tilePool->ObjectPrefabs.push_back(TileTemplate(look, strip));
+    for (const TileLook& look : kLooks)
+        tilePool->ObjectPrefabs.push_back(TileTemplate(look, strip));
     tilePool->amountToPool = kTileCopies;
     auto* tiles = ground->AddComponent<PLANT_TileManager>();
     tiles->tileRemovePos = removeAt;

@@ -34,12 +34,12 @@ class FieldLevelTest : public testing_support::RuntimeTest {
         ads_ = std::make_shared<platform::FakeAdNetwork>();
         platform::AdNetwork::Use(ads_);
         platform::Input::Install();
-        previousSink_ = platform::Log::SetSink([this](platform::LogLevel level,
-                                                      const std::string& text) {
-            runner_.NoteLogLine(text);
-            if (level == platform::LogLevel::Warning) warnings_.push_back(text);
-            if (level == platform::LogLevel::Error) errors_.push_back(text);
-        });
+        previousSink_ =
+            platform::Log::SetSink([this](platform::LogLevel level, const std::string& text) {
+                runner_.NoteLogLine(text);
+                if (level == platform::LogLevel::Warning) warnings_.push_back(text);
+                if (level == platform::LogLevel::Error) errors_.push_back(text);
+            });
     }
     void TearDown() override {
         RuntimeTest::TearDown();

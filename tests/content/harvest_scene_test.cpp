@@ -24,9 +24,7 @@ using namespace platform;
 namespace {
 class Harvest : public field_test::FieldLevelTest {
   protected:
-    void Load(int completedRuns = 0) {
-        FieldLevelTest::Load("SCE_Level4", "Wheat", completedRuns);
-    }
+    void Load(int completedRuns = 0) { FieldLevelTest::Load("SCE_Level4", "Wheat", completedRuns); }
     static HARV_TileManager& Field() { return *Runtime::Get().FindComponent<HARV_TileManager>(); }
     static HARV_PlayerController& Machine() {
         return *Runtime::Get().FindComponent<HARV_PlayerController>();
@@ -153,8 +151,10 @@ TEST_F(Harvest, DodgingEveryObstacleWinsEndToEnd) {
     Play("tap PlayButton\n");
     ASSERT_EQ(Drive(120, /*dodge=*/true), "");
     ASSERT_TRUE(Level().IsLevelFinished());
-    Play("wait 4\nexpect-active WinLevelPanel\nexpect-log ACTIVATE WIN PANEL\ntap NoThanksButton\nwait 3\n"
-         "expect-scene SCE_Home\n");
+    Play(
+        "wait 4\nexpect-active WinLevelPanel\nexpect-log ACTIVATE WIN PANEL\ntap "
+        "NoThanksButton\nwait 3\n"
+        "expect-scene SCE_Home\n");
     EXPECT_TRUE(errors_.empty());
 }
 
@@ -168,7 +168,8 @@ TEST_F(Harvest, TheFieldStreamsForMinutesOnABoundedSetOfTiles) {
     for (int minute = 0; minute < 3; ++minute) {
         for (int step = 0; step < 12; ++step) {
             ASSERT_EQ(Drive(5, /*dodge=*/true), "");
-            ASSERT_TRUE(Level().IsLevelStarted()) << "the machine could not pass, minute " << minute;
+            ASSERT_TRUE(Level().IsLevelStarted())
+                << "the machine could not pass, minute " << minute;
             ASSERT_EQ(Field().tiles.size(), 2u);
             EXPECT_NEAR(TileZ(1) - TileZ(0), HARV_LineManager::tileLenght, 1e-2f);
             if (TileZ(0) > lastZ) ++recycled;

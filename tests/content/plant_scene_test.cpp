@@ -112,7 +112,10 @@ TEST_F(Plant, CompletedRunsPickTheVegetableAndTheSpeed) {
         int runs;
         const char* vegetable;
         float speed;
-    } cases[] = {{0, "Carrot", 5}, {1, "Cabbage", 5.5f}, {2, "Pumpkin", 6}, {3, "Carrot", 6.5f},
+    } cases[] = {{0, "Carrot", 5},
+                 {1, "Cabbage", 5.5f},
+                 {2, "Pumpkin", 6},
+                 {3, "Carrot", 6.5f},
                  {10, "Cabbage", 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runs);

@@ -58,9 +58,9 @@ TEST(PlayScripts, DISABLED_RecordLevel) {
         ASSERT_EQ(harvest_testing::Drive(runner, 180, m == "harvest-win", &record), "");
     else
         ASSERT_EQ(plant_testing::Drive(runner, 180, m == "plant-win", &record), "");
-    std::printf("----- recorded\n%s----- end (level %s)\n", record.c_str(),
-                LevelManager::Instance && LevelManager::Instance->IsLevelFinished() ? "ended"
-                                                                                    : "running");
+    std::printf(
+        "----- recorded\n%s----- end (level %s)\n", record.c_str(),
+        LevelManager::Instance && LevelManager::Instance->IsLevelFinished() ? "ended" : "running");
     platform::Log::SetSink(nullptr);
     platform::Runtime::Reset();
 }

@@ -114,7 +114,9 @@ class FieldTileStreamer : public platform::Component {
     virtual platform::Vec3 FieldOrigin() const = 0;
 
     // Room for every tile the field will hold, so laying tiles never allocates.
-    void ReserveTiles() { tiles.reserve(static_cast<size_t>(initialTiles > 0 ? initialTiles : 0) + 1); }
+    void ReserveTiles() {
+        tiles.reserve(static_cast<size_t>(initialTiles > 0 ? initialTiles : 0) + 1);
+    }
 
     static platform::Vec3 EndOf(const LineManager& tile) {
         return tile.endTilePos ? tile.endTilePos->transform().position()

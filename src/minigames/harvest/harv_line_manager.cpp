@@ -13,10 +13,10 @@ void HARV_LineManager::OnCreate() {
 }
 
 void HARV_LineManager::GenerateNewLines() {
-    obstacleProbability = std::clamp(
-        obstacleProbability +
-            difficultyByLevel * static_cast<float>(LevelManager::timesLevelCompleted),
-        0.0f, 1.0f - wheatProbability);
+    obstacleProbability =
+        std::clamp(obstacleProbability +
+                       difficultyByLevel * static_cast<float>(LevelManager::timesLevelCompleted),
+                   0.0f, 1.0f - wheatProbability);
     int32_t barred = -1;  // the lane kept free of obstacles in this row
     for (size_t i = 0; i < lines.size(); ++i) {
         Row& row = lines[i];
@@ -53,8 +53,8 @@ void HARV_LineManager::SpawnLine(platform::SceneObject* newLine, int i, int j) {
 
 void HARV_LineManager::ReturnLineToCorrectPool(platform::SceneObject* line) {
     if (!line) return;
-    ObjectPooling* pool = line->GetComponent<HARV_WheatLine>() ? wheatLinePool.get()
-                                                                 : obstacleLinePool.get();
+    ObjectPooling* pool =
+        line->GetComponent<HARV_WheatLine>() ? wheatLinePool.get() : obstacleLinePool.get();
     if (pool) pool->ReturnObject(line);
 }
 

@@ -29,7 +29,7 @@ class HARV_LineManager : public platform::Component {
 
     // Tunables.
     platform::Handle<platform::SceneObject> endTilePos;  // the far end of the tile
-    float wheatProbability = 0.65f;  // chance that a cell holds wheat
+    float wheatProbability = 0.65f;                      // chance that a cell holds wheat
     // Chance that a cell holds an obstacle (the start value); raised by every generation.
     float obstacleProbability = 0;
     // Raise of obstacleProbability per completed run of the objective, per generation.

@@ -25,9 +25,9 @@ void HARV_PlayerController::MovePlayer(SwipeData swipeData) {
         to = x + w;
     else
         return;
-    platform::tween::MoveX(gameObject(), to, timeForMoving)
-        .SetLink(this)
-        .OnComplete([this] { MoveCompleted(); });
+    platform::tween::MoveX(gameObject(), to, timeForMoving).SetLink(this).OnComplete([this] {
+        MoveCompleted();
+    });
     isMoving = true;
 }
 

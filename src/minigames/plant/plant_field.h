@@ -22,9 +22,9 @@ class PLANT_Field : public platform::Component {};
 class PLANT_LineManager : public platform::Component {
   public:
     // Shared by every tile.
-    static constexpr float lineOffset = 1.3f;     // gap between consecutive strips along z
-    static constexpr float maxLineLenght = 10;    // length of a strip at full scale
-    static constexpr float tileLenght = 20;       // length the strips are generated over
+    static constexpr float lineOffset = 1.3f;   // gap between consecutive strips along z
+    static constexpr float maxLineLenght = 10;  // length of a strip at full scale
+    static constexpr float tileLenght = 20;     // length the strips are generated over
 
     // Tunables.
     platform::Handle<platform::SceneObject> endTilePos;  // the far end of the tile

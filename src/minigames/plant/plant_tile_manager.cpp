@@ -10,7 +10,8 @@ void PLANT_TileManager::OnCreate() {
 }
 
 void PLANT_TileManager::OnStart() {
-    speed = speed + difficultByLevel * (speed * static_cast<float>(LevelManager::timesLevelCompleted));
+    speed =
+        speed + difficultByLevel * (speed * static_cast<float>(LevelManager::timesLevelCompleted));
     SpawnTiles();
 }
 

@@ -171,8 +171,7 @@ TEST_F(PlantGround, HoldingDropsAtMostOnePerTenthOfASecondAndAnEmptyPoolSpendsNo
     EXPECT_LE(spent, 10);
     EXPECT_GE(spent, 8);
     EXPECT_FLOAT_EQ(level_->currentPlayerPoints(), static_cast<float>(spent));
-    EXPECT_EQ(tile_->GetComponent<PLANT_LineManager>()->flowers.size(),
-              static_cast<size_t>(spent));
+    EXPECT_EQ(tile_->GetComponent<PLANT_LineManager>()->flowers.size(), static_cast<size_t>(spent));
     RunSeconds(0.5f);
     EXPECT_EQ(30 - level_->currentPlayerAmmo(), spent);  // released: no more drops
     // Every vegetable in use: holding drops nothing and spends nothing.
