@@ -4,9 +4,10 @@
 // the level. The machine is as big as its upgrade level on the farm.
 //
 // Tunables chosen so that the first play is fair on a phone:
-// - Speed 5 units/s with rows 10 units long: a row passes in 2 s. The camera looks about 60 units
-//   down the field, so an obstacle is in sight some 12 s before it reaches the machine, far more
-//   than the 1.5 s a player needs.
+// - Speed 5 units/s with rows 10 units long: a row passes in 2 s. The camera, 12 up and 14 behind,
+//   pitched 28 degrees, shows all three lanes at the machine (12 units across on a portrait
+//   screen) and the field up to the horizon; an obstacle is plainly visible from about 60 units,
+//   some 12 s before it reaches the machine, far more than the 1.5 s a player needs.
 // - An obstacle's trigger is 2.2 units deep in the middle of its row, and the machine's 2.4, so
 //   the machine is inside an obstacle's row for (2.2 + 2.4) / 5 = 0.9 s only; from the end of one
 //   row's obstacle to the next row's there are 5.4 units, about 1.1 s, while a lane change takes
@@ -221,7 +222,7 @@ void BuildMachine() {
 
 void BuildHarvestScene() {
     Runtime& rt = Runtime::Get();
-    field::FieldCamera(Vec3(0, 10, -12), 24, kSky);
+    field::FieldCamera(Vec3(0, 12, -14), 28, kSky);
     field::Meadow(kMeadow, 6.2f);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
