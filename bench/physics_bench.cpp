@@ -19,10 +19,15 @@ class Shuttle : public Component {
 
   protected:
     void OnFixedUpdate() override {
+        // Pushed on every step: friction would stop it otherwise.
         Vec3 p = transform().position();
-        if (p.x > 40) body->velocity.x = -4;
-        if (p.x < 0) body->velocity.x = 4;
+        if (p.x > 40) heading_ = -4;
+        if (p.x < 0) heading_ = 4;
+        body->velocity.x = heading_;
     }
+
+  private:
+    float heading_ = 4;
 };
 
 void BuildScene() {

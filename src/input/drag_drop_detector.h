@@ -1,6 +1,7 @@
 // Reports which solid object a finger went down on (OnStartDrag, with this detector so the
-// listener can follow `pos`) and when the finger lifts (OnFinishedtDrag). No UI filtering: a
-// touch over a widget still starts a drag on what lies behind it. The scarecrow parts listen.
+// listener can follow `pos`) and when that finger lifts or is cancelled (OnFinishedtDrag). No UI
+// filtering: a touch over a widget still starts a drag on what lies behind it. The scarecrow parts
+// listen.
 #pragma once
 #include "platform/component.h"
 #include "platform/event.h"
@@ -12,10 +13,10 @@ class DragDropDetector : public platform::Component {
   public:
     // The object the finger went down on, and the detector that saw it.
     static inline platform::Event<platform::SceneObject*, DragDropDetector*> OnStartDrag;
-    // The first finger lifted, whether or not a drag had started.
+    // The followed finger lifted or was cancelled, whether or not a drag had started.
     static inline platform::Event<> OnFinishedtDrag;
 
-    // The first finger's screen point as (x, y, 0) pixels, refreshed every frame a finger
+    // The followed finger's screen point as (x, y, 0) pixels, refreshed every frame a finger
     // touches.
     const platform::Vec3& pos() const { return pos_; }
 
@@ -27,4 +28,6 @@ class DragDropDetector : public platform::Component {
 
   private:
     platform::Vec3 pos_{0};
+    bool following_ = false;  // a finger went down and has not lifted
+    int finger_ = 0;
 };

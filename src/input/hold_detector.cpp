@@ -31,12 +31,29 @@ void HoldDetector::OnUpdate() {
     // No level state in the scene counts as a level that is not running.
     const LevelManager* level = LevelManager::Instance.get();
     if (!level || !level->IsLevelStarted()) return;
-    if (gestures::FirstTouchOverUi(uiHits_)) return;
-    switch (platform::Input::GetTouch(0).phase) {
+    // The finger of a hold that began: its lift or cancel ends the hold wherever it happens.
+    if (holding_) {
+        holding_ = false;  // unless its finger is still down
+        for (const platform::Touch& touch : platform::Input::touches()) {
+            if (touch.fingerId != finger_ || touch.phase == platform::TouchPhase::Began) continue;
+            if (touch.phase == platform::TouchPhase::Ended ||
+                touch.phase == platform::TouchPhase::Canceled) {
+                OnHoldRealeased.Raise();
+                return;
+            }
+            holding_ = true;
+            return;
+        }
+    }
+    const platform::Touch& touch = platform::Input::GetTouch(0);
+    if (gestures::TouchOverUi(touch, uiHits_)) return;
+    switch (touch.phase) {
         case platform::TouchPhase::Began:
+            holding_ = true;
+            finger_ = touch.fingerId;
             OnHoldStarted.Raise();
             break;
-        case platform::TouchPhase::Ended:
+        case platform::TouchPhase::Ended:  // a finger that went down before the level started
             OnHoldRealeased.Raise();
             break;
         case platform::TouchPhase::Moved:

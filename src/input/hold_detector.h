@@ -1,6 +1,7 @@
 // Reports that the first finger went down (OnHoldStarted) and came up (OnHoldRealeased) while
-// the level runs, unless the touch lies over the user interface. Fill the Milk pours and Plant
-// plants while a finger is held. During Fill the Milk it stops reporting once the milk stops
+// the level runs. A touch that goes down over the user interface starts no hold; a hold that
+// began ends when its finger lifts or is cancelled, wherever that happens. Fill the Milk pours and
+// Plant plants while a finger is held. During Fill the Milk it stops reporting once the milk stops
 // pouring into a bottle, until the next bottle stands ready.
 #pragma once
 #include <vector>
@@ -27,4 +28,6 @@ class HoldDetector : public platform::Component {
     void Disable();
 
     std::vector<platform::RaycastResult> uiHits_;  // scratch for the UI filter
+    bool holding_ = false;                         // a hold began and has not ended
+    int finger_ = 0;                               // the finger of that hold
 };

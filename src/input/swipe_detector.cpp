@@ -33,10 +33,13 @@ void SwipeDetector::DetectSwipe() {
     const float dx = fingerTapPos.x - fingerReleasePos.x;
     const float vertical = std::abs(dy);
     const float horizontal = std::abs(dx);
-    // Thresholds in pixels of the actual screen, in single precision (0.3 of 1920 is exactly 576).
+    // Thresholds in pixels of the actual screen. A travel of exactly the threshold counts on
+    // every screen size: 0.3 is not exact in floating point, so 0.3 of 720 comes out a few
+    // millionths of a pixel above 216; a hundredth of a pixel of give absorbs that rounding.
+    constexpr float kRounding = 0.01f;
     const float needVertical = minDistanceToSwipe * static_cast<float>(platform::Screen::height());
     const float needHorizontal = minDistanceToSwipe * static_cast<float>(platform::Screen::width());
-    if (!(vertical >= needVertical || horizontal >= needHorizontal)) return;
+    if (!(vertical + kRounding >= needVertical || horizontal + kRounding >= needHorizontal)) return;
 
     SwipeData data;
     data.startPos = fingerTapPos;

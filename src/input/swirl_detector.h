@@ -1,6 +1,8 @@
 // Reports a circling finger: a touch-down (OnScreenTapped), the first movement (OnSwirlStarted)
 // and every lift (OnSwirlEnded), and keeps the latest point a finger went down on or moved to.
-// Touches over widgets are ignored. What a swirl turns is up to its listener (the swirl machine).
+// A finger that goes down over a widget is ignored; a finger followed from its touch-down ends
+// its swirl when it lifts or is cancelled, wherever that happens. What a swirl turns is up to its
+// listener (the swirl machine).
 #pragma once
 #include <vector>
 
@@ -24,7 +26,10 @@ class SwirlDetector : public platform::Component {
     void OnUpdate() override;
 
   private:
+    bool Follows(int finger) const;
+
     bool swirling_ = false;
+    std::vector<int> fingers_;  // fingers followed since their touch-down
     platform::Vec2 screenPos_{0};
     std::vector<platform::RaycastResult> uiHits_;  // scratch for the UI filter
 };

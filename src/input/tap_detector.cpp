@@ -26,8 +26,9 @@ void TapDetector::Disable() {
 void TapDetector::OnUpdate() {
     if (!enabled) return;
     if (platform::Input::touchCount() == 0) return;
-    if (platform::EventSystem::IsPointerOverGameObject()) return;
     const platform::Touch& touch = platform::Input::GetTouch(0);
+    // Only this finger's widgets stop it; a second finger resting on a button does not.
+    if (platform::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;
     if (gestures::ButtonUnderScreenPoint(touch.position, gestures::ButtonFilter::Pressable,
                                          uiHits_))
         return;
@@ -35,10 +36,12 @@ void TapDetector::OnUpdate() {
     switch (touch.phase) {
         case platform::TouchPhase::Began:
             objectTapped = gestures::ObjectUnderScreenPoint(touch.position);
+            downPos_ = touch.position;
             break;
         case platform::TouchPhase::Moved:
-            // Any movement between down and up cancels the tap.
-            objectTapped = nullptr;
+            // A real drag cancels the tap; the jitter of a resting finger does not.
+            if (glm::distance(touch.position, downPos_) > gestures::TapSlop())
+                objectTapped = nullptr;
             break;
         case platform::TouchPhase::Ended: {
             platform::SceneObject* tapped = objectTapped.get();
@@ -49,8 +52,10 @@ void TapDetector::OnUpdate() {
             objectTapped = nullptr;
             break;
         }
-        case platform::TouchPhase::Stationary:
         case platform::TouchPhase::Canceled:
+            objectTapped = nullptr;  // the system took the finger away: no tap
+            break;
+        case platform::TouchPhase::Stationary:
             break;
     }
 }

@@ -1,6 +1,7 @@
-// Turns a touch that goes down and lifts over the same solid object, without moving, into a tap
-// on that object (OnTap). Touches over widgets, or over a pressable button, never tap. One per
-// scene that needs taps; the farm manager listens.
+// Turns a touch that goes down and lifts over the same solid object, moving no further than the
+// tap slop (1 % of the screen's short side), into a tap on that object (OnTap). Touches over
+// widgets, or over a pressable button, never tap. One per scene that needs taps; the farm manager
+// listens.
 #pragma once
 #include <vector>
 
@@ -33,4 +34,5 @@ class TapDetector : public platform::Component {
     void Disable();
 
     std::vector<platform::RaycastResult> uiHits_;  // scratch for the button test
+    platform::Vec2 downPos_{0};                    // where the current touch went down
 };

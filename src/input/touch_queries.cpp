@@ -1,9 +1,12 @@
 #include "input/touch_queries.h"
 
+#include <algorithm>
+
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/physics/physics.h"
 #include "platform/scene_object.h"
+#include "platform/screen.h"
 #include "platform/ui/selectable.h"
 
 namespace gestures {
@@ -28,9 +31,14 @@ bool ButtonUnderScreenPoint(const platform::Vec2& screenPoint, ButtonFilter filt
     return false;
 }
 
-bool FirstTouchOverUi(std::vector<platform::RaycastResult>& hits) {
-    if (platform::EventSystem::IsPointerOverGameObject()) return true;
-    return ButtonUnderScreenPoint(platform::Input::GetTouch(0).position, ButtonFilter::Any, hits);
+bool TouchOverUi(const platform::Touch& touch, std::vector<platform::RaycastResult>& hits) {
+    if (platform::EventSystem::IsPointerOverGameObject(touch.fingerId)) return true;
+    return ButtonUnderScreenPoint(touch.position, ButtonFilter::Any, hits);
+}
+
+float TapSlop() {
+    return 0.01f *
+           static_cast<float>(std::min(platform::Screen::width(), platform::Screen::height()));
 }
 
 }  // namespace gestures

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/math.h"
 #include "platform/ui/event_system.h"
 
@@ -25,8 +26,13 @@ enum class ButtonFilter { Pressable, Any };
 bool ButtonUnderScreenPoint(const platform::Vec2& screenPoint, ButtonFilter filter,
                             std::vector<platform::RaycastResult>& hits);
 
-// The filter of the hold and swirl detectors: a finger is over a widget, or any button lies under
-// the first touch. Call only while at least one finger touches.
-bool FirstTouchOverUi(std::vector<platform::RaycastResult>& hits);
+// The filter of the hold and swirl detectors: `touch`'s own finger is over a widget, or any
+// button lies under it. It decides only whether a gesture begins; a gesture that began ends
+// wherever its finger lifts.
+bool TouchOverUi(const platform::Touch& touch, std::vector<platform::RaycastResult>& hits);
+
+// Tap slop: how far (pixels) a finger may wander between down and up and still tap, about a
+// millimetre of a phone screen: 1 % of the screen's short side.
+float TapSlop();
 
 }  // namespace gestures

@@ -24,6 +24,7 @@
 #include "platform/automation/script.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 #include "platform/services/fake_ads.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -245,4 +246,23 @@ TEST_F(FillTheMilk, SecondLoadLeavesNoCallbacksOfTheFirst) {
     ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
     Frames(1);
     EXPECT_EQ(counts(), once);
+}
+
+TEST_F(FillTheMilk, APourLiftedOverTheFillBarStillEnds) {
+    Load();
+    Play("wait 1\ntap PlayButton\n");
+    UntilReady();
+    // The finger goes down at the centre, pours, slides onto the fill bar and lifts there.
+    Rect bar = Bar()->GetComponent<RectTransform>()->screenRect();
+    const float fx = bar.center().x / static_cast<float>(Screen::width());
+    const float fy = bar.center().y / static_cast<float>(Screen::height());
+    const int frames = static_cast<int>(HoldForMiddleOfBand() * 60);
+    Play("down 0.5 0.5\nframes " + std::to_string(frames) + "\nmove " + std::to_string(fx) + " " +
+         std::to_string(fy) + "\nup\nwait 1.2\n");
+    EXPECT_FLOAT_EQ(Points(), 1);  // ended where it was let go, in the band
+    EXPECT_EQ(fails_.count, 0);
+    // And the next bottle pours as usual.
+    UntilReady();
+    Play("hold " + std::to_string(HoldForMiddleOfBand()) + "\nwait 1.2\n");
+    EXPECT_FLOAT_EQ(Points(), 2);
 }

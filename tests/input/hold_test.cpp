@@ -88,12 +88,38 @@ TEST_F(HoldTest, TouchesOverTheInterfaceOrCancelledRaiseNothing) {
     }
     button->gameObject()->SetActive(false);
     shower->target = nullptr;
+}
 
+TEST_F(HoldTest, AHoldEndsWhereverItsFingerLiftsOrIsCancelled) {
+    StartLevel();
+    // Lifted over a widget (the fill bar in the milk level): the pour still ends.
+    button->gameObject()->SetActive(true);
+    Down(kEmpty);
+    Move(onLeft);
+    Up();
+    EXPECT_EQ(started.count, 1);
+    EXPECT_EQ(released.count, 1);
+    // Cancelled by the system: ends too.
     Down(kEmpty);
     Input::Cancel(0);
     Frames(1);
+    EXPECT_EQ(started.count, 2);
+    EXPECT_EQ(released.count, 2);
+    // And the next touch over the widget still starts nothing.
+    Stroke({onLeft});
+    EXPECT_EQ(started.count, 2);
+    EXPECT_EQ(released.count, 2);
+}
+
+TEST_F(HoldTest, ASecondFingerOnAWidgetDoesNotBlockTheFirst) {
+    StartLevel();
+    button->gameObject()->SetActive(true);
+    Down(kEmpty, 0);
+    Down(onLeft, 1);  // resting on the button
+    Up(0);
+    Up(1);
     EXPECT_EQ(started.count, 1);
-    EXPECT_EQ(released.count, 0);  // a cancelled touch is no release
+    EXPECT_EQ(released.count, 1);
 }
 
 TEST_F(HoldTest, IgnoredFromTheEndOfAPourUntilTheNextBottle) {

@@ -75,6 +75,41 @@ TEST_F(SwirlTest, AnyButtonUnderTheFirstTouchBlocks) {
     EXPECT_EQ(tapped.count + started.count + ended.count, 0);
 }
 
+TEST_F(SwirlTest, ASwirlEndsWhereverItsFingerLiftsOrIsCancelled) {
+    button->gameObject()->SetActive(true);
+    // Lifted over the button: ends, and the next swirl starts afresh.
+    Down(kEmpty);
+    Move(onLeft);
+    Up();
+    EXPECT_FALSE(detector->swirling());
+    EXPECT_EQ(started.count, 1);
+    EXPECT_EQ(ended.count, 1);
+    // Cancelled: ends too.
+    Down(kEmpty);
+    Move(kEmpty + Vec2(40, 0));
+    Input::Cancel(0);
+    Frames(1);
+    EXPECT_FALSE(detector->swirling());
+    EXPECT_EQ(started.count, 2);
+    EXPECT_EQ(ended.count, 2);
+    Stroke({kEmpty, kEmpty + Vec2(0, 40)});
+    EXPECT_EQ(started.count, 3);
+    EXPECT_EQ(ended.count, 3);
+}
+
+TEST_F(SwirlTest, ASecondFingerOnAWidgetDoesNotBlockTheFirst) {
+    button->gameObject()->SetActive(true);
+    Down(onLeft, 1);  // resting on the button, listed first
+    Down(kEmpty, 0);
+    Move(kEmpty + Vec2(40, 0), 0);
+    EXPECT_EQ(started.count, 1);
+    Up(0);
+    EXPECT_EQ(ended.count, 1);
+    Up(1);  // went down on the button: nothing to end
+    EXPECT_EQ(tapped.count, 1);
+    EXPECT_EQ(ended.count, 1);
+}
+
 namespace {
 struct DragLog {
     std::vector<SceneObject*> objects;
@@ -123,6 +158,26 @@ TEST_F(DragTest, StartsOnSolidObjectsEvenBehindWidgetsAndAlwaysFinishes) {
     Move({700, 300});
     EXPECT_EQ(detector->pos(), Vec3(700, 300, 0));
     Up();
+    EXPECT_EQ(log.finished, 2);
+    EXPECT_EQ(detector->lastObjectTapped, nullptr);
+}
+
+TEST_F(DragTest, ACancelledDragFinishesAndTheFollowedFingerKeepsIt) {
+    Down(onLeft);
+    Input::Cancel(0);
+    Frames(1);
+    EXPECT_EQ(log.finished, 1);
+    EXPECT_EQ(detector->lastObjectTapped, nullptr);
+
+    // A second finger comes and goes: the drag stays with the first one.
+    Down(onLeft, 0);
+    Down({100, 100}, 1);
+    Move({700, 300}, 0);
+    EXPECT_EQ(detector->pos(), Vec3(700, 300, 0));
+    Up(1);
+    EXPECT_EQ(log.finished, 1);
+    EXPECT_EQ(detector->lastObjectTapped, left);
+    Up(0);
     EXPECT_EQ(log.finished, 2);
     EXPECT_EQ(detector->lastObjectTapped, nullptr);
 }

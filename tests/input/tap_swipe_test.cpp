@@ -59,7 +59,7 @@ TEST_F(TapTest, MovedFingerOrLiftElsewhereNeverTaps) {
         std::vector<Vec2> path;  // down, moves..., then the lift where the last point is
     };
     const std::vector<Case> cases = {
-        {"moved a pixel and back", {onLeft, onLeft + Vec2(1, 0), onLeft}},
+        {"dragged 40 pixels and back", {onLeft, onLeft + Vec2(40, 0), onLeft}},
         {"moved within the object", {onLeft, onLeft + Vec2(20, 20)}},
         {"lifted over another object", {onLeft, onRight}},
         {"lifted over nothing", {onLeft, kEmpty}},
@@ -69,6 +69,32 @@ TEST_F(TapTest, MovedFingerOrLiftElsewhereNeverTaps) {
         Stroke(c.path);
         EXPECT_TRUE(log.taps.empty()) << c.what;
     }
+}
+
+TEST_F(TapTest, JitterWithinTheSlopStillTapsOnEveryScreen) {
+    // 3 pixels of wobble is a tap; the slop is 1 % of the short side (10.8 px on 1080 wide).
+    Stroke({onLeft, onLeft + Vec2(2, 1), onLeft + Vec2(-1, 3), onLeft + Vec2(3, 0)});
+    ASSERT_EQ(log.taps.size(), 1u);
+    EXPECT_EQ(log.taps[0], left);
+    // Past the slop it is a drag, even if it comes back.
+    Stroke({onLeft, onLeft + Vec2(12, 0), onLeft});
+    EXPECT_EQ(log.taps.size(), 1u);
+    // A cancelled touch never taps.
+    Down(onLeft);
+    Input::Cancel(0);
+    Frames(1);
+    Stroke({kEmpty});
+    EXPECT_EQ(log.taps.size(), 1u);
+}
+
+TEST_F(TapTest, ASecondFingerOnAButtonDoesNotBlockTheFirst) {
+    button->gameObject()->SetActive(true);  // over Left
+    Down(onRight, 0);
+    Down(onLeft, 1);
+    Up(0);
+    Up(1);
+    ASSERT_EQ(log.taps.size(), 1u);
+    EXPECT_EQ(log.taps[0], right);
 }
 
 TEST_F(TapTest, LiftElsewhereKeepsTheObjectUntilTheNextTouchDown) {
@@ -197,6 +223,28 @@ TEST_F(SwipeTest, ThresholdIsInclusiveInPixelsOfTheScreen) {
         EXPECT_EQ(log.swipes[0].direction, *c.expected) << c.travel.x << "," << c.travel.y;
         EXPECT_EQ(log.swipes[0].startPos, from + c.travel);  // the latest point
         EXPECT_EQ(log.swipes[0].endPos, from);               // the reference point
+    }
+}
+
+TEST_F(SwipeTest, ExactlyTheThresholdCountsOnRealPhoneSizes) {
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{720, 1280}, Size{750, 1334}, Size{1080, 2340}, Size{1440, 3200}}) {
+        Screen::SetSize(size.width, size.height);
+        // The travel that is 0.3 of the side, as near as the touch's own numbers can say it.
+        const float w = static_cast<float>(0.3 * size.width);
+        const float h = static_cast<float>(0.3 * size.height);
+        const Vec2 from(10, 20);
+        for (Vec2 travel : {Vec2(w, 0), Vec2(-w, 0), Vec2(0, h), Vec2(0, -h)}) {
+            log.swipes.clear();
+            Stroke({from + Vec2(0, 400), from + Vec2(0, 400) + travel});
+            EXPECT_EQ(log.swipes.size(), 1u)
+                << size.width << "x" << size.height << " by " << travel.x << "," << travel.y;
+        }
+        log.swipes.clear();
+        Stroke({from + Vec2(0, 400), from + Vec2(w - 1, 400)});
+        EXPECT_TRUE(log.swipes.empty()) << size.width << " one pixel short";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/automation/runner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/camera.h"
@@ -83,6 +84,35 @@ void Runner::Stroke(const std::vector<Vec2>& points) {
     Tick();
 }
 
+// Two fingers on opposite sides of the screen centre, down together, moved together once per
+// frame from (`distance0`, `angle0`) to (`distance1`, `angle1`), lifted together. Distances are
+// pixels between the fingers, angles radians of the line from the second finger to the first.
+void Runner::TwoFingers(float distance0, float angle0, float distance1, float angle1,
+                        float seconds) {
+    const Vec2 centre = Fraction(0.5f, 0.5f);
+    auto place = [&](float distance, float angle, Vec2& a, Vec2& b) {
+        Vec2 half = 0.5f * distance * Vec2(std::cos(angle), std::sin(angle));
+        a = centre + half;
+        b = centre - half;
+    };
+    Vec2 a, b;
+    place(distance0, angle0, a, b);
+    Input::Down(kFinger, a);
+    Input::Down(kFinger + 1, b);
+    Tick();
+    int n = std::max(1, FramesFor(seconds));
+    for (int i = 1; i <= n; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(n);
+        place(distance0 + (distance1 - distance0) * t, angle0 + (angle1 - angle0) * t, a, b);
+        Input::Move(kFinger, a);
+        Input::Move(kFinger + 1, b);
+        Tick();
+    }
+    Input::Up(kFinger);
+    Input::Up(kFinger + 1);
+    Tick();
+}
+
 std::string Runner::Execute(const Step& s) {
     const auto& a = s.args;
     auto num = [&](size_t i) { return *ParseNumber(a[i]); };
@@ -159,6 +189,16 @@ std::string Runner::Execute(const Step& s) {
             pts.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
         }
         Stroke(pts);
+    } else if (c == "pinch" || c == "twist") {
+        // The fingers start a quarter of the short side apart, lying across the screen; a pinch
+        // keeps them on that line, a twist keeps their distance.
+        const float shortSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
+        float from = 0.25f * shortSide;
+        float seconds = a.size() == 2 ? num(1) : 0.5f;
+        if (c == "pinch")
+            TwoFingers(from, 0, from * num(0), 0, seconds);
+        else
+            TwoFingers(from, 0, from, num(0) * kPi / 180, seconds);
     } else if (c == "down") {
         Input::Down(kFinger, Fraction(num(0), num(1)));
         Tick();

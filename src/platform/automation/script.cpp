@@ -63,6 +63,15 @@ std::string Check(const Step& s) {
         for (size_t i = 1; ok && i < a.size(); ++i) ok = number(i);
         return ok ? "" : usage("circle SECONDS [FX FY RADIUS]");
     }
+    if (c == "pinch") {
+        bool ok = (a.size() == 1 || (a.size() == 2 && nonNegative(1))) && number(0) &&
+                  *ParseNumber(a[0]) > 0;
+        return ok ? "" : usage("pinch FACTOR [SECONDS] (FACTOR above 0)");
+    }
+    if (c == "twist") {
+        bool ok = (a.size() == 1 || (a.size() == 2 && nonNegative(1))) && number(0);
+        return ok ? "" : usage("twist DEGREES [SECONDS]");
+    }
     if (c == "expect-scene" || c == "expect-active" || c == "expect-inactive")
         return a.size() == 1 ? "" : usage((c + " NAME").c_str());
     if (c == "expect-log") return a.size() == 1 && !a[0].empty() ? "" : usage("expect-log TEXT");

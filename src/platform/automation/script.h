@@ -7,12 +7,16 @@
 //   swipe left|right|up|down
 //   drag NAME (to NAME | to FX FY) [SECONDS]
 //   circle SECONDS [FX FY RADIUS]
+//   pinch FACTOR [SECONDS] | twist DEGREES [SECONDS]
 //   down FX FY | move FX FY | up
 //   pause | resume | quit
 //   expect-scene NAME | expect-log TEXT | expect-active NAME | expect-inactive NAME
 //
 // NAME is an object name or `A/B` (B somewhere below an A); FX FY are fractions of the screen
-// (0..1, origin bottom-left); RADIUS is a fraction of the screen width.
+// (0..1, origin bottom-left); RADIUS is a fraction of the screen width. `pinch` and `twist` use
+// two fingers about the screen centre: pinch changes their distance by FACTOR (above 1 spreads
+// them), twist turns them DEGREES about the centre (positive: counter-clockwise on screen); both
+// take 0.5 s unless SECONDS is given.
 #pragma once
 #include <optional>
 #include <string>

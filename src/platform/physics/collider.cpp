@@ -32,6 +32,7 @@ bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const
 }
 
 void Collider::OnEnable() {
+    hasLast_ = false;  // no sweep from wherever it stood before it was switched off
     PhysicsWorld::Get().AddCollider(this);
 }
 void Collider::OnDisable() {

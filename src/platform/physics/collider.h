@@ -42,7 +42,12 @@ class Collider : public Component {
     void OnDisable() final;
 
   private:
+    friend class PhysicsWorld;
     uint64_t serial_;
+    // Where the shape's centre stood at the end of the last physics step it took part in, so
+    // that a trigger pair crossed between two steps is still found.
+    Vec3 lastCenter_{0};
+    bool hasLast_ = false;
 };
 
 class BoxCollider : public Collider {

@@ -62,15 +62,20 @@ void Rigidbody::OnDisable() {
     PhysicsWorld::Get().RemoveBody(this);
 }
 
-void Rigidbody::Integrate(float dt, const Vec3& gravity) {
-    using C = RigidbodyConstraints;
+void Rigidbody::BeginStep() {
     Transform& t = transform();
     if (hasMovePosition_) t.SetPosition(movePosition_);
     if (hasMoveRotation_) t.SetRotation(moveRotation_);
     hasMovePosition_ = hasMoveRotation_ = false;
-    Vec3 acceleration = acceleration_;
+    stepAcceleration_ = isKinematic ? Vec3(0) : acceleration_;
     acceleration_ = Vec3(0);
+}
+
+void Rigidbody::Advance(float dt, const Vec3& gravity) {
+    using C = RigidbodyConstraints;
     if (isKinematic) return;
+    Transform& t = transform();
+    Vec3 acceleration = stepAcceleration_;
 
     if (useGravity) acceleration += gravity;
     velocity += acceleration * dt;

@@ -52,9 +52,18 @@ class Rigidbody : public Component {
     float mass = 1;
     float drag = 0;  // per second: the velocity loses drag × dt of itself each step
     float angularDrag = 0.05f;
+    // Coulomb friction against whatever the body touches (two moving bodies use the mean of
+    // theirs): a body sliding on the ground loses friction x 9.81 units/s of speed per second.
+    float friction = 0.5f;
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    // Drawn smoothly between physics steps: from the end of each frame until the next frame
+    // begins, the object shows its pose blended between the last two steps by how far scaled
+    // time has gone into the next step (so it moves evenly on 60 Hz frames over 50 Hz steps,
+    // one step behind). Frame hooks, physics-step hooks and the physics itself see the stepped
+    // pose. Moving the object by its transform still moves it at once.
+    bool interpolate = false;
 
     float speed() const { return glm::length(velocity); }
     // Shorthand for all three rotation freezes.
@@ -78,15 +87,23 @@ class Rigidbody : public Component {
 
   private:
     friend class PhysicsWorld;
-    // One physics step of motion: pending moves, forces, gravity, drag, constraints.
-    void Integrate(float dt, const Vec3& gravity);
+    // The start of a physics step: pending moves are made and the accumulated forces taken.
+    void BeginStep();
+    // One (sub-)step of motion: the taken forces, gravity, drag, constraints.
+    void Advance(float dt, const Vec3& gravity);
 
-    Vec3 acceleration_{0};  // accumulated for the next step, world units per second squared
+    Vec3 acceleration_{0};      // accumulated for the next step, world units per second squared
+    Vec3 stepAcceleration_{0};  // taken by BeginStep for this step's sub-steps
     Vec3 movePosition_{0};
     Quat moveRotation_{1, 0, 0, 0};
     bool hasMovePosition_ = false;
     bool hasMoveRotation_ = false;
     int index_ = -1;  // place in the world's body list during a step
+    // Interpolation: the poses at the start and the end of the last step, the drawn pose.
+    Vec3 prevPosition_{0}, stepPosition_{0}, drawnPosition_{0};
+    Quat prevRotation_{1, 0, 0, 0}, stepRotation_{1, 0, 0, 0}, drawnRotation_{1, 0, 0, 0};
+    bool stepped_ = false;  // stepPosition_ is from a step
+    bool drawn_ = false;    // the transform holds the drawn pose
 };
 
 }  // namespace platform

@@ -45,6 +45,9 @@ TEST(Script, BadLinesNameTheLineAndTheReason) {
         {"circle 1 0.5 0.5\n", "line 1: usage: circle SECONDS [FX FY RADIUS]"},
         {"up now\n", "line 1: usage: up"},
         {"expect-log\n", "line 1: usage: expect-log TEXT"},
+        {"pinch 0\n", "line 1: usage: pinch FACTOR [SECONDS] (FACTOR above 0)"},
+        {"pinch 2 -1\n", "line 1: usage: pinch FACTOR [SECONDS] (FACTOR above 0)"},
+        {"twist left\n", "line 1: usage: twist DEGREES [SECONDS]"},
     };
     for (const Case& c : cases) {
         auto r = ParseScript(c.text);
