@@ -9,16 +9,24 @@
 //   them; the camera shows some 30 units ahead, so a player sees each strip coming for 6 s.
 // - A drop needs more than 0.1 s since the last, so at 60 frames a second a hold drops one
 //   vegetable every 7 frames: 8.6 a second, about 1.7 per unit of strip at speed 5.
-// - 15 points win the first play (2 more per completed run), and there are 28 seeds: the level is
-//   lost on the 29th drop. Holding only over the strips and letting go over the grass scores
-//   nearly every seed: a perfectly timed player ends with 13 to spare, and one who starts each
-//   hold a tenth of a second late and lets go a tenth late (about 2 seeds lost per strip, over
-//   the 3 or 4 strips needed) still wins with 5 or more. Holding all the time wastes more than
-//   half the seeds on grass and loses: the timing is the game.
+// - 30 points win the first play (1 more per completed run), and there are 36 seeds: the level is
+//   lost on the 37th drop, and the drop that wins spends none, so a player has 7 seeds for the
+//   grass. Holding only over the strips and letting go over the grass scores nearly every seed: a
+//   perfectly timed player ends with 5 to 7 to spare on every field; one who lets go a tenth of a
+//   second late wastes about a seed per strip over the 4 to 6 strips needed and still wins on
+//   nearly every field. Holding all the time loses on the great majority of fields (about one in
+//   eight is generous enough to win): the strips cover about half the ground, and 30 points need
+//   some 18 units of strip, about 35 units of ground with three or more grass gaps of at least
+//   1.3 units (2 drops) each, which eat the 7 spare seeds before the 30th point. Fewer points let a
+//   long first strip (up to 17 drops) carry a player who never lets go; more seeds than points plus
+//   7 do the same.
+// - The objective grows by one point per completed run while the seeds stay 36 and the ground
+//   speeds up, so later runs ask for tighter timing.
 // - The tractor's trigger is 0.4 units deep at the drop point, so "over a strip" is where the
 //   vegetable lands.
-// - Pools: 40 vegetables (a tile keeps its vegetables until it is laid again); 6 tiles, each of a
-//   look drawn at random, for the 4 on the ground; 8 strips per tile (a tile gets at most 5).
+// - Pools: 40 vegetables, more than the 37 drops a level can make (a tile keeps its vegetables
+//   until it is laid again); 6 tiles, each of a look drawn at random, for the 4 on the ground;
+//   8 strips per tile (a tile gets at most 5).
 #include <memory>
 
 #include "content/field_scene_parts.h"
@@ -48,9 +56,9 @@ using platform::Vec3;
 using platform::Vec4;
 
 constexpr float kSpeed = 5;
-constexpr int kObjectivePoints = 15;
-constexpr float kObjectiveIncrement = 2;
-constexpr int kSeeds = 28;
+constexpr int kObjectivePoints = 30;
+constexpr float kObjectiveIncrement = 1;
+constexpr int kSeeds = 36;
 constexpr int kTileCopies = 6;
 constexpr int kStripsPerTile = 8;
 constexpr float kTileWidth = 14;

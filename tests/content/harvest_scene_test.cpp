@@ -14,6 +14,7 @@
 #include "minigames/harvest/harv_line_manager.h"
 #include "minigames/harvest/harv_player.h"
 #include "minigames/harvest/harv_tile_manager.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "services/ads/ad_manager.h"
 #include "shared/object_pooling.h"
@@ -118,9 +119,15 @@ TEST_F(Harvest, ASwipeMovesOneLaneAndStopsAtTheOuterLanes) {
 }
 
 TEST_F(Harvest, DrivingThroughAWheatLineScoresOnceWithABurst) {
-    Load();
-    const int expected = WheatIn(1, 0, 2);  // rows 0-2 never hold obstacles
-    ASSERT_GT(expected, 0) << "seeded field";
+    // Rows 0-2 never hold obstacles, but they may draw no wheat in the machine's lane: fields are
+    // drawn until one has some there.
+    int expected = 0;
+    for (uint32_t seed = 1; expected == 0 && seed <= 20; ++seed) {
+        Random::Seed(seed);
+        Load();
+        expected = WheatIn(1, 0, 2);
+    }
+    ASSERT_GT(expected, 0) << "no field of 20 has wheat ahead of the machine";
     auto* burst = Level().playerRef()->GetComponent<VFX_Controller>();
     Play("tap PlayButton\nwait 5.5\n");  // rows 0-2 (z 2 .. 29) have reached the machine, row 3 not
     EXPECT_FLOAT_EQ(Points(), static_cast<float>(expected));

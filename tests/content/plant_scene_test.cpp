@@ -13,6 +13,7 @@
 #include "minigames/plant/plant_tile_manager.h"
 #include "plant_autopilot.h"
 #include "platform/physics/collider.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "services/ads/ad_manager.h"
 #include "shared/object_pooling.h"
@@ -91,18 +92,35 @@ class Plant : public field_test::FieldLevelTest {
 
 TEST_F(Plant, SceneCarriesTheLevelPieces) {
     Load();
-    EXPECT_EQ(Level().GetObjetivePoints(), 15);
-    EXPECT_EQ(Ammo(), 28);
+    EXPECT_EQ(Level().GetObjetivePoints(), 30);
+    EXPECT_EQ(Ammo(), 36);
     EXPECT_EQ(Level().playerRef(), Tractor().gameObject());
     EXPECT_EQ(rt().FindComponents<HoldDetector>().size(), 1u);
     EXPECT_TRUE(AdManager::instance);
     EXPECT_TRUE(UIManager::Instance);
     EXPECT_TRUE(Tractor().visuals && Tractor().dustVFX);
     EXPECT_FALSE(Tractor().plantPool);  // made at the level start
+    // Four tiles end to end from the origin. A tile may draw only grass; the strips it does get
+    // start on it, in order, at least a gap apart, each between its look's shortest and full
+    // length.
     ASSERT_EQ(Ground().tiles.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const PLANT_LineManager& tile = *Ground().tiles[i];
         EXPECT_FLOAT_EQ(TileZ(i), 20.0f * static_cast<float>(i));
-        EXPECT_FALSE(Ground().tiles[i]->lines.empty());
+        float end = -PLANT_LineManager::lineOffset;
+        for (const auto& line : tile.lines) {
+            ASSERT_TRUE(line);
+            const Transform& t = line->transform();
+            EXPECT_TRUE(line->gameObject()->activeInHierarchy());
+            EXPECT_EQ(t.parent(), &tile.transform());
+            EXPECT_FLOAT_EQ(t.localPosition().x, 0);
+            EXPECT_GE(t.localPosition().z, end + PLANT_LineManager::lineOffset - 1e-4f);
+            EXPECT_LT(t.localPosition().z, PLANT_LineManager::tileLenght);
+            EXPECT_GE(t.localScale().z, tile.minLineLenght);
+            EXPECT_LE(t.localScale().z, 1);
+            end = t.localPosition().z + t.localScale().z * PLANT_LineManager::maxLineLenght;
+        }
     }
     EXPECT_FLOAT_EQ(Ground().speed, 5);
 }
@@ -174,7 +192,7 @@ TEST_F(Plant, RunningOutOfSeedsOverGrassLosesTheLevel) {
     ASSERT_EQ(Drive(60, /*overStrips=*/false), "");
     ASSERT_TRUE(Level().IsLevelFinished());
     EXPECT_LT(Ammo(), 0);
-    EXPECT_LT(Points(), 15);
+    EXPECT_LT(Points(), static_cast<float>(Level().GetObjetivePoints()));
     EXPECT_EQ(UIManager::Instance->uiState, UIState::loose);
     Play("wait 2.5\nexpect-active LooseLevelPanel\n");
     EXPECT_TRUE(errors_.empty());
@@ -185,19 +203,49 @@ TEST_F(Plant, HoldsTimedToTheStripsWinWithSeedsToSpareEndToEnd) {
     Play("tap PlayButton\n");
     ASSERT_EQ(Drive(60, /*overStrips=*/true), "");
     ASSERT_TRUE(Level().IsLevelFinished());
-    EXPECT_GE(Ammo(), 10);  // the margin the tunables leave a well-timed player
+    EXPECT_GE(Ammo(), 5);  // the margin the tunables leave a well-timed player
     Play("wait 4\nexpect-active WinLevelPanel\n");
     EXPECT_EQ(UIManager::Instance->uiState, UIState::win);
     Play("tap NoThanksButton\nwait 3\nexpect-scene SCE_Home\n");
     EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(Plant, HoldingAllTheTimeRunsOutOfSeeds) {
-    Load();
-    Play("tap PlayButton\ndown 0.5 0.5\nwait 20\nup\n");
-    ASSERT_TRUE(Level().IsLevelFinished());
-    EXPECT_LT(Points(), 15);
-    EXPECT_LT(Ammo(), 0);
+// The level's tuning over a table of fields: on every one, holds timed to the strips win with
+// seeds to spare, while a finger that never lifts from the play button on runs out of seeds on
+// the great majority of them (a field that opens with long strips close together may let it win).
+TEST_F(Plant, TimedHoldsWinOnEveryFieldAndHoldingAllTheTimeLosesOnNearlyAll) {
+    struct Case {
+        uint32_t seed;
+        bool holdingAllTheTimeWins;
+    } cases[] = {{1, false},  {2, false},  {3, false},  {4, false},  {5, false},
+                 {6, false},  {7, false},  {8, false},  {9, false},  {10, false},
+                 {11, false}, {12, false}, {13, false}, {14, true},  {15, false},
+                 {16, false}, {17, false}, {18, false}, {19, false}, {20, true}};
+    int holdingWins = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        Random::Seed(c.seed);
+        Load();
+        Play("tap PlayButton\n");
+        ASSERT_EQ(Drive(60, /*overStrips=*/true), "");
+        ASSERT_TRUE(Level().IsLevelFinished());
+        EXPECT_GE(Points(), static_cast<float>(Level().GetObjetivePoints()));
+        EXPECT_GE(Ammo(), 5);
+
+        Random::Seed(c.seed);
+        Load();
+        Play("tap PlayButton\ndown 0.5 0.5\nwait 20\nup\n");
+        ASSERT_TRUE(Level().IsLevelFinished());
+        const bool won = Points() >= static_cast<float>(Level().GetObjetivePoints());
+        EXPECT_EQ(won, c.holdingAllTheTimeWins);
+        if (won) {
+            ++holdingWins;
+        } else {
+            EXPECT_LT(Points(), static_cast<float>(Level().GetObjetivePoints()));
+            EXPECT_LT(Ammo(), 0);
+        }
+    }
+    EXPECT_LE(holdingWins, 2);
 }
 
 TEST_F(Plant, TheGroundStreamsForMinutesOnBoundedTilesAndVegetables) {
@@ -231,7 +279,7 @@ TEST_F(Plant, RetryResetsTheGroundAndTheTractorAndHoldsWaitForTheNextStart) {
     Play("hold 1\n");  // during the countdown
     Play("wait 4.5\nexpect-active PlayButton\n");
     EXPECT_EQ(Level().LevelState(), LevelState::levelPaused);
-    EXPECT_EQ(Ammo(), 28);
+    EXPECT_EQ(Ammo(), 36);
     EXPECT_FLOAT_EQ(Points(), 0);
     EXPECT_FALSE(Tractor().holding);
     EXPECT_EQ(Tractor().transform().position(), Vec3(0));
@@ -242,7 +290,7 @@ TEST_F(Plant, RetryResetsTheGroundAndTheTractorAndHoldsWaitForTheNextStart) {
     }
     EXPECT_EQ(VegetablesOnTheGround(), std::make_pair(0, 0));
     Play("hold 0.5\n");  // before the new start: nothing
-    EXPECT_EQ(Ammo(), 28);
+    EXPECT_EQ(Ammo(), 36);
     // The replay keeps the one pool; no vegetable of the first try shows up on fresh ground.
     ObjectPooling* pool = Tractor().plantPool.get();
     Play("tap PlayButton\n");
@@ -260,7 +308,7 @@ TEST_F(Plant, StrayTouchesPlantNothingByAccident) {
     Load();
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     Play("hold 0.5\nswipe left\n");  // before play
-    EXPECT_EQ(Ammo(), 28);
+    EXPECT_EQ(Ammo(), 36);
     EXPECT_FALSE(Tractor().plantPool);
     Play("tap PlayButton\n");
     // Two fingers: one hold, one stream of drops, and both fingers up stop it.
@@ -271,7 +319,7 @@ TEST_F(Plant, StrayTouchesPlantNothingByAccident) {
     Input::Up(0);
     Play("frames 2\n");
     const int seeds = Ammo();
-    EXPECT_LE(28 - seeds, 3);  // 20 frames: at most three drops
+    EXPECT_LE(36 - seeds, 3);  // 20 frames: at most three drops
     Play("wait 0.5\n");
     EXPECT_EQ(Ammo(), seeds);
     EXPECT_FALSE(Tractor().holding);
