@@ -16,6 +16,7 @@ struct LevelRow {
 };
 constexpr LevelRow kLevelTable[] = {
     {2, BuildFillTheMilkScene},
+    {6, BuildScarecrowScene},
 };
 
 }  // namespace

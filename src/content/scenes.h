@@ -12,5 +12,7 @@ void BuildHomeScene();
 void BuildStandInLevelScene(int n);
 // Level scene 2, Fill the Milk.
 void BuildFillTheMilkScene();
+// Level scene 6, Scarecrow.
+void BuildScarecrowScene();
 
 }  // namespace content
