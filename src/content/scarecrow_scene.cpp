@@ -15,8 +15,9 @@
 //   snaps the part; difficultByLevel 0.05 takes 5 % of that away per completed run (0.85 after
 //   three runs, half a finger after ten).
 // - The old parts stand at least 1.75 units above where new parts lie (the skirt's centre is at
-//   3.65, a lying part's below 1.9), so no part lying on the ground is ever within reach of its
-//   target at someone else's release.
+//   3.65, a lying part's below 1.9), so no part lying on the ground is within reach of its target
+//   when someone else's finger lifts (every lift is a release for every part). Only a pile of
+//   parts right under the scarecrow can lift one into reach; then it snaps, as if let go there.
 // - The box in view: the x bounds are the screen's middle 80 % on the play plane (+-2.0 units),
 //   where the side walls stand; maxZ 0.9 keeps the parts in a strip 1.8 deep that stays in view
 //   (at its front edge the view is still 4.4 units wide) and the walls stand at +-0.9. The ground's
