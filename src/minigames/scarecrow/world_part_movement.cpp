@@ -12,13 +12,18 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/time.h"
+#include "platform/tween/ease.h"
 #include "platform/tween/tweens.h"
 
 namespace {
 using platform::Vec3;
 
 constexpr float kPickupSeconds = 0.2f;
-const Vec3 kDraggedEuler(0, 0, 1);  // degrees: held a touch askew
+// Held a touch askew: Euler (0, 0, 1) degrees.
+platform::Quat kDraggedRotation() {
+    return glm::angleAxis(glm::radians(1.0f), Vec3(0, 0, 1));
+}
 constexpr float kFlySeconds = 0.3f;
 constexpr float kShakeSeconds = 0.4f;
 constexpr float kShakeStrength = 0.2f;
@@ -87,14 +92,10 @@ void ASE_WorldPart_Movement::StartDrag(platform::SceneObject* touched,
     if (collider) collider->SetEnabled(false);
     dragDropDetector = detector;
 
-    platform::tween::Rotate(gameObject(), kDraggedEuler, kPickupSeconds,
-                            platform::tween::RotateMode::Fast)
-        .SetLink(this);
+    // The pick-up's turn and glide run in OnUpdate on the default ease (no tween to make per drag).
     pickupFrom_ = transform().position();
-    pickupBlend_ = 0;
-    pickup_.Kill();
-    pickup_ = platform::tween::Virtual(
-        0, 1, kPickupSeconds, [this](float t) { pickupBlend_ = t; }, this);
+    pickupRotation_ = transform().rotation();
+    pickupElapsed_ = 0;
 
     if (platform::Rigidbody* body = rigidBody.get()) {
         body->SetFreezeRotation(true);
@@ -108,8 +109,15 @@ void ASE_WorldPart_Movement::OnUpdate() {
     platform::Rigidbody* body = rigidBody.get();
     if (dragged()) {
         const Vec3 finger = FingerWorldPoint();
-        transform().SetPosition(pickupBlend_ >= 1 ? finger
-                                                  : glm::mix(pickupFrom_, finger, pickupBlend_));
+        if (pickupElapsed_ < kPickupSeconds) {
+            pickupElapsed_ = std::min(kPickupSeconds, pickupElapsed_ + platform::Time::deltaTime());
+            const float t = platform::tween::Evaluate(platform::tween::DefaultEase(),
+                                                      pickupElapsed_ / kPickupSeconds);
+            transform().SetPosition(glm::mix(pickupFrom_, finger, t));
+            transform().SetRotation(glm::slerp(pickupRotation_, kDraggedRotation(), t));
+        } else {
+            transform().SetPosition(finger);
+        }
         if (body) body->velocity = Vec3(0);
     }
     KeepInBounds();
@@ -151,8 +159,7 @@ void ASE_WorldPart_Movement::Release() {
 }
 
 void ASE_WorldPart_Movement::SnapOnto(platform::SceneObject* target) {
-    pickup_.Kill();
-    pickupBlend_ = 1;
+    pickupElapsed_ = kPickupSeconds;
     correctAnimRunning = true;
     if (collider) collider->SetEnabled(false);
     // It stays where it lands: no gravity, no spin (a part snapped while lying had both).
@@ -184,8 +191,7 @@ void ASE_WorldPart_Movement::Drop() {
 
 void ASE_WorldPart_Movement::Scatter() {
     platform::tween::KillTweens(gameObject());
-    pickup_.Kill();
-    pickupBlend_ = 1;
+    pickupElapsed_ = kPickupSeconds;
     correctAnimRunning = false;
     // Carried to its new place, then let go.
     if (collider) collider->SetEnabled(false);

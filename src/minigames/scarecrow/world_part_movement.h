@@ -12,7 +12,6 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
-#include "platform/tween/core.h"
 
 class ASE_WorldPart;
 class DragDropDetector;
@@ -62,8 +61,9 @@ class ASE_WorldPart_Movement : public platform::Component {
     platform::Vec3 FingerWorldPoint() const;
     void KeepInBounds();
 
-    // The pick-up: the part glides from where it lay to the finger in 0.2 s, then follows it.
+    // The pick-up: over 0.2 s the part turns to (0, 0, 1) degrees the shortest way and glides from
+    // where it lay to the (moving) finger; then it follows the finger.
     platform::Vec3 pickupFrom_{0};
-    float pickupBlend_ = 1;
-    platform::tween::Tween pickup_;
+    platform::Quat pickupRotation_{1, 0, 0, 0};
+    float pickupElapsed_ = 0;
 };
