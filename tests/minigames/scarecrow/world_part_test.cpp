@@ -94,11 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScarecrowParts, ALiftDuringTheFlightDoesNotPlaceThePartTwice) {
     ReleaseAt(kOldHat + Vec3(0.2f, 0, 0));
-    Frames(2);
+    Frames(1);
     ASSERT_TRUE(move->correctAnimRunning);
-    DragDropDetector::OnFinishedtDrag.Raise();  // another finger lifts while the hat flies
-    Frames(2);
-    DragDropDetector::OnFinishedtDrag.Raise();
+    // Other fingers lift while the hat flies, the old hat not yet far away.
+    for (int i = 0; i < 3; ++i) {
+        DragDropDetector::OnFinishedtDrag.Raise();
+        Frames(1);
+    }
     RunSeconds(1.5f);
     EXPECT_FLOAT_EQ(level->currentPlayerPoints(), 1);
     EXPECT_FALSE(move->correctAnimRunning);
