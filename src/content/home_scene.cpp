@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_kit.h"
 #include "content/scenes.h"
 #include "core/coins/coin_balance.h"
 #include "core/daily/daily_timer.h"
@@ -37,26 +38,12 @@
 
 namespace content {
 namespace {
-using platform::Bitmap;
-using platform::Button;
-using platform::Image;
 using platform::Material;
 using platform::MaterialHandle;
 using platform::Materials;
 using platform::Mesh;
 using platform::Meshes;
 using platform::MeshHandle;
-using platform::Paint;
-using platform::Picture;
-using platform::PictureRegistry;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Shape;
-using platform::Text;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4;
-namespace ui = platform::ui;
 
 // The tutorial's seven sentences, one per step.
 const std::vector<std::string> kTutorialSentences = {
@@ -72,44 +59,52 @@ const std::vector<std::string> kTutorialSentences = {
 // --- Pictures -----------------------------------------------------------------------------
 
 Picture Disc(const std::string& name, const Vec4& color, const Vec4& mark) {
-    if (Picture p = PictureRegistry::Find(name)) return p;
-    Bitmap b(96, 96);
-    b.Fill(Shape::Circle({48, 48}, 44), Paint::Radial({40, 56}, 52, color * 1.15f, color));
-    b.Stroke(Shape::Circle({48, 48}, 44), 4, Paint::Solid(Vec4(1, 1, 1, 1)));
-    b.Fill(Shape::Star({48, 48}, 22, 10, 5), Paint::Solid(mark));
-    return PictureRegistry::Add(name, std::move(b));
+    return CachedPicture(name, [&] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Circle({48, 48}, 44), Paint::Radial({40, 56}, 52, color * 1.15f, color));
+        b.Stroke(Shape::Circle({48, 48}, 44), 4, Paint::Solid(Vec4(1, 1, 1, 1)));
+        b.Fill(Shape::Star({48, 48}, 22, 10, 5), Paint::Solid(mark));
+        return b;
+    });
 }
 
 Picture RoundedPanel(const std::string& name, const Vec4& color) {
-    if (Picture p = PictureRegistry::Find(name)) return p;
-    Bitmap b(64, 64);
-    b.Fill(Shape::RoundedRect({1, 1}, {63, 63}, 14), Paint::Solid(color));
-    return PictureRegistry::Add(name, std::move(b), Vec4(16));
+    return CachedPicture(
+        name,
+        [&] {
+            Bitmap b(64, 64);
+            b.Fill(Shape::RoundedRect({1, 1}, {63, 63}, 14), Paint::Solid(color));
+            return b;
+        },
+        Vec4(16));
 }
 
 Picture CashPicture() {
-    if (Picture p = PictureRegistry::Find("FarmCash")) return p;
-    Bitmap b(96, 96);
-    const Vec4 gold(1.0f, 0.8f, 0.2f, 1), dark(0.75f, 0.5f, 0.1f, 1);
-    b.Fill(Shape::Circle({48, 48}, 42), Paint::Radial({40, 58}, 50, gold, dark));
-    b.Stroke(Shape::Circle({48, 48}, 32), 4, Paint::Solid(dark));
-    return PictureRegistry::Add("FarmCash", std::move(b));
+    return CachedPicture("FarmCash", [] {
+        Bitmap b(96, 96);
+        const Vec4 gold(1.0f, 0.8f, 0.2f, 1), dark(0.75f, 0.5f, 0.1f, 1);
+        b.Fill(Shape::Circle({48, 48}, 42), Paint::Radial({40, 58}, 50, gold, dark));
+        b.Stroke(Shape::Circle({48, 48}, 32), 4, Paint::Solid(dark));
+        return b;
+    });
 }
 
 Picture LockPicture() {
-    if (Picture p = PictureRegistry::Find("FarmLock")) return p;
-    Bitmap b(96, 96);
-    const Vec4 grey(0.3f, 0.3f, 0.35f, 1);
-    b.Stroke(Shape::Circle({48, 56}, 18), 8, Paint::Solid(grey));
-    b.Fill(Shape::RoundedRect({24, 16}, {72, 56}, 8), Paint::Solid(grey));
-    return PictureRegistry::Add("FarmLock", std::move(b));
+    return CachedPicture("FarmLock", [] {
+        Bitmap b(96, 96);
+        const Vec4 grey(0.3f, 0.3f, 0.35f, 1);
+        b.Stroke(Shape::Circle({48, 56}, 18), 8, Paint::Solid(grey));
+        b.Fill(Shape::RoundedRect({24, 16}, {72, 56}, 8), Paint::Solid(grey));
+        return b;
+    });
 }
 
 Picture RingPicture() {
-    if (Picture p = PictureRegistry::Find("FarmFocusRing")) return p;
-    Bitmap b(128, 128);
-    b.Fill(Shape::Ring({64, 64}, 60, 48), Paint::Solid(Vec4(1, 1, 0.6f, 1)));
-    return PictureRegistry::Add("FarmFocusRing", std::move(b));
+    return CachedPicture("FarmFocusRing", [] {
+        Bitmap b(128, 128);
+        b.Fill(Shape::Ring({64, 64}, 60, 48), Paint::Solid(Vec4(1, 1, 0.6f, 1)));
+        return b;
+    });
 }
 
 // One picture per level kind (level-scene number 1..6).

@@ -10,6 +10,7 @@
 // to 2.5 s of holding.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "core/level/level_manager.h"
@@ -32,12 +33,6 @@ namespace {
 using platform::Mesh;
 using platform::Meshes;
 using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4;
-namespace ui = platform::ui;
 
 // Pipe: scale units per second of swelling while a finger is held, and the swelling's end.
 constexpr float kGrowFactor = 0.8f;
@@ -162,11 +157,12 @@ void BuildPipe(const Vec3& at) {
 }
 
 // The pointer beside the band: a triangle pointing at the bar.
-platform::Picture PointerPicture() {
-    if (platform::Picture p = platform::PictureRegistry::Find("MilkBandPointer")) return p;
-    platform::Bitmap b(64, 64);
-    b.Fill(platform::Shape::Triangle({4, 8}, {4, 56}, {60, 32}), platform::Paint::Solid(Vec4(1)));
-    return platform::PictureRegistry::Add("MilkBandPointer", std::move(b));
+Picture PointerPicture() {
+    return CachedPicture("MilkBandPointer", [] {
+        Bitmap b(64, 64);
+        b.Fill(Shape::Triangle({4, 8}, {4, 56}, {60, 32}), Paint::Solid(Vec4(1)));
+        return b;
+    });
 }
 
 // The vertical fill bar at the right edge of the screen, on a canvas of its own (the level UI

@@ -4,6 +4,7 @@
 // manager and the loop from the farm into a level and back runs end to end.
 #include <string>
 
+#include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "core/level/level_manager.h"
@@ -14,10 +15,6 @@
 
 namespace content {
 namespace {
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-namespace ui = platform::ui;
 
 SceneObject* MainCamera(const Vec3& position, const Vec3& euler) {
     SceneObject* cam = Runtime::Get().CreateObject("Main Camera");

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/check.h"
+
 namespace platform {
 
 class Trackable;
@@ -71,8 +73,17 @@ class Handle {
         Trackable* t = SlotTable::Get().Lookup(slot_, generation_);
         return t ? static_cast<T*>(t) : nullptr;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing needs a live object (checked in debug builds).
+    T* operator->() const {
+        T* p = get();
+        PLATFORM_DEBUG_CHECK(p, "handle: dereferenced a handle whose object is gone");
+        return p;
+    }
+    T& operator*() const {
+        T* p = get();
+        PLATFORM_DEBUG_CHECK(p, "handle: dereferenced a handle whose object is gone");
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool alive() const { return get() != nullptr; }
     void reset() { slot_ = generation_ = 0; }

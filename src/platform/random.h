@@ -16,7 +16,10 @@ class Random {
     static float Range(float min, float max);
     // Uniform in [0, 1].
     static float Value();
+    // The engine (mt19937, whose output sequence is the same everywhere).
     static std::mt19937& Engine();
+    // Uniform in [0, span), 1 <= span <= 2^32, mapped from the engine's raw outputs.
+    static uint32_t Below(uint64_t span);
 };
 
 }  // namespace platform

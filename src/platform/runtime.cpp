@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/check.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -46,6 +47,12 @@ void Runtime::Reset() {
     Time::Reset();
     for (size_t i = 0; i < systems().size(); ++i)
         if (auto& s = systems()[i]; s.reset) s.reset();
+}
+
+const std::string& Runtime::sceneName(int index) const {
+    static const std::string kNoScene;
+    PLATFORM_CHECK(index >= 0 && index < sceneCount(), "scene: scene index out of range", kNoScene);
+    return scenes_[static_cast<size_t>(index)].name;
 }
 
 void Runtime::ClearAll() {
@@ -333,6 +340,7 @@ void Runtime::DisableComponent(Component* c) {
 
 void Runtime::OnComponentAttached(Component* c) {
     SceneObject* o = c->object_;
+    PLATFORM_CHECK(!o->destroyed_, "runtime: component added to a destroyed object");
     if (building()) {
         if (o->buildId_ != buildId_) pendingActivation_.emplace_back(o);  // an older object
         return;

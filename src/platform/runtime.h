@@ -85,14 +85,14 @@ class Runtime {
     // Scenes. The build list is the registration order.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
-    const std::string& sceneName(int index) const { return scenes_[index].name; }
+    // The name of scene `index` (0 <= index < sceneCount()); an empty name when out of range.
+    const std::string& sceneName(int index) const;
     bool HasScene(const std::string& name) const;
     // Replaces the current scene at the end of the frame. Unknown names log an error.
     void LoadScene(const std::string& name);
     // Replaces the current scene now (start-up and tests).
     bool LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeSceneName_; }
-    int activeSceneId() const { return activeSceneId_; }
     // Called after every scene change with the new scene's name.
     std::function<void(const std::string&)> onSceneLoaded;
 

@@ -8,7 +8,6 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "platform/singleton.h"
 #include "support/runtime_fixture.h"
 
 using namespace platform;
@@ -19,7 +18,7 @@ class Manager : public Component {
     static inline Handle<Manager> Instance;
 
   protected:
-    void OnCreate() override { RegisterInstance(Instance, this, "Manager"); }
+    void OnCreate() override { Instance = this; }
 };
 
 class ObjectTest : public testing_support::RuntimeTest {};

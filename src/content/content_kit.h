@@ -1,0 +1,39 @@
+// What every scene builder in content/ uses: the common platform names, and pictures drawn once
+// per process and found by name afterwards.
+#pragma once
+#include <string>
+#include <utility>
+
+#include "platform/math.h"
+#include "platform/runtime.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_builders.h"
+
+namespace content {
+
+using platform::Bitmap;
+using platform::Button;
+using platform::Image;
+using platform::Paint;
+using platform::Picture;
+using platform::PictureRegistry;
+using platform::Runtime;
+using platform::SceneObject;
+using platform::Shape;
+using platform::Text;
+using platform::Vec2;
+using platform::Vec3;
+using platform::Vec4;
+namespace ui = platform::ui;
+
+// The picture registered under `name`; drawn by `draw` (a callable returning a Bitmap) the first
+// time. `border` is the nine-slice border in pixels (0: stretched whole).
+template <class Draw>
+Picture CachedPicture(const std::string& name, Draw draw, const Vec4& border = Vec4(0)) {
+    if (Picture p = PictureRegistry::Find(name)) return p;
+    return PictureRegistry::Add(name, draw(), border);
+}
+
+}  // namespace content
