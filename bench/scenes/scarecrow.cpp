@@ -1,7 +1,7 @@
 // SCE_Level6, Scarecrow: the steady frame while a part is dragged and others fall. The finger
-// picks up each new part in turn, carries it high over its own place on the ground (never near
-// the scarecrow) and lets go there after a second; the next part is picked up while the last one
-// falls back, over and over, so the level never ends.
+// picks up each new part in turn, carries it a unit above the ground to one side, away from the
+// scarecrow, and lets go there after a second; the next part is picked up while the last one
+// falls, over and over, so the level never ends (no part ever comes within reach of its place).
 #include <array>
 
 #include "platform/automation/runner.h"
@@ -19,25 +19,29 @@ void BM_ScarecrowDragWhileOthersFall(benchmark::State& state) {
     constexpr std::array<const char*, 5> kParts = {"NewHat", "NewHead", "NewShirt", "NewSkirt",
                                                    "NewArms"};
     std::array<platform::Handle<platform::SceneObject>, kParts.size()> parts;
+    platform::Vec2 from(0);
     bench::TimeLevelFrames(state, {"SCE_Level6", "Apples", 0, 0}, [&](int64_t frame) {
         if (frame == 0)  // the level was (re)opened
             for (size_t i = 0; i < kParts.size(); ++i)
                 parts[i] = platform::Runtime::Get().Find(kParts[i]);
         const int64_t t = frame % kCycle;
+        const int64_t n = frame / kCycle;
         if (t == 0) {
             // Where the next part lies now (looked at when it is picked up, as a player does).
-            platform::SceneObject* part =
-                parts[static_cast<size_t>(frame / kCycle) % kParts.size()].get();
+            platform::SceneObject* part = parts[static_cast<size_t>(n) % kParts.size()].get();
             auto at = part ? platform::automation::ScreenPointOf(*part) : std::nullopt;
-            if (at) Input::Down(0, *at);
-        } else if (t < 60) {
-            // Up to 70 % of the screen's height, straight above where it was picked up.
-            const platform::Touch& touch = Input::GetTouch(0);
-            const float top = 0.7f * static_cast<float>(platform::Screen::height());
-            if (Input::touchCount() > 0 && touch.position.y < top)
-                Input::Move(0, touch.position + platform::Vec2(0, 20));
-        } else if (t == 60 && Input::touchCount() > 0) {
-            Input::Up(0);
+            from = at ? *at : platform::Vec2(0);
+            if (at) Input::Down(0, from);
+        } else if (t <= 60 && Input::touchCount() > 0) {
+            // To a quarter of the way in from one side or the other, a third of the way up: a
+            // unit above the ground and well away from the scarecrow.
+            const platform::Vec2 to(static_cast<float>(platform::Screen::width()) *
+                                        (n % 2 ? 0.25f : 0.75f),
+                                    static_cast<float>(platform::Screen::height()) * 0.35f);
+            if (t < 60)
+                Input::Move(0, from + (to - from) * (static_cast<float>(t) / 59.0f));
+            else
+                Input::Up(0);
         }
     });
 }
