@@ -35,9 +35,9 @@ void BM_ScarecrowDragWhileOthersFall(benchmark::State& state) {
         } else if (t <= 60 && Input::touchCount() > 0) {
             // To a quarter of the way in from one side or the other, a third of the way up: a
             // unit above the ground and well away from the scarecrow.
-            const platform::Vec2 to(static_cast<float>(platform::Screen::width()) *
-                                        (n % 2 ? 0.25f : 0.75f),
-                                    static_cast<float>(platform::Screen::height()) * 0.35f);
+            const platform::Vec2 to(
+                static_cast<float>(platform::Screen::width()) * (n % 2 ? 0.25f : 0.75f),
+                static_cast<float>(platform::Screen::height()) * 0.35f);
             if (t < 60)
                 Input::Move(0, from + (to - from) * (static_cast<float>(t) / 59.0f));
             else

@@ -29,9 +29,8 @@
 // - Parts are physics bodies with interpolation on (drawn smoothly between the 50 Hz steps on
 //   60 Hz frames), masses by their size (the arms and the shirt are heavier than the hat), friction
 //   0.6 so a part that lands slides a little and stops.
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 #include <string>
 
@@ -156,20 +155,49 @@ Mesh KindMesh(PartType type, const Vec4& c) {
 // Worn parts sit on the post from the skirt (3.65) to the hat (6.3); lying parts wait in two rows
 // that leave the line of sight to the arms (behind, at x = 0) free.
 const PartKind kKinds[] = {
-    {PartType::hat, "Hat", {0, 6.3f, 0}, {0.9f, 0.55f, 0.9f}, 0.4f, {0.42f, 0.36f, 0.30f, 1},
-     {0.20f, 0.30f, 0.70f, 1}, {-1.45f, 0, -0.4f}},
-    {PartType::head, "Head", {0, 5.72f, 0}, {0.7f, 0.7f, 0.7f}, 0.6f, {0.66f, 0.60f, 0.50f, 1},
-     {0.95f, 0.86f, 0.62f, 1}, {-0.6f, 0, -0.4f}},
-    {PartType::arms, "Arms", {0, 5.0f, 0}, {2.6f, 0.3f, 0.3f}, 0.8f, {0.50f, 0.47f, 0.42f, 1},
-     {0.85f, 0.25f, 0.20f, 1}, {0, 0, 0.5f}},
-    {PartType::shirt, "Shirt", {0, 4.6f, 0}, {0.9f, 1.0f, 0.5f}, 0.9f, {0.45f, 0.48f, 0.42f, 1},
-     {0.90f, 0.30f, 0.25f, 1}, {0.6f, 0, -0.4f}},
-    {PartType::skirt, "Skirt", {0, 3.65f, 0}, {0.9f, 0.9f, 0.9f}, 0.7f, {0.48f, 0.40f, 0.30f, 1},
-     {0.25f, 0.45f, 0.80f, 1}, {1.52f, 0, -0.4f}},
+    {PartType::hat,
+     "Hat",
+     {0, 6.3f, 0},
+     {0.9f, 0.55f, 0.9f},
+     0.4f,
+     {0.42f, 0.36f, 0.30f, 1},
+     {0.20f, 0.30f, 0.70f, 1},
+     {-1.45f, 0, -0.4f}},
+    {PartType::head,
+     "Head",
+     {0, 5.72f, 0},
+     {0.7f, 0.7f, 0.7f},
+     0.6f,
+     {0.66f, 0.60f, 0.50f, 1},
+     {0.95f, 0.86f, 0.62f, 1},
+     {-0.6f, 0, -0.4f}},
+    {PartType::arms,
+     "Arms",
+     {0, 5.0f, 0},
+     {2.6f, 0.3f, 0.3f},
+     0.8f,
+     {0.50f, 0.47f, 0.42f, 1},
+     {0.85f, 0.25f, 0.20f, 1},
+     {0, 0, 0.5f}},
+    {PartType::shirt,
+     "Shirt",
+     {0, 4.6f, 0},
+     {0.9f, 1.0f, 0.5f},
+     0.9f,
+     {0.45f, 0.48f, 0.42f, 1},
+     {0.90f, 0.30f, 0.25f, 1},
+     {0.6f, 0, -0.4f}},
+    {PartType::skirt,
+     "Skirt",
+     {0, 3.65f, 0},
+     {0.9f, 0.9f, 0.9f},
+     0.7f,
+     {0.48f, 0.40f, 0.30f, 1},
+     {0.25f, 0.45f, 0.80f, 1},
+     {1.52f, 0, -0.4f}},
 };
 
-SceneObject* MeshObject(const char* name, SceneObject* parent, const Mesh& mesh,
-                        const Vec3& at) {
+SceneObject* MeshObject(const char* name, SceneObject* parent, const Mesh& mesh, const Vec3& at) {
     SceneObject* o = Runtime::Get().CreateObject(name, parent);
     Mesh named = mesh;
     o->AddComponent<platform::MeshRenderer>(Meshes::Add(std::move(named.Named(name))));
@@ -192,7 +220,8 @@ void BuildScarecrow() {
     MeshObject("Post", scarecrow, post, Vec3(0, kGroundTop + 2.45f, 0.12f));
     for (const PartKind& k : kKinds) {
         const std::string name = std::string("Old") + k.name;
-        SceneObject* old = MeshObject(name.c_str(), scarecrow, KindMesh(k.type, k.oldColor), k.worn);
+        SceneObject* old =
+            MeshObject(name.c_str(), scarecrow, KindMesh(k.type, k.oldColor), k.worn);
         auto* part = old->AddComponent<ASE_ScarecrowPart>();
         part->partType = k.type;
         part->xMovement = kXMovement;
@@ -262,7 +291,8 @@ void BuildOrchard() {
                     At({0.85f * std::cos(a), 1.3f + 0.35f * std::sin(2 * a), -0.55f}));
     }
     const Vec3 trees[] = {{-4.2f, 0.8f, 6}, {4.0f, 0.8f, 8}, {-1.5f, 0.8f, 14}, {6.5f, 0.8f, 16}};
-    for (const Vec3& at : trees) MeshObject("AppleTree", nullptr, tree, at + Vec3(0, kGroundTop, 0));
+    for (const Vec3& at : trees)
+        MeshObject("AppleTree", nullptr, tree, at + Vec3(0, kGroundTop, 0));
 }
 }  // namespace
 

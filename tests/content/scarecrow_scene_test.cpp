@@ -109,7 +109,8 @@ TEST_F(Scarecrow, DraggingEveryPartOntoItsOldOneWinsFromThePlayButton) {
         EXPECT_FLOAT_EQ(Points(), static_cast<float>(i + 1));
         // Placed until the level's end clears the flags.
         EXPECT_EQ(Placed(kind), i < 4);
-        EXPECT_FLOAT_EQ(New(kind).transform().position().x, Old(kind).GetComponent<ASE_ScarecrowPart>()->initialPos.x);
+        EXPECT_FLOAT_EQ(New(kind).transform().position().x,
+                        Old(kind).GetComponent<ASE_ScarecrowPart>()->initialPos.x);
     }
     Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
     EXPECT_EQ(UIManager::Instance->uiState, UIState::win);
@@ -210,12 +211,13 @@ TEST_F(Scarecrow, WrongDropsScoreNothingAndEveryPartComesToRestInsideTheWalls) {
     // On the old part of another kind, in the air, past both screen edges. (Not all onto the
     // middle: a pile under the scarecrow can lift a part into reach of its place, and a part in
     // reach snaps at any lift of a finger.)
-    Play("drag NewHat to 0.8 0.7\nwait 0.5\n"
-         "drag NewSkirt to OldHead\nwait 0.5\n"
-         "drag NewHead to 0.25 0.6\nwait 0.5\n"
-         "drag NewArms to -0.2 0.3\nwait 0.5\n"
-         "drag NewShirt to 1.2 0.25\nwait 0.5\n"
-         "wait 3\n");
+    Play(
+        "drag NewHat to 0.8 0.7\nwait 0.5\n"
+        "drag NewSkirt to OldHead\nwait 0.5\n"
+        "drag NewHead to 0.25 0.6\nwait 0.5\n"
+        "drag NewArms to -0.2 0.3\nwait 0.5\n"
+        "drag NewShirt to 1.2 0.25\nwait 0.5\n"
+        "wait 3\n");
     EXPECT_FLOAT_EQ(Points(), 0);
     std::vector<Vec3> rest;
     for (const char* kind : kKinds) {
@@ -235,8 +237,7 @@ TEST_F(Scarecrow, WrongDropsScoreNothingAndEveryPartComesToRestInsideTheWalls) {
     }
     RunSeconds(1);  // no jitter at rest
     for (size_t i = 0; i < rest.size(); ++i)
-        EXPECT_LT(glm::length(New(kKinds[i]).transform().position() - rest[i]), 1e-4f)
-            << kKinds[i];
+        EXPECT_LT(glm::length(New(kKinds[i]).transform().position() - rest[i]), 1e-4f) << kKinds[i];
     EXPECT_TRUE(errors_.empty());
 }
 
@@ -282,12 +283,10 @@ TEST_F(Scarecrow, BadTouchesBreakNothingAndScoreNothing) {
 
 TEST_F(Scarecrow, SecondLoadLeavesNoCallbacksOfTheFirst) {
     auto counts = [] {
-        return std::vector<int>{DragDropDetector::OnStartDrag.Count(),
-                                DragDropDetector::OnFinishedtDrag.Count(),
-                                ASE_ScarecrowPart::OnPartCreated.Count(),
-                                UIManager::OnLevelStarted.Count(),
-                                UIManager::OnLevelFinished.Count(),
-                                UIManager::OnLevelReset.Count()};
+        return std::vector<int>{
+            DragDropDetector::OnStartDrag.Count(),    DragDropDetector::OnFinishedtDrag.Count(),
+            ASE_ScarecrowPart::OnPartCreated.Count(), UIManager::OnLevelStarted.Count(),
+            UIManager::OnLevelFinished.Count(),       UIManager::OnLevelReset.Count()};
     };
     Load();
     Play("drag NewHat to OldHat\nwait 1\n");

@@ -30,10 +30,10 @@ constexpr float kShakeStrength = 0.2f;
 constexpr int kShakeVibrato = 2;
 constexpr float kShakeRandomness = 90;
 constexpr float kScatterSeconds = 1;
-constexpr float kFloor = 1;          // lowest world y of a loose part
-constexpr float kMaxSpeed = 10;      // a faster body is slowed ...
-constexpr float kSlowedSpeed = 1;    // ... to this speed at once
-constexpr float kScatterTop = 5;     // scattered parts start between kFloor and this height
+constexpr float kFloor = 1;        // lowest world y of a loose part
+constexpr float kMaxSpeed = 10;    // a faster body is slowed ...
+constexpr float kSlowedSpeed = 1;  // ... to this speed at once
+constexpr float kScatterTop = 5;   // scattered parts start between kFloor and this height
 
 // The depth of the play plane in front of the main camera.
 float PlayDepth() {
@@ -54,8 +54,8 @@ void ASE_WorldPart_Movement::OnCreate() {
 
 void ASE_WorldPart_Movement::OnStart() {
     const float n = static_cast<float>(LevelManager::timesLevelCompleted);
-    maxSnapDistance = std::clamp(maxSnapDistance - difficultByLevel * maxSnapDistance * n, 0.0f,
-                                 maxSnapDistance);
+    maxSnapDistance =
+        std::clamp(maxSnapDistance - difficultByLevel * maxSnapDistance * n, 0.0f, maxSnapDistance);
 
     minMaxXZ.zDistance = maxZ;
     if (const platform::Camera* cam = platform::Camera::main()) {
@@ -83,8 +83,7 @@ Vec3 ASE_WorldPart_Movement::FingerWorldPoint() const {
     return cam->ScreenToWorldPoint(Vec3(p.x, p.y, PlayDepth()));
 }
 
-void ASE_WorldPart_Movement::StartDrag(platform::SceneObject* touched,
-                                       DragDropDetector* detector) {
+void ASE_WorldPart_Movement::StartDrag(platform::SceneObject* touched, DragDropDetector* detector) {
     const LevelManager* level = LevelManager::Instance.get();
     if (!level || !level->IsLevelStarted() || touched != gameObject()) return;
     // A part on its way onto the scarecrow, or sitting there, stays put.
@@ -121,8 +120,8 @@ void ASE_WorldPart_Movement::OnUpdate() {
         if (body) body->velocity = Vec3(0);
     }
     KeepInBounds();
-    if (body && body->speed() > kMaxSpeed) body->velocity = glm::normalize(body->velocity) *
-                                                            kSlowedSpeed;
+    if (body && body->speed() > kMaxSpeed)
+        body->velocity = glm::normalize(body->velocity) * kSlowedSpeed;
 }
 
 void ASE_WorldPart_Movement::KeepInBounds() {
@@ -202,10 +201,8 @@ void ASE_WorldPart_Movement::Scatter() {
     const Vec3 to(platform::Random::Range(minMaxXZ.left.x, minMaxXZ.right.x),
                   platform::Random::Range(kFloor, kScatterTop),
                   platform::Random::Range(-minMaxXZ.zDistance, minMaxXZ.zDistance));
-    platform::tween::Move(gameObject(), to, kScatterSeconds)
-        .SetLink(this)
-        .OnComplete([this] {
-            Drop();
-            dragDropDetector = nullptr;
-        });
+    platform::tween::Move(gameObject(), to, kScatterSeconds).SetLink(this).OnComplete([this] {
+        Drop();
+        dragDropDetector = nullptr;
+    });
 }

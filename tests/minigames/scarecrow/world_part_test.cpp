@@ -1,6 +1,8 @@
 // The scarecrow parts on a bare rig: a camera looking along +z at a play plane 8 units away, the
 // level state, a solid ground whose top is at height 1, one old hat and one new hat. No level
 // UI: the play button is the raised OnLevelStarted, a lift of a finger the raised OnFinishedtDrag.
+#include "minigames/scarecrow/world_part.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "core/save/game_progress.h"
 #include "input/drag_drop_detector.h"
 #include "minigames/scarecrow/scarecrow_part.h"
-#include "minigames/scarecrow/world_part.h"
 #include "minigames/scarecrow/world_part_movement.h"
 #include "platform/camera.h"
 #include "platform/physics/collider.h"
