@@ -114,6 +114,16 @@ TEST_F(Scarecrow, DraggingEveryPartOntoItsOldOneWinsFromThePlayButton) {
     }
     Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
     EXPECT_EQ(UIManager::Instance->uiState, UIState::win);
+    // The win panel's button is a lift of a finger too: the scarecrow stays dressed while the
+    // screen fades to the farm.
+    Play("wait 2.5\ntap NoThanksButton\nwait 0.8\n");
+    ASSERT_EQ(rt().activeScene(), "SCE_Level6");
+    for (const char* kind : kKinds)
+        EXPECT_NEAR(glm::length(New(kind).transform().position() -
+                                Old(kind).GetComponent<ASE_ScarecrowPart>()->initialPos),
+                    0, 1e-3f)
+            << kind;
+    Play("wait 5\nexpect-scene SCE_Home\n");
     EXPECT_TRUE(errors_.empty());
 }
 TEST_F(Scarecrow, SceneCarriesTheLevelPieces) {

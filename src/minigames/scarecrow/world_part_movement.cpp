@@ -140,7 +140,9 @@ void ASE_WorldPart_Movement::KeepInBounds() {
 }
 
 void ASE_WorldPart_Movement::Release() {
-    const bool placed = worldPart && worldPart->isPlaced;
+    // On the scarecrow also after the level's end has cleared isPlaced: the win panel's buttons
+    // are lifts too, and the dressed scarecrow stays dressed until a reset scatters the parts.
+    const bool placed = onScarecrow_ || (worldPart && worldPart->isPlaced);
     platform::SceneObject* target = scarecrowPartRef.get();
     // A part already on its way or in its place does not snap a second time.
     if (target && !placed && !correctAnimRunning) {
@@ -174,6 +176,7 @@ void ASE_WorldPart_Movement::SnapOnto(platform::SceneObject* target) {
                                             kShakeVibrato, kShakeRandomness, true))
         .OnComplete([this] {
             correctAnimRunning = false;
+            onScarecrow_ = true;
             if (ASE_WorldPart* part = worldPart.get()) part->Place();
         })
         .SetLink(this);
@@ -190,6 +193,7 @@ void ASE_WorldPart_Movement::Drop() {
 
 void ASE_WorldPart_Movement::Scatter() {
     platform::tween::KillTweens(gameObject());
+    onScarecrow_ = false;
     pickupElapsed_ = kPickupSeconds;
     correctAnimRunning = false;
     // Carried to its new place, then let go.

@@ -66,4 +66,5 @@ class ASE_WorldPart_Movement : public platform::Component {
     platform::Vec3 pickupFrom_{0};
     platform::Quat pickupRotation_{1, 0, 0, 0};
     float pickupElapsed_ = 0;
+    bool onScarecrow_ = false;  // placed, until a reset scatters the parts
 };
