@@ -5,7 +5,8 @@
 // onto the scarecrow, knocks that part away and is placed; any other drops back under gravity.
 // Every frame each loose part is kept inside the box in view (above height 1, within the screen's
 // middle 80 % on the play plane, within +-maxZ in depth) and a body faster than speed 10 is slowed.
-// A level reset scatters the loose parts again. World units, seconds.
+// A placed part stays on the scarecrow (also once the level's end has cleared isPlaced) until a
+// level reset scatters the loose parts again. World units, seconds.
 #pragma once
 #include "minigames/scarecrow/scarecrow_part.h"
 #include "platform/component.h"
