@@ -20,6 +20,7 @@ constexpr LevelRow kLevelTable[] = {
     {3, BuildMixTheCheeseScene},
     {4, BuildHarvestScene},
     {5, BuildPlantScene},
+    {6, BuildScarecrowScene},
 };
 
 }  // namespace

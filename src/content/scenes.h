@@ -20,5 +20,7 @@ void BuildMixTheCheeseScene();
 void BuildHarvestScene();
 // Level scene 5, Plant.
 void BuildPlantScene();
+// Level scene 6, Scarecrow.
+void BuildScarecrowScene();
 
 }  // namespace content
