@@ -52,23 +52,25 @@ const LevelHintLayout kLayouts[] = {
     {{0.5f, 0.38f}, {{0.5f, 0.45f}}},
     // 3 Mix the Cheese: circle around the swirl machine.
     {{0.5f, 0.56f}, {{0.5f, 0.56f}}},
-    // 4 Harvest: swipe left and right across the three lanes.
-    {{0.5f, 0.34f}, {{0.25f, 0.42f}, {0.5f, 0.42f}, {0.75f, 0.42f}}},
-    // 5 Plant: hold over a strip as it passes.
-    {{0.5f, 0.40f}, {{0.5f, 0.45f}}},
-    // 6 Scarecrow: drag a part from below up onto the scarecrow.
-    {{0.5f, 0.30f}, {{0.5f, 0.55f}}},
+    // 4 Harvest: swipe left and right above the machine; the markers are on the three lanes just
+    // ahead of it.
+    {{0.5f, 0.55f}, {{0.214f, 0.414f}, {0.5f, 0.414f}, {0.786f, 0.414f}}},
+    // 5 Plant: hold over the strips coming towards the tractor; the marker is where the seeds
+    // drop behind it.
+    {{0.5f, 0.45f}, {{0.5f, 0.33f}}},
+    // 6 Scarecrow: drag the new arms lying in front up onto the old ones; markers on both.
+    {{0.5f, 0.235f}, {{0.5f, 0.231f}, {0.5f, 0.646f}}},
 };
 constexpr int kLevels = static_cast<int>(sizeof(kLayouts) / sizeof(kLayouts[0]));
 
 // Seconds and radius (canvas units) of the circle mime.
 constexpr float kSwirlSpeed = 120;  // a turn in 3 s
 constexpr float kSwirlRadius = 200;
-// How far the drag mimes travel (fractions of the screen's height). The fingers rest above the
-// play button (0.14 .. 0.23 of the height); the delivery drag stays on the joystick's area (the
-// lower 0.45).
+// How far the drag mimes travel (fractions of the screen's height). The delivery finger rests
+// above the play button (0.14 .. 0.23 of the height) and its drag stays on the joystick's area
+// (the lower 0.45); the scarecrow's goes from the new arms to the old ones.
 constexpr float kDeliveryDrag = 0.11f;
-constexpr float kScarecrowDrag = 0.25f;
+constexpr float kScarecrowDrag = 0.41f;
 // The swipe mime's reach either side of its rest point (canvas units), and a pass's seconds.
 constexpr float kSwipeReach = 260;
 constexpr float kSwipeSeconds = 2.0f;
