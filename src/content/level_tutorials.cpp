@@ -57,7 +57,7 @@ const LevelHintLayout kLayouts[] = {
     {{0.5f, 0.55f}, {{0.214f, 0.414f}, {0.5f, 0.414f}, {0.786f, 0.414f}}},
     // 5 Plant: hold over the strips coming towards the tractor; the marker is where the seeds
     // drop behind it.
-    {{0.5f, 0.45f}, {{0.5f, 0.33f}}},
+    {{0.5f, 0.58f}, {{0.5f, 0.33f}}},
     // 6 Scarecrow: drag the new arms lying in front up onto the old ones; markers on both.
     {{0.5f, 0.235f}, {{0.5f, 0.231f}, {0.5f, 0.646f}}},
 };
