@@ -120,9 +120,9 @@ platform::Template DeliveryHint() {
     return {"DeliveryHint", [](SceneObject* parent) {
                 const LevelHintLayout& layout = kLayouts[0];
                 Tutorial* root = MakeRoot(parent, "DeliveryHint", layout);
-                Text* line = ui::MakeText(root->gameObject(), "HintText", "Aim, then let go!",
-                                          {0.5f, 0.72f}, {0.5f, 0.72f}, {0, 0}, {900, 120}, 64,
-                                          kHintInk);
+                Text* line =
+                    ui::MakeText(root->gameObject(), "HintText", "Aim, then let go!", {0.5f, 0.72f},
+                                 {0.5f, 0.72f}, {0, 0}, {900, 120}, 64, kHintInk);
                 line->bold = true;
                 line->raycastTarget = false;
                 root->gameObject()->AddComponent<DeliveryTutorial>()->tutorialText = line;
@@ -165,9 +165,10 @@ void AddHandAnimator(SceneObject* handRoot) {
     auto* animator = handRoot->AddComponent<platform::Animator>();
     animator->AddState({"Idle", 0, false, {}, {}});
     platform::AnimatorState click{"Click", 1.0f, true, {}, {}};
-    click.tracks.push_back({"Hand",
-                            platform::AnimatedProperty::LocalScale,
-                            {{0, Vec3(1.4f)}, {0.4f, Vec3(1)}, {0.6f, Vec3(1)}, {1.0f, Vec3(1.4f)}}});
+    click.tracks.push_back(
+        {"Hand",
+         platform::AnimatedProperty::LocalScale,
+         {{0, Vec3(1.4f)}, {0.4f, Vec3(1)}, {0.6f, Vec3(1)}, {1.0f, Vec3(1.4f)}}});
     animator->AddState(click);
     const float q = kSwipeSeconds / 4;
     platform::AnimatorState swipe{"Swipe", kSwipeSeconds, true, {}, {}};
@@ -187,9 +188,8 @@ platform::Template SwipeHint() {
                 const LevelHintLayout& layout = kLayouts[3];
                 Tutorial* root = MakeRoot(parent, "HarvestHint", layout);
                 // The animator moves the finger inside a still rectangle on the rest point.
-                platform::RectTransform* handRoot =
-                    ui::MakeRect(root->gameObject(), "HandRoot", layout.hand, layout.hand, {0, 0},
-                                 {0, 0});
+                platform::RectTransform* handRoot = ui::MakeRect(
+                    root->gameObject(), "HandRoot", layout.hand, layout.hand, {0, 0}, {0, 0});
                 Image* hand = ui::MakeImage(handRoot, "Hand", HandPicture(), ui::kCenter,
                                             ui::kCenter, {0, 0}, kHandSize);
                 hand->rectTransform()->SetPivot(kFingertip);
@@ -220,7 +220,7 @@ const LevelHintLayout& HintLayout(int level) {
 }
 
 std::vector<platform::Template> LevelTutorialTemplates() {
-    return {DeliveryHint(), HoldHint("MilkHint", 2), SwirlHint(),
+    return {DeliveryHint(), HoldHint("MilkHint", 2),  SwirlHint(),
             SwipeHint(),    HoldHint("PlantHint", 5), ScarecrowHint()};
 }
 

@@ -18,7 +18,8 @@ int TutorialManager::TemplateIndex(const std::string& sceneName) {
 void TutorialManager::OnStart() {
     const int idx = TemplateIndex(platform::Runtime::Get().activeScene());
     if (idx < 0 || idx >= static_cast<int>(tutorialPrefabs.size())) return;
-    platform::SceneObject* hint = platform::Runtime::Get().Spawn(tutorialPrefabs[idx], gameObject());
+    platform::SceneObject* hint =
+        platform::Runtime::Get().Spawn(tutorialPrefabs[idx], gameObject());
     currentTutorial = hint ? hint->GetComponent<Tutorial>() : nullptr;
 }
 

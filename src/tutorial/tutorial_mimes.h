@@ -11,8 +11,8 @@
 class TutorialDragAndDropAnim : public platform::Component {
   public:
     float time = 1;
-    float maxSize = 2;               // the image's scale while the finger is up
-    float maxDisplacement = 0.2f;    // anchor units (fractions of the parent's height)
+    float maxSize = 2;             // the image's scale while the finger is up
+    float maxDisplacement = 0.2f;  // anchor units (fractions of the parent's height)
     platform::Vec2 initialanchorMin{0, 0};
     platform::Vec2 initialanchorMax{0, 0};
 

@@ -1,6 +1,8 @@
 // The level hints in every level scene, played through the automation runner: the hint the scene's
 // level number picks, its markers over the play area, its looping mime, the delivery line, and
 // touches that still reach the game while a hint plays.
+#include "content/level_tutorials.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "content/build_list.h"
-#include "content/level_tutorials.h"
 #include "content/level_ui.h"
 #include "core/level/level_manager.h"
 #include "core/level/level_test_support.h"
@@ -24,9 +25,9 @@
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "platform/services/fake_ads.h"
 #include "platform/services/joystick.h"
 #include "platform/time.h"
-#include "platform/services/fake_ads.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -119,11 +120,15 @@ TEST_F(LevelHints, EachLevelSceneSpawnsTheHintOfItsNumber) {
         SceneObject* hand = Hand(hint);
         ASSERT_NE(hand, nullptr);
         switch (c.mime) {
-            case Mime::Drag: EXPECT_NE(hand->GetComponent<TutorialDragAndDropAnim>(), nullptr); break;
+            case Mime::Drag:
+                EXPECT_NE(hand->GetComponent<TutorialDragAndDropAnim>(), nullptr);
+                break;
             case Mime::Hold:
                 EXPECT_NE(hand->GetComponent<TutorialHoldAndReleaseAnim>(), nullptr);
                 break;
-            case Mime::Swirl: EXPECT_NE(hand->GetComponent<TutorialSwirlAnim>(), nullptr); break;
+            case Mime::Swirl:
+                EXPECT_NE(hand->GetComponent<TutorialSwirlAnim>(), nullptr);
+                break;
             case Mime::Swipe:
                 EXPECT_NE(hand->transform().parentObject()->GetComponent<HandTutorial>(), nullptr);
                 break;
@@ -154,8 +159,9 @@ TEST_F(LevelHints, TheNamesFirstDigitPicksTheHintAndNoneWithoutOneOrPastTheList)
         const char* scene;
         const char* hint;  // null: none
     } cases[] = {
-        {"SCE_Level12", "DeliveryHint"}, {"SCE_Level 6b", "ScarecrowHint"}, {"SCE_Bonus", nullptr},
-        {"SCE_Level0", nullptr},         {"SCE_Level7", nullptr},           {"SCE_Level90", nullptr},
+        {"SCE_Level12", "DeliveryHint"}, {"SCE_Level 6b", "ScarecrowHint"},
+        {"SCE_Bonus", nullptr},          {"SCE_Level0", nullptr},
+        {"SCE_Level7", nullptr},         {"SCE_Level90", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);

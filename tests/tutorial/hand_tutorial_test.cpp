@@ -1,10 +1,11 @@
 // The hand hint sets exactly one of its animator's two gesture triggers, once, at creation.
+#include "tutorial/hand_tutorial.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/media/animator.h"
 #include "platform/runtime.h"
 #include "support/runtime_fixture.h"
-#include "tutorial/hand_tutorial.h"
 
 using namespace platform;
 
