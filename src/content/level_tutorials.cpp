@@ -34,9 +34,9 @@ Picture HandPicture() {
         b.Fill(Shape::RoundedRect({48, 50}, {72, 126}, 12), Paint::Solid(kSkin));
         b.Fill(Shape::RoundedRect({30, 4}, {104, 70}, 22),
                Paint::Linear({0, 70}, {0, 4}, kSkin, kSkinShade));
+        // The knuckles of the three folded fingers, down the palm's right side.
         for (int i = 0; i < 3; ++i)
-            b.Fill(Shape::Circle({80.0f + 0.0f * i, 62.0f - 12.0f * i}, 11),
-                   Paint::Solid(kSkinShade));
+            b.Fill(Shape::Circle({80.0f, 62.0f - 12.0f * i}, 11), Paint::Solid(kSkinShade));
         b.Fill(Shape::Ellipse({30, 38}, {12, 22}), Paint::Solid(kSkin));
         b.Fill(Shape::RoundedRect({52, 106}, {68, 122}, 6), Paint::Solid(kNail));
         b.Outline(kHandInk, 3);
@@ -45,8 +45,8 @@ Picture HandPicture() {
 }
 
 const LevelHintLayout kLayouts[] = {
-    // 1 Delivery: press low on the joystick's half, drag up, let go; the houses stand beside the
-    // truck on both sides.
+    // 1 Delivery: press on the joystick's half above the play button, drag up, let go; the
+    // markers are on the houses beside the truck on both sides.
     {{0.5f, 0.32f}, {{0.2f, 0.48f}, {0.8f, 0.48f}}},
     // 2 Fill the Milk: hold anywhere below the bottle; the marker is on the bottle on its stand.
     {{0.5f, 0.38f}, {{0.5f, 0.45f}}},
