@@ -9,6 +9,7 @@
 
 #include "content/content_kit.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/coins/coin_balance.h"
 #include "core/daily/daily_timer.h"
 #include "farm/building_kinds.h"
@@ -531,6 +532,7 @@ void BuildHomeScene() {
     Vehicles(farm);
     rt.CreateObject("TapDetector")->AddComponent<TapDetector>();
     FarmUI();
+    AddSceneAudio<HomeAudio>();
 }
 
 }  // namespace content

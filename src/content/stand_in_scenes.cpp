@@ -7,6 +7,7 @@
 #include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -67,6 +68,27 @@ void BuildStandInLevelScene(int n) {
                    {0, 0}, {300, 200}, "Lose")
         ->onClick.Subscribe(player, &StandInPlayer::Lose);
     BuildLevelUI();
+    // The director of the mini-game the stand-in stands for.
+    switch (n) {
+        case 1:
+            AddSceneAudio<DeliveryAudio>();
+            break;
+        case 3:
+            AddSceneAudio<MixTheCheese>();
+            break;
+        case 4:
+            AddSceneAudio<HarvestAudio>();
+            break;
+        case 5:
+            AddSceneAudio<PlantAudio>();
+            break;
+        case 6:
+            AddSceneAudio<ScarecrowAudio>();
+            break;
+        default:
+            AddSceneAudio<FillTheMilkAudio>();
+            break;
+    }
 }
 
 }  // namespace content
