@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/settings_panel.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
@@ -20,6 +21,7 @@
 #include "platform/services/joystick.h"
 #include "platform/ui/ui_builders.h"
 #include "services/ads/ad_manager.h"
+#include "services/haptics/haptics.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -388,6 +390,8 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
                                       ui::kTopLeft, {90, -100}, {110, 110})
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
+    BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>());
+    rt.CreateObject("Haptics")->AddComponent<Haptics>();
 
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
                                                   {0, 0}, {0, 0});
