@@ -36,6 +36,31 @@ enum : int {
     C3 = -21, F3 = -16, G3 = -14, A3 = -12, E3 = -17, D3 = -19,
 };
 
+// Sine by table lookup with linear interpolation (the set is made at start-up, so it must be
+// quick); phase in cycles, [0, 1).
+class SineTable {
+  public:
+    static constexpr int kSize = 4096;
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i)
+            table_[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+    }
+    float operator()(double phase) const {
+        const double x = phase * kSize;
+        const int i = static_cast<int>(x);
+        const float f = static_cast<float>(x - i);
+        const float a = table_[static_cast<size_t>(i)], b = table_[static_cast<size_t>(i) + 1];
+        return a + (b - a) * f;
+    }
+
+  private:
+    float table_[kSize + 1];
+};
+const SineTable& Sine() {
+    static const SineTable table;
+    return table;
+}
+
 struct Partial {
     float ratio;  // of the note's frequency
     float gain;
@@ -58,17 +83,20 @@ class Track {
         const size_t n = static_cast<size_t>(std::lround(duration * kRate));
         const size_t first = static_cast<size_t>(std::lround(std::max(0.0f, start) * kRate));
         const double ratio = toHz > 0 ? static_cast<double>(toHz) / hz : 1.0;
+        // The glide multiplies the frequency by the same factor every sample.
+        const double step = n > 0 ? std::pow(ratio, 1.0 / static_cast<double>(n)) : 1.0;
+        const SineTable& sine = Sine();
         std::vector<double> phase(parts.size(), 0.0);
+        double f = hz;
         for (size_t i = 0; i < n; ++i) {
-            const double u = static_cast<double>(i) / static_cast<double>(n);
-            const double f = hz * std::pow(ratio, u);
             const float t = static_cast<float>(static_cast<double>(i) / kRate);
             double v = 0;
             for (size_t p = 0; p < parts.size(); ++p) {
-                v += parts[p].gain * std::sin(kTwoPi * phase[p]);
+                v += parts[p].gain * sine(phase[p]);
                 phase[p] += f * parts[p].ratio / kRate;
                 phase[p] -= std::floor(phase[p]);
             }
+            f *= step;
             Add(first + i, amp * env.Level(t, duration) * static_cast<float>(v));
         }
     }
@@ -103,11 +131,16 @@ class Track {
     // a throb of `throbHz` and depth.
     void Engine(float hz, const std::vector<Partial>& parts, float amp, float throbHz,
                 float depth) {
+        const SineTable& sine = Sine();
         for (size_t i = 0; i < s_.size(); ++i) {
             const double t = static_cast<double>(i) / kRate;
             double v = 0;
-            for (const Partial& p : parts) v += p.gain * std::sin(kTwoPi * hz * p.ratio * t);
-            const double throb = 1.0 - depth * 0.5 * (1.0 + std::cos(kTwoPi * throbHz * t));
+            for (const Partial& p : parts) {
+                const double cycles = hz * p.ratio * t;
+                v += p.gain * sine(cycles - std::floor(cycles));
+            }
+            const double c = throbHz * t + 0.25;  // cosine as a quarter-turned sine
+            const double throb = 1.0 - depth * 0.5 * (1.0 + sine(c - std::floor(c)));
             s_[i] += amp * static_cast<float>(v * throb);
         }
     }
