@@ -81,7 +81,8 @@ inline bool OpenLevel(const LevelToOpen& level, benchmark::State& state) {
 using FrameDriver = std::function<void(int64_t frame)>;
 
 // Times one Runtime::Frame per iteration while `drive` plays, after `warmupFrames` frames, and
-// reports heap allocations per frame (reopening a finished level is left out of both).
+// reports heap allocations per frame (reopening a finished level and warming it up again are
+// left out of both).
 inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
                             const FrameDriver& drive, int warmupFrames = 120) {
     using namespace platform;
@@ -92,7 +93,7 @@ inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
         return;
     }
     int64_t frame = 0;
-    for (int i = 0; i < warmupFrames; ++i, ++frame) {
+    for (; frame < warmupFrames; ++frame) {
         drive(frame);
         Runtime::Get().Frame(kFrame);
     }
@@ -102,7 +103,10 @@ inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
         if (!LevelManager::Instance || !LevelManager::Instance->IsLevelStarted()) {
             state.PauseTiming();
             if (!OpenLevel(level, state)) break;
-            frame = 0;
+            for (frame = 0; frame < warmupFrames; ++frame) {
+                drive(frame);
+                Runtime::Get().Frame(kFrame);
+            }
             state.ResumeTiming();
         }
         const uint64_t before = AllocationCount();

@@ -15,7 +15,9 @@ struct LevelRow {
     void (*build)();
 };
 constexpr LevelRow kLevelTable[] = {
+    {1, BuildDeliveryScene},
     {2, BuildFillTheMilkScene},
+    {3, BuildMixTheCheeseScene},
 };
 
 }  // namespace

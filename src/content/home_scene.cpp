@@ -1,9 +1,9 @@
 // The farm scene SCE_Home: the farm manager with its six buildings (objectives, plots, the cows'
 // field, materials, effect anchors) and two vehicles (the delivery truck's three looks, dust and
 // route; the harvest machine), the tap detector, the farm camera with its flights and touch
-// navigation, and the farm UI: coin display, daily countdown, the two unlock panels, the farm
-// tutorial and the fade image as the UI controller's last child. Pictures and meshes are made
-// here in code.
+// navigation, and the farm UI: coin display, daily countdown with its daily gift, the two unlock
+// panels, the farm tutorial and the fade image as the UI controller's last child. Pictures and
+// meshes are made here in code.
 #include <string>
 #include <vector>
 
@@ -12,8 +12,10 @@
 #include "content/settings_panel.h"
 #include "content/sound_set.h"
 #include "core/coins/coin_balance.h"
+#include "core/coins/pick_up_path.h"
 #include "core/daily/daily_timer.h"
 #include "farm/building_kinds.h"
+#include "farm/daily_gift.h"
 #include "farm/delivery_truck.h"
 #include "farm/gameplay_objective.h"
 #include "farm/harvest_machine.h"
@@ -46,6 +48,9 @@ using platform::Materials;
 using platform::Mesh;
 using platform::Meshes;
 using platform::MeshHandle;
+
+// Coins of the daily gift, paid when the countdown has run out.
+constexpr int kDailyGiftCoins = 50;
 
 // The tutorial's seven sentences, one per step.
 const std::vector<std::string> kTutorialSentences = {
@@ -87,6 +92,22 @@ Picture CashPicture() {
         const Vec4 gold(1.0f, 0.8f, 0.2f, 1), dark(0.75f, 0.5f, 0.1f, 1);
         b.Fill(Shape::Circle({48, 48}, 42), Paint::Radial({40, 58}, 50, gold, dark));
         b.Stroke(Shape::Circle({48, 48}, 32), 4, Paint::Solid(dark));
+        return b;
+    });
+}
+
+// A wrapped present: a red box and lid with a gold ribbon and bow.
+Picture GiftPicture() {
+    return CachedPicture("FarmGift", [] {
+        Bitmap b(96, 96);
+        const Vec4 red(0.88f, 0.22f, 0.24f, 1), dark(0.62f, 0.10f, 0.14f, 1);
+        const Vec4 gold(1.0f, 0.82f, 0.25f, 1);
+        b.Fill(Shape::RoundedRect({14, 6}, {82, 62}, 6), Paint::Linear({0, 62}, {0, 6}, red, dark));
+        b.Fill(Shape::RoundedRect({8, 56}, {88, 74}, 5), Paint::Solid(red * 1.08f));
+        b.Fill(Shape::RoundedRect({42, 6}, {54, 74}, 2), Paint::Solid(gold));
+        b.Fill(Shape::Circle({38, 82}, 10), Paint::Solid(gold));
+        b.Fill(Shape::Circle({58, 82}, 10), Paint::Solid(gold));
+        b.Fill(Shape::Circle({48, 76}, 6), Paint::Solid(gold * 0.85f));
         return b;
     });
 }
@@ -495,6 +516,41 @@ void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
     tutorial->vehicleRef = Runtime::Get().Find("DeliveryTruck");
 }
 
+// The daily gift below the countdown, shown when the countdown is at zero, and the flight of
+// coins it sends to the coin display when tapped.
+void DailyGiftButton(platform::Canvas* hud, DailyCountDown* daily, CoinManager* coins,
+                     Image* coinBox) {
+    Button* button = ui::MakeButton(hud, "DailyGift", GiftPicture(), ui::kTopLeft, ui::kTopLeft,
+                                    {110, -230}, {140, 140});
+    auto* gift = button->gameObject()->AddComponent<DailyGift>();
+    gift->rewardCoins = kDailyGiftCoins;
+    gift->countdown = daily;
+    gift->coins = coins;
+    button->onClick.Subscribe(gift, &DailyGift::Collect);
+
+    platform::RectTransform* flight = ui::MakeStretched(hud, "DailyGiftCoinFlight");
+    platform::RectTransform* from =
+        ui::MakeRect(flight, "FlightStart", ui::kTopLeft, ui::kTopLeft, {110, -230}, {10, 10});
+    platform::RectTransform* to =
+        ui::MakeRect(flight, "FlightEnd", ui::kTopRight, ui::kTopRight,
+                     coinBox->rectTransform()->anchoredPosition() + Vec2(-100, 0), {10, 10});
+    auto* path = flight->gameObject()->AddComponent<PickUpPath>();
+    path->coin = {"GiftCoin", [](SceneObject* parent) {
+                      Image* c = ui::MakeImage(parent, "GiftCoin", CashPicture(), ui::kCenter,
+                                               ui::kCenter, {0, 0}, {64, 64});
+                      c->raycastTarget = false;
+                      return c->gameObject();
+                  }};
+    path->parent = flight->gameObject();
+    path->pointStart = from;
+    path->pointEnd = to;
+    path->numberOfCoins = 6;
+    path->TimeSpwaning = 0.5f;
+    path->SpawnDistance = 200;
+    flight->gameObject()->SetActive(false);
+    gift->coinFlight = path;
+}
+
 void FarmUI() {
     platform::Canvas* hud = ui::MakeCanvas("HomeUI", 10);
     auto* home = hud->gameObject()->AddComponent<HomeUIManager>();
@@ -513,6 +569,7 @@ void FarmUI() {
     auto* daily = dailyBox->gameObject()->AddComponent<DailyCountDown>();
     daily->timerVec3 = Vec3(24, 0, 0);
     ui::MakeText(dailyBox, "Time", "", ui::kCenter, ui::kCenter, {0, 0}, {340, 90}, 48);
+    DailyGiftButton(hud, daily, coins, coinBox);
 
     BuildingSalePanel(hud);
     LevelSalePanel(hud);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "content/content_kit.h"
 #include "content/settings_panel.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
@@ -20,6 +21,7 @@
 #include "platform/runtime.h"
 #include "platform/services/joystick.h"
 #include "platform/ui/ui_builders.h"
+#include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
 #include "services/haptics/haptics.h"
 #include "shared/object_pooling.h"
@@ -28,19 +30,6 @@
 
 namespace content {
 namespace {
-using platform::Bitmap;
-using platform::Image;
-using platform::Paint;
-using platform::Picture;
-using platform::PictureRegistry;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Shape;
-using platform::Text;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4;
-namespace ui = platform::ui;
 
 // Colours of the level UI.
 constexpr Vec4 kWhite{1, 1, 1, 1};
@@ -56,11 +45,10 @@ constexpr Vec4 kGold{1.0f, 0.84f, 0.20f, 1};
 constexpr Vec4 kGoldDark{0.80f, 0.56f, 0.08f, 1};
 constexpr Vec4 kDim{0, 0, 0, 0.55f};
 
-// Pictures are drawn once per process and found by name afterwards.
+// The level UI's pictures, drawn once per process (border: the nine-slice border in pixels).
 template <class Draw>
 Picture Cached(const char* name, Vec4 border, Draw draw) {
-    if (Picture p = PictureRegistry::Find(name)) return p;
-    return PictureRegistry::Add(name, draw(), border);
+    return CachedPicture(name, draw, border);
 }
 
 Picture ButtonPicture(const char* name, Vec4 top, Vec4 bottom) {
@@ -290,26 +278,35 @@ NextLevelButton* MakeEndButton(platform::ui::ParentRef parent, const std::string
     button->onClick.Subscribe(next, &NextLevelButton::OnLoadLevel);
     return next;
 }
-}  // namespace
 
-LevelUI BuildLevelUI(const LevelUIOptions& options) {
-    platform::BuildScope scope;
-    LevelUI out;
-    Runtime& rt = Runtime::Get();
+// The level's opening: the full-screen fade starts opaque and clears over a second, then hides,
+// so it never stays over the level's buttons once transparent. Touches pass through it while it
+// clears (the play button can be pressed at once); it catches them again for the fade back to
+// the farm.
+class OpeningFade : public platform::Component {
+  public:
+    float seconds = 1.0f;
 
-    platform::Canvas* canvas = ui::MakeCanvas("LevelUI", 10);
-    canvas->referenceResolution = Vec2(1080, 1920);
-    canvas->matchWidthOrHeight = 0;
-    out.canvas = canvas;
-    out.ui = canvas->gameObject()->AddComponent<UIManager>();
+  protected:
+    void OnCreate() override {
+        Image* image = GetComponent<Image>();
+        if (!image) return;
+        image->SetAlpha(1);
+        image->raycastTarget = false;
+        platform::Handle<Image> keep(image);
+        ui::FadeTo(image, 0, seconds).OnComplete([keep] {
+            if (Image* f = keep.get()) {
+                f->raycastTarget = true;
+                f->gameObject()->SetActive(false);
+            }
+        });
+    }
+};
+
+// Progress towards the objective between the two level numbers, and the ammunition and timer
+// texts below them.
+void BuildTopBar(platform::Canvas* canvas, LevelUI& out) {
     UIManager* uim = out.ui;
-    uim->UseJoystick = options.useJoystick;
-
-    // The level tutorial's hints go below this slot (shown before play, hidden by play).
-    out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
-    uim->tutorial = out.tutorialSlot;
-
-    // Progress towards the objective, between the two level numbers.
     ui::SliderLook barLook;
     barLook.background = BarPicture();
     barLook.fillColor = kGreen;
@@ -336,19 +333,20 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.ammoText->raycastTarget = out.timerText->raycastTarget = false;
     uim->ammoText = out.ammoText;
     uim->timerText = out.timerText;
+}
 
-    // Hearts fill the row from the left; the health-drop animation is made beside the row.
+// Hearts fill the row from the left; the health-drop animation is made beside the row.
+void BuildHearts(platform::Canvas* canvas, LevelUI& out) {
     platform::RectTransform* row = ui::MakeRect(canvas, "HealthLayout", ui::kTopLeft, ui::kTopLeft,
                                                 {60, -360}, {0, 84}, ui::kLeft);
     out.hearts = row->gameObject()->AddComponent<HealthFeedback>();
     out.hearts->HealthPrefab = HeartTemplate();
     out.hearts->looseHealthFeedbackPrefab = HealthDropTemplate();
     row->gameObject()->AddComponent<HeartRow>();
+}
 
-    out.feedbackPanel = ui::MakeStretched(canvas, "FeedbackPanel")->gameObject();
-    uim->feedbackPanel = out.feedbackPanel;
-
-    // The coin display, and the collect-coins display that flies coins to it.
+// The coin display, and the collect-coins display that flies coins to it.
+void BuildCoins(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& options) {
     platform::RectTransform* coinRect =
         ui::MakeRect(canvas, "CoinDisplay", ui::kTopRight, ui::kTopRight, {-180, -260}, {300, 100});
     Image* cash = ui::MakeImage(coinRect, "CashImage", CoinPicture(), ui::kLeft, ui::kLeft, {50, 0},
@@ -384,7 +382,11 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.coinFlight->SpawnDistance = 220;
     out.coinFlight->shift = 0;
     out.coins->collectCoins = out.collectCoins;
+}
 
+// The settings slot, the joystick and the play button.
+void BuildControls(platform::Canvas* canvas, LevelUI& out) {
+    UIManager* uim = out.ui;
     // Filled by the settings UI; the level UI hides it while an end panel shows.
     out.settingsSlot = ui::MakeButton(canvas, "SettingsButton", GearPicture(), ui::kTopLeft,
                                       ui::kTopLeft, {90, -100}, {110, 110})
@@ -402,15 +404,20 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     play->onClick.Subscribe(uim, &UIManager::PlayLevel);
     out.playButton = play;
     uim->playButton = play->gameObject();
+}
 
-    // The full-screen fade, above everything else of the level (made first so the panels' buttons
-    // can hold it, placed last).
+// The full-screen fade, above everything else of the level (made before the panels so their
+// buttons can hold it, placed last by BuildLevelUI). Opaque at the level's start, clearing over
+// its first second.
+void BuildFade(platform::Canvas* canvas, LevelUI& out) {
     Image* fade = ui::MakeImage(canvas, "FadeImage", Picture{}, Vec2(0), Vec2(1), {0, 0}, {0, 0},
-                                Vec4(0, 0, 0, 0));
-    fade->gameObject()->SetActive(false);
+                                Vec4(0, 0, 0, 1));
+    fade->gameObject()->AddComponent<OpeningFade>()->seconds = NextLevelButton::kFadeSeconds;
     out.fadeImage = fade;
+}
 
-    // Win panel.
+// The win panel: objective icon, progress slider, level line, the rewarded and the plain reward.
+void BuildWinPanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& options) {
     Image* winDim =
         ui::MakeImage(canvas, "WinLevelPanel", Picture{}, Vec2(0), Vec2(1), {0, 0}, {0, 0}, kDim);
     out.winPanel = winDim->gameObject()->AddComponent<WinLevelPanel>();
@@ -436,16 +443,18 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.winPanel->ObjectiveSprite = icon;
     out.winPanel->sliderFill = progress->fillRect()->gameObject()->GetComponent<Image>();
     out.winPanel->winText = winLine;
-    out.rewardedButton = MakeEndButton(winCard, "RewardedButton",
-                                       ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark),
-                                       {0, -250}, {560, 170}, "x3", fade, true, true, options);
+    out.rewardedButton = MakeEndButton(
+        winCard, "RewardedButton", ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -250},
+        {560, 170}, "x3", out.fadeImage, true, true, options);
     out.noThanksButton = MakeEndButton(winCard, "NoThanksButton", Picture{}, {0, -420}, {460, 100},
-                                       "No thanks", fade, false, true, options);
+                                       "No thanks", out.fadeImage, false, true, options);
     out.noThanksButton->GetComponent<Image>()->color = Vec4(1, 1, 1, 0);
     out.noThanksButton->GetComponentInChildren<Text>(true)->color = kInk;
     out.winPanel->NoThanksButton = out.noThanksButton->GetComponent<platform::Button>();
+}
 
-    // Loss panel.
+// The loss panel: the retry button with its countdown ring, and the way back to the farm.
+void BuildLoosePanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& options) {
     Image* looseDim =
         ui::MakeImage(canvas, "LooseLevelPanel", Picture{}, Vec2(0), Vec2(1), {0, 0}, {0, 0}, kDim);
     out.loosePanel = looseDim->gameObject()->AddComponent<LooseLevelPanel>();
@@ -476,46 +485,73 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.retryButton = retry;
     out.homeButton = MakeEndButton(looseCard, "HomeButton",
                                    ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -320},
-                                   {360, 110}, "FARM", fade, false, false, options);
+                                   {360, 110}, "FARM", out.fadeImage, false, false, options);
+}
 
-    fade->transform().SetAsLastSibling();
+// Good and bad moves: bursts in front of the camera, praise texts under the feedback panel;
+// confetti and a win text for a won level.
+void BuildEffects(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& options) {
+    Runtime& rt = Runtime::Get();
+    SceneObject* effects = rt.CreateObject("LevelEffects");
+    auto* hitPool =
+        rt.CreateObject("HitBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
+    hitPool->ObjectPrefabs = {BurstTemplate("HitBurstGold", kGold, kWhite, 24),
+                              BurstTemplate("HitBurstGreen", kGreen, kWhite, 24)};
+    hitPool->amountToPool = 6;
+    auto* failPool =
+        rt.CreateObject("FailBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
+    failPool->ObjectPrefabs = {BurstTemplate("FailBurst", {0.4f, 0.4f, 0.4f, 1}, kRed, 18)};
+    failPool->amountToPool = 4;
+    platform::RectTransform* texts = ui::MakeStretched(canvas, "PraiseTexts");
+    texts->transform().SetSiblingIndex(out.feedbackPanel->transform().GetSiblingIndex() + 1);
+    auto* textPool = texts->gameObject()->AddComponent<ObjectPooling>();
+    textPool->ObjectPrefab = FloatingTextTemplate("PraiseText", 84);
+    textPool->amountToPool = 4;
 
-    if (options.withAds) {
-        out.ads = rt.CreateObject("AdManager")->AddComponent<AdManager>();
-    }
+    out.feedback = effects->AddComponent<FeedbackAsUI>();
+    out.feedback->hitTexts = options.praiseTexts;
+    out.feedback->hitTextsColor = {kGold, kGreen, kOrange, kWhite};
+    out.feedback->hitPool = hitPool;
+    out.feedback->failPool = failPool;
+    out.feedback->textPool = textPool;
 
-    if (options.withEffects) {
-        // Good and bad moves: bursts in front of the camera, praise texts under the feedback
-        // panel; confetti and a win text for a won level.
-        SceneObject* effects = rt.CreateObject("LevelEffects");
-        auto* hitPool =
-            rt.CreateObject("HitBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
-        hitPool->ObjectPrefabs = {BurstTemplate("HitBurstGold", kGold, kWhite, 24),
-                                  BurstTemplate("HitBurstGreen", kGreen, kWhite, 24)};
-        hitPool->amountToPool = 6;
-        auto* failPool =
-            rt.CreateObject("FailBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
-        failPool->ObjectPrefabs = {BurstTemplate("FailBurst", {0.4f, 0.4f, 0.4f, 1}, kRed, 18)};
-        failPool->amountToPool = 4;
-        platform::RectTransform* texts = ui::MakeStretched(canvas, "PraiseTexts");
-        texts->transform().SetSiblingIndex(out.feedbackPanel->transform().GetSiblingIndex() + 1);
-        auto* textPool = texts->gameObject()->AddComponent<ObjectPooling>();
-        textPool->ObjectPrefab = FloatingTextTemplate("PraiseText", 84);
-        textPool->amountToPool = 4;
+    out.winEffects = effects->AddComponent<EndGameVFX>();
+    out.winEffects->WinConfetiPrefab = ConfettiTemplate();
+    out.winEffects->WinTextPrefab = FloatingTextTemplate("WinText", 110);
+    out.winEffects->winTexts = options.winTexts;
+    out.winEffects->winTextsColors = {kGold, kWhite};
+}
+}  // namespace
 
-        out.feedback = effects->AddComponent<FeedbackAsUI>();
-        out.feedback->hitTexts = options.praiseTexts;
-        out.feedback->hitTextsColor = {kGold, kGreen, kOrange, kWhite};
-        out.feedback->hitPool = hitPool;
-        out.feedback->failPool = failPool;
-        out.feedback->textPool = textPool;
+LevelUI BuildLevelUI(const LevelUIOptions& options) {
+    platform::BuildScope scope;
+    LevelUI out;
 
-        out.winEffects = effects->AddComponent<EndGameVFX>();
-        out.winEffects->WinConfetiPrefab = ConfettiTemplate();
-        out.winEffects->WinTextPrefab = FloatingTextTemplate("WinText", 110);
-        out.winEffects->winTexts = options.winTexts;
-        out.winEffects->winTextsColors = {kGold, kWhite};
-    }
+    platform::Canvas* canvas = ui::MakeCanvas("LevelUI", 10);
+    canvas->referenceResolution = Vec2(1080, 1920);
+    canvas->matchWidthOrHeight = 0;
+    out.canvas = canvas;
+    out.ui = canvas->gameObject()->AddComponent<UIManager>();
+    out.ui->UseJoystick = options.useJoystick;
+
+    // The level tutorial's hints go below this slot (shown before play, hidden by play).
+    out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
+    out.ui->tutorial = out.tutorialSlot;
+
+    BuildTopBar(canvas, out);
+    BuildHearts(canvas, out);
+    out.feedbackPanel = ui::MakeStretched(canvas, "FeedbackPanel")->gameObject();
+    out.ui->feedbackPanel = out.feedbackPanel;
+    BuildCoins(canvas, out, options);
+    BuildControls(canvas, out);
+    BuildFade(canvas, out);
+    BuildWinPanel(canvas, out, options);
+    BuildLoosePanel(canvas, out, options);
+    out.fadeImage->transform().SetAsLastSibling();
+
+    if (options.withAds)
+        out.ads = Runtime::Get().CreateObject("AdManager")->AddComponent<AdManager>();
+    if (options.withEffects) BuildEffects(canvas, out, options);
     return out;
 }
 

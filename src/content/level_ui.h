@@ -3,8 +3,9 @@
 // with the health-drop animation, the win panel (objective icon, progress slider, level line,
 // `RewardedButton` and `NoThanksButton`), the loss panel (`RetryButton`, its countdown and
 // `HomeButton`), the feedback panel, the coin display with its collect-coins display, the
-// settings-button and tutorial slots, the joystick and the full-screen fade image; plus the
-// level's ad manager and its good-move, bad-move and win effects.
+// settings-button and tutorial slots, the joystick and the full-screen fade image (the level opens
+// from black through it over its first second); plus the level's ad manager and its good-move,
+// bad-move and win effects. Each panel has a builder of its own in level_ui.cpp.
 //
 // Call it from a level scene's builder, after the scene's LevelManager has been added (the UI
 // reads the level manager on its first frame). A level scene typically reads:

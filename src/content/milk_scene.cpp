@@ -5,9 +5,15 @@
 // range (maxGrow - rest scale 1 = 2 value units), so the bar's normalised level always equals the
 // pipe's relative growth that the milk animation uses, and the target band's 0.2 height equals
 // the bottle's fixed full-pour margin. A pour that ends in the band fills the bottle to its
-// target height; one above the band brims. With growFactor 0.8 the bar rises by 0.4 of its
-// height per second: on the first play (full-size bottles, band 0.8 .. 1) a correct pour is 2.0
-// to 2.5 s of holding.
+// target height; one above the band brims.
+//
+// The bar's top stands for a bottle of scale 1.6 while the largest bottle is 1.2, so even the
+// largest bottle's band (0.55 .. 0.75 on the first play, when every bottle is the largest) has a
+// quarter of the bar above it: holding on past the band always brims and fails, so the first play
+// already teaches when to stop. With growFactor 0.6 the bar rises by 0.3 of its height per
+// second: a correct first pour is 1.83 to 2.5 s of holding, and from 2.5 s on (the bar full at
+// 3.33 s) the milk runs over. Smaller bottles of later runs sit lower on the bar and want
+// shorter pours.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"
@@ -36,9 +42,12 @@ using platform::Meshes;
 using platform::MeshHandle;
 
 // Pipe: scale units per second of swelling while a finger is held, and the swelling's end.
-constexpr float kGrowFactor = 0.8f;
+constexpr float kGrowFactor = 0.6f;
 constexpr float kMaxGrow = 3.0f;
 constexpr float kPipeRestScale = 1.0f;
+// Bottle scales: the largest bottle, and the one whose fill mark is the bar's top.
+constexpr float kMaxBottleSize = 1.2f;
+constexpr float kFullBarBottleSize = 1.6f;
 // Bottles in the pool: the leaving and the arriving one are shown together, one spare.
 constexpr int kBottlePool = 3;
 // Height of the milk body at z scale 1 (world units at bottle scale 1): a correct fill (z scale
@@ -184,11 +193,11 @@ void BuildFillBar() {
     bar->SetValue(0);
 
     platform::Image* band =
-        ui::MakeImage(bar, "FillCorrect", {}, {0, 0.8f}, {1, 1}, {0, 0}, {0, 0}, kBand);
+        ui::MakeImage(bar, "FillCorrect", {}, {0, 0.55f}, {1, 0.75f}, {0, 0}, {0, 0}, kBand);
     band->raycastTarget = false;
     band->transform().SetSiblingIndex(1);  // over the fill, under the handle
-    platform::Image* pointer = ui::MakeImage(bar, "FillPointer", PointerPicture(), {-1.1f, 0.8f},
-                                             {-0.2f, 1}, {0, 0}, {0, 0}, kPointer);
+    platform::Image* pointer = ui::MakeImage(bar, "FillPointer", PointerPicture(), {-1.1f, 0.55f},
+                                             {-0.2f, 0.75f}, {0, 0}, {0, 0}, kPointer);
     pointer->raycastTarget = false;
     pointer->preserveAspect = true;
 
@@ -230,7 +239,9 @@ void BuildFillTheMilkScene() {
     auto* pool = conveyor->AddComponent<ObjectPooling>();
     pool->ObjectPrefab = BottleTemplate();
     pool->amountToPool = kBottlePool;
-    conveyor->AddComponent<BottleManager>();
+    auto* bottles = conveyor->AddComponent<BottleManager>();
+    bottles->maxBottleSize = kMaxBottleSize;
+    bottles->fullBarBottleSize = kFullBarBottleSize;
 
     BuildPipe(Vec3(0, 3.4f, 0));
     BuildFillBar();

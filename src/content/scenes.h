@@ -12,5 +12,9 @@ void BuildHomeScene();
 void BuildStandInLevelScene(int n);
 // Level scene 2, Fill the Milk.
 void BuildFillTheMilkScene();
+// Level scene 1, Delivery.
+void BuildDeliveryScene();
+// Level scene 3, Mix the Cheese.
+void BuildMixTheCheeseScene();
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "farm/home_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/save/game_progress.h"
 #include "farm/gameplay_objective.h"
 #include "farm/home_building.h"
@@ -15,7 +18,47 @@ void HomeManager::OnDisable() {
 }
 
 void HomeManager::OnStart() {
-    if (!GameProgress::buildingsData) LoadNewEmptyData();
+    if (!GameProgress::buildingsData)
+        LoadNewEmptyData();
+    else
+        AddMissingRecords();
+}
+
+namespace {
+// Gives every scene object of `objects` (in hierarchy order) a record in `list`: a missing one is
+// made by `make` and inserted after the record of the scene object before it (or first). Records
+// of objects the scene no longer has stay where they are, untouched.
+template <class List, class Object, class Make>
+void AddMissing(List& list, const std::vector<Object*>& objects, Make make) {
+    int insertAt = 0;
+    for (Object* object : objects) {
+        const std::string name = object->GetNameID();
+        int found = -1;
+        for (int i = 0; i < list.Count() && found < 0; ++i)
+            if (list[i] && list[i]->name == name) found = i;
+        if (found >= 0) {
+            insertAt = std::max(insertAt, found + 1);
+            continue;
+        }
+        list.Insert(insertAt++, make(*object));
+    }
+}
+}  // namespace
+
+void HomeManager::AddMissingRecords() {
+    // A save from before a building or vehicle was added lacks its record; without one every
+    // purchase of it would take the coins and change nothing. It gets a record as on a new farm.
+    AddMissing(*GameProgress::buildingsData, GetComponentsInChildren<HomeBuilding>(),
+               [](HomeBuilding& b) {
+                   return std::make_shared<HomeBuildingData>(b.GetNameID(), b.GetIsUnlocked(),
+                                                             GetObjectiveDataFromBuilding(b));
+               });
+    if (!GameProgress::vehiclesData)
+        GameProgress::vehiclesData = std::make_shared<HomeVehicleList>();
+    AddMissing(*GameProgress::vehiclesData, GetComponentsInChildren<HomeVehicle>(),
+               [](HomeVehicle& v) {
+                   return std::make_shared<HomeVehicleData>(v.GetNameID(), v.GetUpgradeLevel());
+               });
 }
 
 void HomeManager::OnAppPause(bool /*paused*/) {

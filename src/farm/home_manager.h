@@ -24,6 +24,9 @@ class HomeManager : public platform::Component {
     // Fresh building and vehicle records from the active buildings and vehicles below this
     // object, in hierarchy order, handed to the progress store.
     void LoadNewEmptyData();
+    // Gives every active building and vehicle below this object that the store has no record
+    // of a fresh one, in hierarchy order; other records are kept as they are.
+    void AddMissingRecords();
     // One new record per objective of the building, from the components' current values.
     static std::shared_ptr<GameplayObjectiveList> GetObjectiveDataFromBuilding(
         const HomeBuilding& building);

@@ -45,7 +45,7 @@ void HomeUIManager::OnCreate() {
         if (auto* image = FadeImage->GetComponent<platform::Image>()) image->color.w = 1.0f;
         Fade(FadeImage.get(), 0.0f, fadeTime * 0.125f);
     }
-    Listen(true);
+    Listen();
 }
 
 void HomeUIManager::OnStart() {
@@ -56,46 +56,23 @@ void HomeUIManager::OnStart() {
     HandleTutorial();
 }
 
-void HomeUIManager::OnDisable() {
-    Listen(false);
-}
-
-void HomeUIManager::Listen(bool on) {
-    if (on == listening_) return;
-    listening_ = on;
-    if (on) {
-        ObjectiveInfoUI::OnOpenUnlockBuildingPanel.Subscribe(this,
-                                                             &HomeUIManager::HandleBuildingTap);
-        HomeManager::OnBuildingTap.Subscribe(this, &HomeUIManager::HandleBuildingTap);
-        HomeManager::OnScenaryTap.Subscribe(this, &HomeUIManager::HideBuildingUI);
-        HomeBuilding::OnBuildingUnlocked.Subscribe(this, &HomeUIManager::HandleBuildingTap);
-        HomeBuilding::OnHomeTutorialProgress.Subscribe(this, &HomeUIManager::HandleTutorial);
-        HomeVehicle::OnGoToNextLevelAnimEnded.Subscribe(this, &HomeUIManager::LoadObjectiveLevel);
-        ObjectiveInfoUI::OnLoadLevel.Subscribe(this, &HomeUIManager::PlayObjectiveLevel);
-        ObjectiveInfoUI::OnOpenUnlockLevelPanel.Subscribe(this,
-                                                          &HomeUIManager::ShowUnlockLevelPanel);
-        HomeTutorial::OnTutorialStarted.Subscribe(this, &HomeUIManager::DisableUI);
-        HomeTutorial::OnTutorialEnded.Subscribe(this, &HomeUIManager::EnableUI);
-        UnlockLevelPanel::OnLevelUnlockedWithGameplayObjective.Subscribe(
-            this, &HomeUIManager::PlayLevelUnlocked);
-        UpgradeVehiclePanel::OnTutorialProgress.Subscribe(this, &HomeUIManager::HandleTutorial);
-    } else {
-        ObjectiveInfoUI::OnOpenUnlockBuildingPanel.Unsubscribe(this,
-                                                               &HomeUIManager::HandleBuildingTap);
-        HomeManager::OnBuildingTap.Unsubscribe(this, &HomeUIManager::HandleBuildingTap);
-        HomeManager::OnScenaryTap.Unsubscribe(this, &HomeUIManager::HideBuildingUI);
-        HomeBuilding::OnBuildingUnlocked.Unsubscribe(this, &HomeUIManager::HandleBuildingTap);
-        HomeBuilding::OnHomeTutorialProgress.Unsubscribe(this, &HomeUIManager::HandleTutorial);
-        HomeVehicle::OnGoToNextLevelAnimEnded.Unsubscribe(this, &HomeUIManager::LoadObjectiveLevel);
-        ObjectiveInfoUI::OnLoadLevel.Unsubscribe(this, &HomeUIManager::PlayObjectiveLevel);
-        ObjectiveInfoUI::OnOpenUnlockLevelPanel.Unsubscribe(this,
-                                                            &HomeUIManager::ShowUnlockLevelPanel);
-        HomeTutorial::OnTutorialStarted.Unsubscribe(this, &HomeUIManager::DisableUI);
-        HomeTutorial::OnTutorialEnded.Unsubscribe(this, &HomeUIManager::EnableUI);
-        UnlockLevelPanel::OnLevelUnlockedWithGameplayObjective.Unsubscribe(
-            this, &HomeUIManager::PlayLevelUnlocked);
-        UpgradeVehiclePanel::OnTutorialProgress.Unsubscribe(this, &HomeUIManager::HandleTutorial);
-    }
+void HomeUIManager::Listen() {
+    SubscribeUntilDisable(ObjectiveInfoUI::OnOpenUnlockBuildingPanel,
+                          &HomeUIManager::HandleBuildingTap);
+    SubscribeUntilDisable(HomeManager::OnBuildingTap, &HomeUIManager::HandleBuildingTap);
+    SubscribeUntilDisable(HomeManager::OnScenaryTap, &HomeUIManager::HideBuildingUI);
+    SubscribeUntilDisable(HomeBuilding::OnBuildingUnlocked, &HomeUIManager::HandleBuildingTap);
+    SubscribeUntilDisable(HomeBuilding::OnHomeTutorialProgress, &HomeUIManager::HandleTutorial);
+    SubscribeUntilDisable(HomeVehicle::OnGoToNextLevelAnimEnded,
+                          &HomeUIManager::LoadObjectiveLevel);
+    SubscribeUntilDisable(ObjectiveInfoUI::OnLoadLevel, &HomeUIManager::PlayObjectiveLevel);
+    SubscribeUntilDisable(ObjectiveInfoUI::OnOpenUnlockLevelPanel,
+                          &HomeUIManager::ShowUnlockLevelPanel);
+    SubscribeUntilDisable(HomeTutorial::OnTutorialStarted, &HomeUIManager::DisableUI);
+    SubscribeUntilDisable(HomeTutorial::OnTutorialEnded, &HomeUIManager::EnableUI);
+    SubscribeUntilDisable(UnlockLevelPanel::OnLevelUnlockedWithGameplayObjective,
+                          &HomeUIManager::PlayLevelUnlocked);
+    SubscribeUntilDisable(UpgradeVehiclePanel::OnTutorialProgress, &HomeUIManager::HandleTutorial);
 }
 
 void HomeUIManager::HandleBuildingTap(HomeBuilding* building) {
@@ -143,6 +120,9 @@ void HomeUIManager::PlayLevelUnlocked(GameplayObjective* objective) {
 }
 
 void HomeUIManager::PlayObjectiveLevel(std::string id, GameplayObjective* objective) {
+    // One launch per showing of the farm: taps during the departure or the fade start nothing.
+    if (levelLaunched_) return;
+    levelLaunched_ = true;
     OnPlayLevel.Raise(id);
     OnPlayLevelNoArgs.Raise();
     if (homeTutorial && homeTutorial->gameObject()->activeInHierarchy()) homeTutorial->Hide();
@@ -158,7 +138,8 @@ void HomeUIManager::PlayObjectiveLevel(std::string id, GameplayObjective* object
 }
 
 void HomeUIManager::LoadObjectiveLevel() {
-    if (!objectiveScene) return;
+    if (!objectiveScene || levelLoading_) return;
+    levelLoading_ = true;
     const std::string sceneID = objectiveScene->sceneID;
     if (FadeImage) {
         FadeImage->SetActive(true);

@@ -86,12 +86,15 @@ class HomeUIManager : public platform::Component {
   protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
   private:
     // Fades every active image, then every active text label, at or below `g` to `fadeAmount`
     // over `time` seconds, together; then OnFadeComplete(fadeAmount > 0, g).
     void Fade(platform::SceneObject* g, float fadeAmount, float time);
-    void Listen(bool on);
-    bool listening_ = false;
+    // Subscribes the controller's handlers until it is disabled.
+    void Listen();
+    // A level launch has begun (latched until the farm is shown again, by a new scene), and its
+    // fade to the level has begun.
+    bool levelLaunched_ = false;
+    bool levelLoading_ = false;
 };

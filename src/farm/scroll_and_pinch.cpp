@@ -42,19 +42,33 @@ bool GroundPlane::Raycast(const platform::Ray& ray, float& enter) const {
 
 void ScrollAndPinch::OnCreate() {
     if (!MainCamera) MainCamera = platform::Camera::main();
-    HomeTutorial::OnTutorialStarted.Subscribe(this, &ScrollAndPinch::Disable);
-    HomeTutorial::OnTutorialEnded.Subscribe(this, &ScrollAndPinch::Enable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Subscribe(this, &ScrollAndPinch::Disable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Subscribe(this, &ScrollAndPinch::Enable);
-    HomeUIManager::OnPlayLevelNoArgs.Subscribe(this, &ScrollAndPinch::Disable);
+    SubscribeUntilDisable(HomeTutorial::OnTutorialStarted, &ScrollAndPinch::TutorialStarted);
+    SubscribeUntilDisable(HomeTutorial::OnTutorialEnded, &ScrollAndPinch::TutorialEnded);
+    SubscribeUntilDisable(UnlockBuildingPanel::OnUnlockBuildingPanelOpen, &ScrollAndPinch::Disable);
+    SubscribeUntilDisable(UnlockBuildingPanel::OnUnlockBuildingPanelClosed,
+                          &ScrollAndPinch::PanelClosed);
+    SubscribeUntilDisable(HomeUIManager::OnPlayLevelNoArgs, &ScrollAndPinch::LevelLaunched);
 }
 
-void ScrollAndPinch::OnDisable() {
-    HomeTutorial::OnTutorialStarted.Unsubscribe(this, &ScrollAndPinch::Disable);
-    HomeTutorial::OnTutorialEnded.Unsubscribe(this, &ScrollAndPinch::Enable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Unsubscribe(this, &ScrollAndPinch::Disable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Unsubscribe(this, &ScrollAndPinch::Enable);
-    HomeUIManager::OnPlayLevelNoArgs.Unsubscribe(this, &ScrollAndPinch::Disable);
+void ScrollAndPinch::TutorialStarted() {
+    tutorialRunning_ = true;
+    Disable();
+}
+
+void ScrollAndPinch::TutorialEnded() {
+    tutorialRunning_ = false;
+    if (!levelLaunched_) Enable();
+}
+
+void ScrollAndPinch::LevelLaunched() {
+    levelLaunched_ = true;
+    Disable();
+}
+
+void ScrollAndPinch::PanelClosed() {
+    // Closing the sale panel gives navigation back only when nothing else holds it off: the
+    // tutorial running, or a level on its way (buying a building starts its level, then closes).
+    if (!tutorialRunning_ && !levelLaunched_) Enable();
 }
 
 Vec3 ScrollAndPinch::PlanePosition(const Vec2& screenPos) const {

@@ -46,11 +46,16 @@ class ScrollAndPinch : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
   private:
     bool Pinch();  // false: the zoom ratio was unusable this frame
+    void TutorialStarted();
+    void TutorialEnded();
+    void LevelLaunched();
+    void PanelClosed();
+    bool tutorialRunning_ = false;  // between the tutorial's start and end
+    bool levelLaunched_ = false;    // a level is on its way; the farm is about to go
 };
 
 // A component with no state or behaviour (marks the farm's limit objects).

@@ -31,10 +31,16 @@ void UpgradeVehiclePanel::SetPriceText() {
 
 void UpgradeVehiclePanel::DoAnim() {
     if (!upgradeImage) return;
-    // The end height is absolute, so a restart bobs between the same heights; the old bob goes.
+    // The picture bobs 5 units up from where it stands. Its resting height is taken once, before
+    // the first bob moves it; a restart puts it back there first, so showing the panel again
+    // neither jumps nor drifts.
+    platform::SceneObject* picture = upgradeImage->gameObject();
     bob_.Kill();
-    bob_ = tween::LocalMoveY(upgradeImage->gameObject(), 5.0f, 0.25f)
-               .SetLoops(-1, tween::LoopType::Yoyo);
+    platform::Vec3 at = picture->transform().localPosition();
+    if (!bobRest_) bobRest_ = at.y;
+    at.y = *bobRest_;
+    picture->transform().SetLocalPosition(at);
+    bob_ = tween::LocalMoveY(picture, *bobRest_ + 5.0f, 0.25f).SetLoops(-1, tween::LoopType::Yoyo);
 }
 
 void UpgradeVehiclePanel::BuyVehicleUpgrade() {

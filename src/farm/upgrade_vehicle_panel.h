@@ -2,6 +2,7 @@
 // button. The upgrade from level n costs upgradePrice * (n + 1) coins. Buying it at the farm
 // tutorial's step 6 also finishes the tutorial.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -36,7 +37,8 @@ class UpgradeVehiclePanel : public platform::Component {
 
     void SetPriceText();
     int GetUpgradePrice() const;
-    // Starts the bobbing of upgradeImage (local y to 5 and back, 0.25 s each way).
+    // Starts the bobbing of upgradeImage (5 units up from its resting local y and back, 0.25 s
+    // each way).
     void DoAnim();
     // The buy button's press: upgrades only when the farm tutorial is finished or at its step 6,
     // and the balance covers the price. The button stays pressable whatever the balance.
@@ -48,4 +50,5 @@ class UpgradeVehiclePanel : public platform::Component {
 
   private:
     platform::tween::Tween bob_;
+    std::optional<float> bobRest_;  // the picture's local y before its first bob
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/save/game_progress.h"
+#include "farm/home_building.h"
 #include "farm/home_camera.h"
 #include "farm/home_vehicle_ui.h"
 #include "farm/objective_info_ui.h"
@@ -51,6 +52,11 @@ void TutorialStep::DoStep(platform::Image* focusRef, platform::Text* textRef) co
     if (ring->transform().childCount() > 0)
         if (auto* image = ring->transform().GetChildObject(0)->GetComponent<platform::Image>())
             farm::FadeGraphic(image, 0.5f, 0.75f);
+    // A hidden target (the unlock button of a building bought meanwhile, its level lost) cannot
+    // be pressed: the ring shows the building that holds it, which a tap still answers.
+    if (!target->activeInHierarchy())
+        if (HomeBuilding* building = target->GetComponentInParent<HomeBuilding>())
+            target = building->gameObject();
     if (platform::Camera* cam = platform::Camera::main()) {
         platform::Vec3 screen = cam->WorldToScreenPoint(target->transform().position());
         platform::Vec3 to(screen.x, screen.y, ring->transform().position().z);
@@ -73,14 +79,8 @@ void HomeTutorial::OnCreate() {
         text->fontSize = static_cast<int>(
             std::lround(textSizeRef * static_cast<float>(platform::Screen::width()) / 1080.0f));
     }
-    listening_ = true;
-    HomeCamera::OnCameraBlendToTutorialEnd.Subscribe(this, &HomeTutorial::PresentCurrentStep);
-}
-
-void HomeTutorial::OnDisable() {
-    if (!listening_) return;
-    listening_ = false;
-    HomeCamera::OnCameraBlendToTutorialEnd.Unsubscribe(this, &HomeTutorial::PresentCurrentStep);
+    SubscribeUntilDisable(HomeCamera::OnCameraBlendToTutorialEnd,
+                          &HomeTutorial::PresentCurrentStep);
 }
 
 void HomeTutorial::BuildSteps() {
@@ -117,6 +117,13 @@ void HomeTutorial::Show(std::shared_ptr<TutorialData> tutorialData) {
     currentTutorialStep.reset();
     if (currentStep >= 0 && currentStep < static_cast<int>(tutorialSteps.size()))
         currentTutorialStep = tutorialSteps[currentStep];
+
+    // The box and the ring take taps only once they are shown (ChooseStep, after the fade-in):
+    // a tap during the fade must not dismiss a step the player has not read.
+    if (textCointainerButton) textCointainerButton->interactable = false;
+    if (focus)
+        for (auto* button : focus->GetComponentsInChildren<platform::Button>(true))
+            button->interactable = false;
 
     tween::Sequence s = tween::NewSequence();
     if (currentTutorialStep && currentTutorialStep->_focusObject) {

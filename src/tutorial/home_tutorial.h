@@ -83,7 +83,6 @@ class HomeTutorial : public platform::Component {
 
   protected:
     void OnCreate() override;
-    void OnDisable() override;
 
   private:
     void BuildSteps();
@@ -91,5 +90,4 @@ class HomeTutorial : public platform::Component {
     // Presents the current step once the camera has reached its viewpoint.
     void PresentCurrentStep();
     void EndTutorial();
-    bool listening_ = false;
 };

@@ -1,9 +1,10 @@
 // Fixture of the farm scene tests: clean stores and a data folder of the test's own, the scene
 // list, a scripted ad network that never loads an ad (so no interstitial interrupts), notes of the
-// levels started, and helpers to open the farm, run automation scripts and play a stand-in level
-// to a win.
+// levels started, and helpers to open the farm, run automation scripts and play a level to a
+// win.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -37,7 +38,7 @@ class FarmTest : public testing_support::RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
         dir_ = std::filesystem::temp_directory_path() /
-               ("farmstead-farm-" +
+               ("farmstead-farm-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         DataFolder::SetPath(dir_.string());
@@ -98,13 +99,23 @@ class FarmTest : public testing_support::RuntimeTest {
     static void TutorialDone() {
         GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
     }
-    // Plays the stand-in level to a win through its level UI, takes the plain reward and comes
-    // back to the farm.
+    // Plays the level to a win through its level UI: the play button, the objective's points
+    // scored through the level manager (as the mini-game's scoring moves would score them, so it
+    // serves every level scene, stand-in or real), the plain reward, and back to the farm.
     void WinLevelAndReturn() {
+        Script("tap PlayButton\n");
+        CompleteObjective();
         Script(
-            "tap PlayButton\ntap StandInWinButton\nwait 4\nexpect-active WinLevelPanel\n"
+            "wait 4\nexpect-active WinLevelPanel\n"
             "tap NoThanksButton\nwait 3\nexpect-scene SCE_Home\n");
         RunSeconds(1.5f);
+    }
+    // Scores the running level's missing points, one scoring move at a time.
+    static void CompleteObjective() {
+        LevelManager* level = LevelManager::Instance.get();
+        ASSERT_TRUE(level && level->IsLevelStarted());
+        for (int i = 0; i < 1000 && !level->IsLevelFinished(); ++i) level->UpdatePlayerPoints();
+        ASSERT_TRUE(level->IsLevelFinished());
     }
     static SceneObject* Find(const std::string& path, bool includeInactive = false) {
         return Runtime::Get().Find(path, includeInactive);

@@ -1,6 +1,7 @@
 // The farm scene end to end: its opening, the farm tutorial's seven steps, the unlock panels, the
 // vehicle upgrade, the level entered through the delivery truck, and coming back from a won or a
-// lost level. Levels are played through the stand-in level scenes and the shared level UI.
+// lost level. Levels are played through their shared level UI; a win scores the objective's points
+// through the level manager.
 #include "farm_fixture.h"
 
 using namespace platform;
@@ -220,7 +221,13 @@ TEST_F(FarmTest, ReturningAfterAWinAnimatesOnlyThatBuildingsPanel) {
     OpenFarm();
     Script("tap CheeseFactory\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
     ASSERT_EQ(rt().activeScene(), "SCE_Level3");
-    WinLevelAndReturn();
+    // Mix the Cheese won with five steady circles, the plain reward taken.
+    std::string play = "wait 1\ntap PlayButton\n";
+    for (int i = 0; i < 5; ++i) play += "circle 1.1\nwait 2.2\n";
+    Script(play +
+           "wait 3.5\nexpect-active WinLevelPanel\ntap NoThanksButton\nwait 3\n"
+           "expect-scene SCE_Home\n");
+    RunSeconds(1.5f);
     // Only the cheese factory's panel moves its bar from 0 towards 1; the wheat field's stays as it
     // is.
     auto* cheese = Find("CheeseFactory")->GetComponentInChildren<ObjectiveInfoUI>();
@@ -245,4 +252,114 @@ TEST_F(FarmTest, ALostLevelLeavesTheObjectiveAsItWas) {
     EXPECT_FLOAT_EQ(panel->progressSlider->value(), 0.0f);
     // A fresh objective: a tap on the building starts its first level again.
     Script("tap WheatField\nwait 1.2\nexpect-scene SCE_Level4\n");
+}
+
+TEST_F(FarmTest, UpgradeArrowBobsAboutWhereItStands) {
+    TutorialDone();
+    OpenFarm();
+    SceneObject* arrow = Find("DeliveryTruck/UpgradePanel/UpgradeImage", true);
+    SceneObject* panel = Find("DeliveryTruck/UpgradePanel", true);
+    ASSERT_TRUE(arrow && panel);
+    // Over two showings of the panel the picture stays within one 5-unit bob.
+    float low = 1e9f, high = -1e9f;
+    for (int show = 0; show < 2; ++show) {
+        for (int i = 0; i < 60; ++i) {
+            Frames(1);
+            const float y = arrow->transform().localPosition().y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        panel->SetActive(false);
+        Frames(7);
+        panel->SetActive(true);
+    }
+    EXPECT_LE(high - low, 5.01f);
+    EXPECT_GE(high - low, 4.0f);
+}
+
+TEST_F(FarmTest, ATapOnTheTutorialBoxDuringItsFadeInIsIgnored) {
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+    RunSeconds(0.3f);
+    Script("tap TutorialBox\nframes 2\n");
+    RunSeconds(1.2f);
+    EXPECT_EQ(HomeTutorial::StepInStore(), 0);
+    // Shown: now a tap moves it on.
+    Script("tap TutorialBox\nframes 2\n");
+    EXPECT_EQ(HomeTutorial::StepInStore(), 1);
+}
+
+TEST_F(FarmTest, AnOlderSaveWithoutABuildingOrVehicleGetsFreshRecordsForThem) {
+    TutorialDone();
+    OpenFarm();
+    // The save knew neither the cows nor the harvest machine, and holds a building the farm no
+    // longer has.
+    auto& buildings = *GameProgress::buildingsData;
+    buildings.RemoveAt(2);  // Cows
+    buildings.Add(std::make_shared<HomeBuildingData>("OldBarn", true,
+                                                     std::make_shared<GameplayObjectiveList>()));
+    GameProgress::vehiclesData->RemoveAt(1);  // HarvestMachine
+    ASSERT_FALSE(GameProgress::GetBuilding("Cows"));
+    ASSERT_FALSE(GameProgress::GetVehicle("HarvestMachine"));
+    CoinManager::SetCoins(500);
+    OpenFarm();
+
+    const char* names[] = {"WheatField", "VegetablesFields", "Cows",   "CheeseFactory",
+                           "AppleFarm",  "ChickenField",     "OldBarn"};
+    ASSERT_EQ(buildings.Count(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(buildings[i]->name, names[i]);
+    ASSERT_TRUE(GameProgress::GetVehicle("HarvestMachine"));
+    EXPECT_EQ(GameProgress::vehiclesData->Count(), 2);
+
+    // Buying the cows now unlocks them and starts their level.
+    Script("tap Cows\nframes 2\ntap UnlockBuildingPanel/BuyButton\nframes 2\n");
+    EXPECT_TRUE(GameProgress::GetBuilding("Cows")->isUnlocked);
+    EXPECT_EQ(played(), std::vector<std::string>{"play 2"});
+}
+
+TEST_F(FarmTest, AtZeroTheDailyGiftPaysFiftyCoinsAndStartsANewDay) {
+    TutorialDone();
+    CoinManager::SetCoins(300);
+    DailyCountDown::SetTimer(HourMinSec(0, 0, 3));  // three seconds of the day left
+    OpenFarm();
+    auto* gift = Widget<Image>("DailyGift");
+    ASSERT_TRUE(gift);
+    EXPECT_FLOAT_EQ(gift->alpha(), 0.0f);
+    Script("tap DailyGift\nframes 2\n");  // nothing waits yet
+    EXPECT_EQ(CoinManager::numCoins, 300);
+    RunSeconds(1.6f);
+    EXPECT_FLOAT_EQ(gift->alpha(), 1.0f);
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "0:0:0");
+
+    Script("tap DailyGift\nframes 2\n");
+    EXPECT_EQ(CoinManager::numCoins, 350);
+    EXPECT_EQ(Widget<Text>("CoinDisplay/Coins")->text, "350");
+    EXPECT_TRUE(Active("DailyGiftCoinFlight"));
+    EXPECT_FLOAT_EQ(gift->alpha(), 0.0f);
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "23:59:59");
+    Script("tap DailyGift\nwait 2.1\n");  // gone: a second tap pays nothing
+    EXPECT_EQ(CoinManager::numCoins, 350);
+    EXPECT_FALSE(Active("DailyGiftCoinFlight"));
+
+    // The new day is saved as any countdown; read back, it runs on and shows no gift.
+    Script("pause\n");
+    PersistentData::InitialData.reset();
+    PersistentData::LoadData();
+    ASSERT_TRUE(PersistentData::InitialData);
+    EXPECT_EQ(PersistentData::InitialData->hours, 23);
+    EXPECT_EQ(PersistentData::InitialData->mins, 59);
+    EXPECT_EQ(PersistentData::InitialData->coins, 350);
+    DailyCountDown::SetTimer(HourMinSec(23, 59, 57));
+    OpenFarm();
+    EXPECT_FLOAT_EQ(Widget<Image>("DailyGift")->alpha(), 0.0f);
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "23:59:55");
+}
+
+TEST_F(FarmTest, ADailyGiftSavedAsWaitingIsThereAfterARestart) {
+    TutorialDone();
+    DailyCountDown::SetTimer(HourMinSec(0, 0, 0));  // the saved zero: a gift waits
+    OpenFarm();
+    EXPECT_FLOAT_EQ(Widget<Image>("DailyGift")->alpha(), 1.0f);
+    const int coins = CoinManager::numCoins;
+    Script("tap DailyGift\nframes 2\n");
+    EXPECT_EQ(CoinManager::numCoins, coins + 50);
 }

@@ -266,3 +266,61 @@ TEST_F(FarmUI, TheRunsLastWinFillsTheBarEmptiesItAndResetsTheRun) {
     EXPECT_EQ(Widget<Image>("WheatField/ActionImage")->picture, PictureRegistry::Find("FarmCash"));
     ObjectiveInfoUI::OnResetObjective.Unsubscribe(note);
 }
+
+TEST_F(FarmUI, OneLevelStartsFromATapEvenWhenTheNextTapComesDuringTheDeparture) {
+    TutorialDone();
+    OpenFarmWith([] {
+        SetObjective("Wheat", 1, 1, false);
+        GameProgress::GetBuilding("Cows")->isUnlocked = true;
+    });
+    // The truck leaves for the delivery level; a tap on the cows during its departure and one
+    // during the fade start nothing more.
+    Script("tap WheatField/PlayLevelButton\nwait 0.8\ntap Cows\nwait 2.1\n");
+    ASSERT_TRUE(Active("HomeUI/FadeImage"));
+    Script("tap Cows\nwait 0.2\ntap Cows\n");
+    RunSeconds(1.2f);
+    EXPECT_EQ(played(), (std::vector<std::string>{"play 1", "transition DeliveryTruck"}));
+    EXPECT_EQ(rt().activeScene(), "SCE_Level1");
+    EXPECT_EQ(GameProgress::LastObjectivePlayedData, GameProgress::GetObjective("Wheat"));
+}
+
+TEST_F(FarmUI, ClosingTheSalePanelDuringTheTutorialLeavesNavigationOff) {
+    GameProgress::LoadTutorialData(std::make_shared<TutorialData>(5, false));
+    OpenFarmWith([] { GameProgress::GetObjective("Wheat")->timesCompleted = 1; });
+    auto* nav = rt().FindComponent<ScrollAndPinch>();
+    ASSERT_TRUE(nav);
+    EXPECT_FALSE(nav->enabled);
+    Script("tap VegetablesFields\nframes 2\nexpect-active UnlockBuildingPanel\n");
+    Script("tap UnlockBuildingPanel/CloseButton\nframes 2\nexpect-inactive UnlockBuildingPanel\n");
+    EXPECT_FALSE(nav->enabled);
+    // A drag does not move the camera.
+    const Vec3 before = Find("Main Camera")->transform().position();
+    Script("swipe left\nframes 2\n");
+    EXPECT_EQ(Find("Main Camera")->transform().position(), before);
+}
+
+TEST_F(FarmUI, AfterLosingTheVegetableFieldsLevelTheTutorialRingShowsTheBuilding) {
+    GameProgress::LoadTutorialData(std::make_shared<TutorialData>(5, false));
+    OpenFarmWith([] { GameProgress::GetObjective("Wheat")->timesCompleted = 1; });
+    CoinManager::SetCoins(500);
+    Script("tap VegetablesFields\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
+    ASSERT_NE(rt().activeScene(), "SCE_Home");
+    Script(
+        "tap PlayButton\ntap StandInLoseButton\nwait 2.5\nexpect-active LooseLevelPanel\n"
+        "tap HomeButton\nwait 1.5\nexpect-scene SCE_Home\n");
+    RunSeconds(1.5f);
+    auto* tutorial = rt().FindComponent<HomeTutorial>();
+    ASSERT_TRUE(tutorial && tutorial->currentTutorialStep);
+    EXPECT_EQ(tutorial->currentStep, 5);
+    // The sale button is gone (the fields are owned); the ring sits over the building instead.
+    EXPECT_FALSE(Active("VegetablesFields/UnlockBuildingButton"));
+    SceneObject* ring = Find("HomeTutorial/Focus");
+    const Vec3 screen =
+        Camera::main()->WorldToScreenPoint(Find("VegetablesFields")->transform().position());
+    EXPECT_NEAR(ring->transform().position().x, screen.x, 0.5f);
+    EXPECT_NEAR(ring->transform().position().y, screen.y, 0.5f);
+    // And the building answers the tap: its level starts again.
+    played().clear();
+    Script("tap VegetablesFields\nframes 2\n");
+    EXPECT_EQ(played().size(), 1u);
+}

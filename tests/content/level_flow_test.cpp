@@ -231,6 +231,83 @@ TEST_F(LevelFlow, RewardButtonsPayTheirCoinsAndReturnToTheFarm) {
     }
 }
 
+TEST_F(LevelFlow, TheFirstRewardChosenStandsWhenTheOtherButtonIsPressed) {
+    // The video is watched, and "No thanks" is tapped while its 60 coins fly; then the rewarded
+    // button again. Only the 60 are paid.
+    CoinManager::SetCoins(300);
+    auto house = std::make_shared<LocalAdNetwork>();
+    house->rewardedSeconds = 1;
+    AdNetwork::Use(house);
+    content::LevelUI& ui = Load();
+    house->Flush();
+    Play(
+        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
+        "tap ScoreButton\nwait 4\ntap RewardedButton\n");
+    for (int i = 0; i < 200 && !Shown(ui.collectCoins); ++i) {
+        house->Flush();
+        Frames(1);
+    }
+    ASSERT_TRUE(Shown(ui.collectCoins));
+    Play("wait 0.3\ntap NoThanksButton\nwait 0.3\ntap RewardedButton\n");
+    house->Flush();
+    Frames(1);
+    EXPECT_EQ(house->card(), nullptr);  // no second video
+    Play("wait 1.2\n");
+    EXPECT_EQ(CoinManager::numCoins, 360);
+    Play("wait 1.2\nexpect-scene SCE_Home\n");
+    EXPECT_EQ(CoinManager::numCoins, 360);
+}
+
+namespace {
+// What the save file holds now, read back from storage.
+std::shared_ptr<GameData> ReadSave() {
+    PersistentData::InitialData.reset();
+    PersistentData::LoadData();
+    return PersistentData::InitialData;
+}
+}  // namespace
+
+TEST_F(LevelFlow, ClosingOnTheWinPanelSavesTheRewardOwedAndCountsTheRunOnce) {
+    // The last level of a run, two runs behind it. The app is paused on the win panel before any
+    // reward is chosen, then while the video's reward is collected, then after it is credited.
+    objective_ = level_test::PlayObjective("Milk", 4, 5, 2);
+    CoinManager::SetCoins(300);
+    auto house = std::make_shared<LocalAdNetwork>();
+    house->rewardedSeconds = 1;
+    AdNetwork::Use(house);
+    content::LevelUI& ui = Load();
+    house->Flush();
+    Play(
+        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
+        "tap ScoreButton\nwait 2.5\nexpect-active WinLevelPanel\npause\n");
+    auto saved = ReadSave();
+    ASSERT_TRUE(saved);
+    auto savedObjective = [&] {
+        return (*(*saved->gameProgressData->buildings)[0]->objectives)[0];
+    };
+    EXPECT_EQ(saved->coins, 320);  // the plain reward, owed
+    EXPECT_EQ(savedObjective()->progress, 0);
+    EXPECT_EQ(savedObjective()->timesCompleted, 2);  // counted when the farm's reward is taken
+    EXPECT_TRUE(savedObjective()->hasRewardToClaim);
+    EXPECT_EQ(CoinManager::numCoins, 300);  // the running game is unchanged
+
+    Play("resume\nwait 1\ntap RewardedButton\n");
+    for (int i = 0; i < 200 && !Shown(ui.collectCoins); ++i) {
+        house->Flush();
+        Frames(1);
+    }
+    ASSERT_TRUE(Shown(ui.collectCoins));
+    Play("pause\n");
+    saved = ReadSave();
+    EXPECT_EQ(saved->coins, 360);
+    EXPECT_EQ(savedObjective()->timesCompleted, 2);
+    Play("resume\nwait 1.7\npause\n");
+    EXPECT_EQ(CoinManager::numCoins, 360);
+    saved = ReadSave();
+    EXPECT_EQ(saved->coins, 360);  // credited once, not owed again
+    EXPECT_EQ(savedObjective()->timesCompleted, 2);
+}
+
 TEST_F(LevelFlow, NoThanksWaitsTwoAndAHalfSeconds) {
     content::LevelUI& ui = Load();
     Play("tap PlayButton\n");
@@ -308,6 +385,22 @@ TEST_F(LevelFlow, RunningOutOfAmmunitionLosesTheLevel) {
     EXPECT_EQ(events_.lost, 1);
     EXPECT_EQ(ui.ui->uiState, UIState::loose);
     Play("wait 1.05\nexpect-active LooseLevelPanel\n");
+}
+
+TEST_F(LevelFlow, TheLevelFadesInAndItsEndPanelsTakeTapsAtOnce) {
+    test_level::config().maxAmmo = 0;
+    content::LevelUI& ui = Load();
+    // The screen opens from black over a second, letting the play button through meanwhile.
+    ASSERT_TRUE(Shown(ui.fadeImage));
+    EXPECT_GT(ui.fadeImage->alpha(), 0.9f);
+    Play("wait 0.5\n");
+    EXPECT_GT(ui.fadeImage->alpha(), 0.2f);
+    EXPECT_LT(ui.fadeImage->alpha(), 0.8f);
+    Play("tap PlayButton\nwait 0.6\nexpect-inactive FadeImage\n");
+    EXPECT_TRUE(Level().IsLevelStarted());
+    // Lost; the loss panel's farm button works as soon as the panel shows.
+    Play("tap ShootButton\nwait 1.05\nexpect-active LooseLevelPanel\nexpect-inactive FadeImage\n");
+    Play("tap HomeButton\nwait 1.1\nexpect-scene SCE_Home\n");
 }
 
 TEST_F(LevelFlow, RetryCountdownBringsBackThePlayButtonWithTheLevelRestored) {

@@ -153,10 +153,10 @@ TEST_F(FillTheMilk, FiveCorrectPoursWinTheLevel) {
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
         UntilReady();
-        EXPECT_NEAR(Band()->anchorMin().y, 0.8f, 1e-5f);
-        EXPECT_NEAR(Band()->anchorMax().y, 1.0f, 1e-5f);
+        EXPECT_NEAR(Band()->anchorMin().y, 0.55f, 1e-5f);
+        EXPECT_NEAR(Band()->anchorMax().y, 0.75f, 1e-5f);
         EXPECT_NEAR(Conveyor().currentBottle->transform().localScale().x, 1.2f, 1e-5f);
-        Play("hold 2.25\nwait 1.2\n");  // poured, drained and judged
+        Play("hold 2.15\nwait 1.2\n");  // poured, drained and judged
         EXPECT_FLOAT_EQ(Points(), static_cast<float>(i));
         EXPECT_NEAR(MilkHeight(), 1.05f, 1e-4f);
     }
@@ -182,6 +182,38 @@ TEST_F(FillTheMilk, OverfillGivesFailFeedbackAndNoPoint) {
     UntilReady();  // the level goes on with the next bottle
     Play("hold " + std::to_string(HoldForMiddleOfBand()) + "\nwait 1.2\n");
     EXPECT_FLOAT_EQ(Points(), 1);
+}
+
+TEST_F(FillTheMilk, OnTheFirstPlayAPourHeldPastTheBandBrimsAndFails) {
+    // Every bottle is the largest on a first play; a correct pour is a comfortable 1.83 to 2.5 s
+    // of holding, and holding on well past it runs the milk over.
+    struct Case {
+        float seconds;
+        bool scores;
+        float milk;
+    };
+    const Case cases[] = {{1.9f, true, 1.05f},
+                          {2.45f, true, 1.05f},
+                          {3.0f, false, 1.10f},
+                          {4.0f, false, 1.10f},
+                          {1.5f, false, -1}};
+    Load();
+    Play("wait 1\ntap PlayButton\n");
+    float points = 0;
+    int fails = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        UntilReady();
+        EXPECT_NEAR(Conveyor().GetRelativeBottleSize(), 0.75f, 1e-5f);
+        Play("hold " + std::to_string(c.seconds) + "\nwait 1.3\n");
+        points += c.scores ? 1.0f : 0.0f;
+        fails += c.scores ? 0 : 1;
+        EXPECT_FLOAT_EQ(Points(), points);
+        EXPECT_EQ(fails_.count, fails);
+        if (c.milk > 0) {  // a short pour's bottle has gone by now
+            EXPECT_NEAR(MilkHeight(), c.milk, 1e-4f);
+        }
+    }
 }
 
 TEST_F(FillTheMilk, HoldingWhileTheConveyorChangesBottlePoursNothing) {
@@ -212,9 +244,9 @@ TEST_F(FillTheMilk, AfterThreeCompletedRunsBottlesVaryAndTheBandFollowsEach) {
         UntilReady();
         const float r = Conveyor().GetRelativeBottleSize();
         sizes.insert(r);
-        EXPECT_GE(r, 0.4f - 1e-5f);
-        EXPECT_LE(r, 1.0f + 1e-5f);
-        EXPECT_NEAR(Conveyor().currentBottle->transform().localScale().x, r * 1.2f, 1e-4f);
+        EXPECT_GE(r, 0.4f * 0.75f - 1e-5f);
+        EXPECT_LE(r, 0.75f + 1e-5f);
+        EXPECT_NEAR(Conveyor().currentBottle->transform().localScale().x, r * 1.6f, 1e-4f);
         EXPECT_NEAR(Band()->anchorMax().y, r, 1e-5f);
         EXPECT_NEAR(Band()->anchorMin().y, r - 0.2f, 1e-5f);
         Play("hold " + std::to_string(HoldForMiddleOfBand()) + "\n");

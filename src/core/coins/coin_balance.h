@@ -42,6 +42,11 @@ class CoinManager : public platform::Component {
 
     // The display text = the balance.
     void UpdateText();
+    // A level's reward has been chosen and its collection begun (it stays so after the coins are
+    // credited). The first reward chosen stands: later ones are ignored.
+    bool RewardChosen() const { return rewardChosen_; }
+    // Coins of a chosen reward not yet credited: cashToCollect while its collection plays, else 0.
+    int UncreditedReward() const { return collecting_ ? cashToCollect : 0; }
 
   protected:
     void OnCreate() override;
@@ -52,4 +57,6 @@ class CoinManager : public platform::Component {
     void HomeCollectCoins(int amount, GameplayObjective* objective);
     void StartCollectCoinsAnim(int amount, GameplayObjective* objective);
     void EndCollectCoinsAnim();
+    bool rewardChosen_ = false;
+    bool collecting_ = false;
 };

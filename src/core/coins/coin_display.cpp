@@ -44,12 +44,18 @@ void CoinManager::HomeCollectCoins(int amount, GameplayObjective*) {
 }
 
 void CoinManager::StartCollectCoinsAnim(int amount, GameplayObjective*) {
+    // One reward per level: a second button pressed while (or after) the first reward is
+    // collected must not replace it.
+    if (rewardChosen_) return;
+    rewardChosen_ = collecting_ = true;
     cashToCollect = amount;
     if (platform::Image* icon = cashImage.get()) icon->gameObject()->SetActive(false);
     if (CollectCoins* display = collectCoins.get()) display->gameObject()->SetActive(true);
 }
 
 void CoinManager::EndCollectCoinsAnim() {
+    if (!collecting_) return;
+    collecting_ = false;
     AddCoins(cashToCollect);
     UpdateText();
     if (platform::Image* icon = cashImage.get()) icon->gameObject()->SetActive(true);

@@ -47,6 +47,16 @@ void DailyCountDown::StartCountDown() {
         startPending_ = true;
 }
 
+void DailyCountDown::Restart() {
+    StopAllRoutines();
+    countDownStarted = false;
+    startPending_ = false;
+    timer = HourMinSec(timerVec3.x, timerVec3.y, timerVec3.z);
+    currentTime = timerVec3.z + timerVec3.y * 60.0f + timerVec3.x * 3600.0f;
+    if (platform::Text* text = timerText.get()) text->text = Display(timer);
+    StartCountDown();
+}
+
 platform::Routine DailyCountDown::CountDown() {
     remaining_ = currentTime;
     while (remaining_ > 0) {

@@ -33,6 +33,8 @@ class DailyCountDown : public platform::Component {
     bool countDownStarted = false;
 
     void StartCountDown();
+    // Starts the countdown again from its full length (timerVec3), whether or not it runs.
+    void Restart();
     // Every image and text among the active descendants fully opaque / fully transparent.
     void Show();
     void Hide();

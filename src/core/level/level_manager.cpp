@@ -60,11 +60,13 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnAppPause(bool) {
-    GameProgress::SaveData();
+    const UIManager* ui = UIManager::Instance.get();
+    GameProgress::SaveData(ui ? ui->UncollectedReward() : 0);
 }
 
 void LevelManager::OnAppQuit() {
-    GameProgress::SaveData();
+    const UIManager* ui = UIManager::Instance.get();
+    GameProgress::SaveData(ui ? ui->UncollectedReward() : 0);
 }
 
 int LevelManager::SetUpObjectivePoints() const {

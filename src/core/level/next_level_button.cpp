@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
+#include "core/level/ui_manager.h"
 #include "platform/runtime.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
@@ -17,7 +19,11 @@ int WrappingMultiply(int a, int b) {
 }  // namespace
 
 void NextLevelButton::OnCreate() {
-    if (platform::Image* fade = FadeImage.get()) {
+    platform::Image* fade = FadeImage.get();
+    // A screen already clear has nothing to fade in: showing the transparent image for a second
+    // would only swallow the taps meant for this button's panel.
+    if (fade && fade->alpha() <= 0 && !fade->gameObject()->activeSelf()) fade = nullptr;
+    if (fade) {
         fade->gameObject()->SetActive(true);
         platform::Handle<platform::Image> keep(fade);
         platform::ui::FadeTo(fade, 0, kFadeSeconds).OnComplete([keep] {
@@ -35,7 +41,17 @@ void NextLevelButton::OnEnable() {
     SubscribeUntilDisable(CollectCoins::OnCollectCoinsAnimEnd, &NextLevelButton::ReturnToFarmScene);
 }
 
+namespace {
+// The level's reward has already been chosen: the end panel's other button does nothing.
+bool RewardAlreadyChosen() {
+    UIManager* ui = UIManager::Instance.get();
+    CoinManager* coins = ui ? ui->coinManager() : nullptr;
+    return coins && coins->RewardChosen();
+}
+}  // namespace
+
 void NextLevelButton::OnLoadLevel() {
+    if (hasReward && RewardAlreadyChosen()) return;
     if (isRewarded) {
         if (AdManager* ads = AdManager::instance.get()) ads->ShowRewardedVideo();
     } else if (hasReward) {

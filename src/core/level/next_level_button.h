@@ -1,6 +1,7 @@
 // A button of the end panels. Pays the level's coin reward through the coin collection (plain, or
 // multiplied after a rewarded video) or fades the screen out and returns to the farm. Every one
-// fades the screen in when it is created.
+// fades the screen in when it is created, unless the screen is already clear (fade image hidden
+// and transparent).
 #pragma once
 #include "platform/component.h"
 #include "platform/event.h"

@@ -7,11 +7,13 @@
 #include "core/feedback/health_feedback.h"
 #include "core/level/level_manager.h"
 #include "core/level/loose_level_panel.h"
+#include "core/level/next_level_button.h"
 #include "core/level/win_level_panel.h"
 #include "core/save/game_progress.h"
 #include "platform/runtime.h"
 #include "platform/services/joystick.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -176,6 +178,16 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
             platform::ui::FadeTo(image, 1, kHeartsFadeSeconds);
     if (joystick_ && joystick_->gameObject()->activeSelf())
         joystick_->gameObject()->SetActive(false);
+}
+
+int UIManager::UncollectedReward() const {
+    const ::WinLevelPanel* panel = WinLevelPanel.get();
+    if (uiState != UIState::win || !panel || !panel->gameObject()->activeInHierarchy()) return 0;
+    if (const CoinManager* coins = coinManager_.get(); coins && coins->RewardChosen())
+        return coins->UncreditedReward();
+    const platform::Button* plain = panel->NoThanksButton.get();
+    const NextLevelButton* next = plain ? plain->GetComponent<NextLevelButton>() : nullptr;
+    return next && next->hasReward ? next->rewardCoins : 0;
 }
 
 void UIManager::LooseHealth(int currentHealth) {

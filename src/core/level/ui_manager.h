@@ -92,6 +92,10 @@ class UIManager : public platform::Component {
     // Moves `feedback` under the feedback panel, keeping its world position.
     void AddFeedbackToPanel(platform::SceneObject* feedback);
     bool isLooselevel() const { return uiState == UIState::loose; }
+    // Coins the player has earned on the shown win panel but not yet been credited: the reward
+    // being collected, or the plain reward while none has been chosen; 0 otherwise. The
+    // objective has moved on when the panel showed, so a save made now must carry them.
+    int UncollectedReward() const;
 
   protected:
     void OnCreate() override;

@@ -110,9 +110,10 @@ void GameProgress::LoadTutorialData(std::shared_ptr<TutorialData> tutorial) {
     tutorialData = std::move(tutorial);
 }
 
-void GameProgress::SaveData() {
+void GameProgress::SaveData(int owedCoins) {
     GameProgressData progress(buildingsData, vehiclesData, tutorialData);
-    PersistentData::SaveData(progress, CoinManager::numCoins, DailyCountDown::timer);
+    const int coins = savefile::WrappingAdd(CoinManager::numCoins, owedCoins);
+    PersistentData::SaveData(progress, coins, DailyCountDown::timer);
 }
 
 void GameProgress::ResetForTests() {

@@ -53,7 +53,9 @@ class GameProgress {
 
     // Writes the store's own lists and records (normalising them in place), the coin balance
     // and the countdown to the save file. Writes nothing while there is no building list.
-    static void SaveData();
+    // `owedCoins`: a reward earned but not yet credited (the app closing on a level's win
+    // panel); the file gets the balance with it, the running balance is left as it is.
+    static void SaveData(int owedCoins = 0);
 
     static void ResetForTests();
 };

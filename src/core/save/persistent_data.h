@@ -19,11 +19,13 @@ class PersistentData {
 
     // Reads the file into InitialData. A missing, unreadable or foreign file leaves InitialData
     // and isDataLoaded as they were and logs "No data exists, using default parameters in
-    // project".
+    // project"; one that is there but unusable is also copied to "save.dat.unreadable" (or
+    // ".unreadable.N", never over an earlier copy) and the copy's path logged.
     static void LoadData();
     // Normalises `gameProgress` in place (CorrectData), keeps the result with the coins and the
-    // countdown's whole hours, minutes and seconds as InitialData, and writes it. False, with an
-    // error logged and the previous file kept, when writing fails or there is no building list.
+    // countdown's whole hours, minutes and seconds as InitialData, and writes it. False, with the
+    // previous file kept, when writing fails or there is no building list; a write failure is
+    // logged once per reason until a save succeeds.
     static bool SaveData(GameProgressData gameProgress, int coins, HourMinSec reward24h);
 
     // Routes the file-system steps of SaveData through `writer`; null restores the real one.

@@ -37,7 +37,9 @@ GameProgressData& GameProgressData::CorrectData() {
         for (const auto& objective : *building->objectives) {
             if (objective && objective->progress >= objective->totalLevels) {
                 objective->progress = 0;
-                objective->timesCompleted = savefile::WrappingAdd(objective->timesCompleted, 1);
+                // A run whose reward still waits is counted when the reward is collected.
+                if (!objective->hasRewardToClaim)
+                    objective->timesCompleted = savefile::WrappingAdd(objective->timesCompleted, 1);
             }
         }
     }

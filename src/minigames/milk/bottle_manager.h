@@ -33,6 +33,10 @@ class BottleManager : public platform::Component {
     // How far the smallest possible bottle shrinks per completed run, as a fraction of
     // maxBottleSize (never below 0.3 of it).
     float difficultByLevel = 0.2f;
+    // The bottle scale whose fill mark is the top of the fill bar; 0 (or anything not above
+    // maxBottleSize) means maxBottleSize. A value above it leaves headroom over even the largest
+    // bottle's band, so that a pour held too long brims and fails on every play.
+    float fullBarBottleSize = 0;
     // Seconds a bottle takes to arrive, and the leaving one to leave.
     float spawnTime = 1;
     // World units along x from the spawn point to where bottles enter (-x) and leave (+x).
@@ -49,8 +53,11 @@ class BottleManager : public platform::Component {
     // Where bottles enter and where they leave to (world), set on the first frame.
     platform::Vec3 startPosAnim{0}, endPosAnim{0};
 
-    // bottleSize / maxBottleSize.
-    float GetRelativeBottleSize() const { return bottleSize / maxBottleSize; }
+    // bottleSize / maxBottleSize, or / fullBarBottleSize when that is the larger: the level of
+    // the bottle's fill mark on the bar and in the milk animation.
+    float GetRelativeBottleSize() const {
+        return bottleSize / (fullBarBottleSize > maxBottleSize ? fullBarBottleSize : maxBottleSize);
+    }
     float GetMaxBottleSize() const { return maxBottleSize; }
 
   protected:

@@ -19,6 +19,11 @@
 namespace {
 // Seconds the bar waits after a pour before it drains.
 constexpr float kDrainDelay = 0.1f;
+// Bar units by which a fill may miss a band edge and still count as on it. The bar's level is a
+// sum of single-precision per-frame steps, so a pour of exactly the right length can end a few
+// millionths short of the edge; one frame of pouring moves the bar by about 0.005, so this is far
+// below anything a finger can do.
+constexpr float kEdgeTolerance = 1e-4f;
 }  // namespace
 
 void FTM_FillBar::OnCreate() {
@@ -74,10 +79,10 @@ void FTM_FillBar::StopFilling() {
 FTM_FillBar::Verdict FTM_FillBar::Judge(float handleMinY, float handleMaxY, float bandBottom,
                                         float bandTop, float minDistanceToScore) {
     float actual, correct;
-    if (handleMinY < bandBottom) {  // not enough
+    if (handleMinY < bandBottom - kEdgeTolerance) {  // not enough
         actual = handleMinY;
         correct = bandBottom;
-    } else if (handleMaxY > bandTop) {  // overflow
+    } else if (handleMaxY > bandTop + kEdgeTolerance) {  // overflow
         actual = handleMaxY;
         correct = bandTop;
     } else {

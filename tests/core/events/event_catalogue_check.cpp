@@ -26,6 +26,8 @@
 #include "minigames/cheese/mold_manager.h"
 #include "minigames/cheese/swirl_machine.h"
 #include "minigames/delivery/bottle_collision_handler.h"
+#include "minigames/delivery/bottle_follow_path.h"
+#include "minigames/delivery/tile.h"
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/grow_when_holding.h"
 #include "services/ads/ad_manager.h"
@@ -66,8 +68,11 @@ static_assert(Is<decltype(FTM_GrowWhenHolding::OnFinishedDecrease), float>);
 static_assert(Is<decltype(MTC_Mold::OnMoldOverflow)>);
 static_assert(Is<decltype(MTC_MoldManager::OnNewMoldReady), SceneObject*>);
 static_assert(Is<decltype(MTC_MoldManager::OnLastMoldReset)>);
+static_assert(Is<decltype(MTC_MoldManager::OnNewMoldSpawning)>);
 static_assert(Is<decltype(MTC_SwirlMachine::OnFilledCorrectly)>);
 static_assert(Is<decltype(CR_Bottle_CollisionHandler::OnHouseHit), SceneObject*>);
+static_assert(Is<decltype(CR_Bottle_FollowPath::OnPathCompleted), SceneObject*, bool>);
+static_assert(Is<decltype(CR_Tile::OnPlayerOnMiddleTile)>);
 static_assert(Is<decltype(HomeManager::OnBuildingTap), HomeBuilding*>);
 static_assert(Is<decltype(HomeManager::OnScenaryTap)>);
 static_assert(Is<decltype(HomeBuilding::OnBuildingUnlocked), HomeBuilding*>);

@@ -2,6 +2,7 @@
 // start, a data folder of the test's own, and an objective being played.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -32,10 +33,11 @@ inline void ResetStatics() {
     AdManager::levelCount = 0;
 }
 
-// A data folder of the test's own, emptied first.
+// A data folder of the test's own (and of this process: several test runs may share the
+// machine), emptied first.
 inline std::filesystem::path UseFreshDataFolder() {
     auto dir = std::filesystem::temp_directory_path() /
-               ("farmstead-level-" +
+               ("farmstead-level-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     platform::DataFolder::SetPath(dir.string());

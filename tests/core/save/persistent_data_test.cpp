@@ -284,4 +284,77 @@ TEST_F(SaveFile, NoBuildingListWritesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no building list"));
 }
 
+TEST_F(SaveFile, AnUnreadableSaveIsKeptBesideTheNewOneAndNeverOverwritten) {
+    ASSERT_TRUE(Save(Progress()));
+    const std::vector<uint8_t> good = Saved();
+    const std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+    const std::string kept = SavePath() + ".unreadable";
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    };
+
+    PersistentData::ResetForTests();
+    Put(truncated);
+    {
+        LogCapture log;
+        PersistentData::LoadData();
+        EXPECT_FALSE(PersistentData::isDataLoaded);  // the game goes on with start values
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, kept));
+    }
+    EXPECT_EQ(read(kept), truncated);
+    ASSERT_TRUE(Save(Progress()));  // the first save replaces save.dat, the copy stays
+    EXPECT_EQ(Saved(), good);
+    EXPECT_EQ(read(kept), truncated);
+
+    // Another damaged file later goes to a new name; the same bytes again are not copied twice.
+    const std::vector<uint8_t> damaged{1, 2, 3, 4};
+    for (int start = 0; start < 2; ++start) {
+        PersistentData::ResetForTests();
+        Put(damaged);
+        PersistentData::LoadData();
+    }
+    EXPECT_EQ(read(kept), truncated);
+    EXPECT_EQ(read(kept + ".1"), damaged);
+    EXPECT_FALSE(fs::exists(kept + ".2"));
+}
+
+TEST_F(SaveFile, AFolderThatCannotBeWrittenIsReportedOnceUntilASaveSucceeds) {
+    FailingWriter writer(FailingWriter::kOpen);
+    PersistentData::SetFileWriter(&writer);
+    LogCapture log;
+    for (int pause = 0; pause < 3; ++pause) EXPECT_FALSE(Save(Progress()));
+    EXPECT_EQ(log.Count("cannot write"), 1);
+    // Once a save has gone through, a new failure is reported again.
+    FailingWriter once(FailingWriter::kOpen);
+    struct Toggle : savefile::FileWriter {
+        FailingWriter* failing;
+        bool fail = false;
+        savefile::FileWriter& to() { return fail ? *failing : savefile::SystemFileWriter(); }
+        bool Open(const std::string& p) override { return to().Open(p); }
+        bool Write(const uint8_t* d, size_t n) override { return to().Write(d, n); }
+        bool Flush() override { return to().Flush(); }
+        bool Close() override { return to().Close(); }
+        bool Rename(const std::string& a, const std::string& b) override {
+            return to().Rename(a, b);
+        }
+        bool Remove(const std::string& p) override { return to().Remove(p); }
+        std::string LastError() const override {
+            return fail ? failing->LastError() : savefile::SystemFileWriter().LastError();
+        }
+    } toggle;
+    toggle.failing = &once;
+    PersistentData::SetFileWriter(&toggle);
+    toggle.fail = true;
+    EXPECT_FALSE(Save(Progress()));
+    EXPECT_FALSE(Save(Progress()));
+    toggle.fail = false;
+    ASSERT_TRUE(Save(Progress()));
+    toggle.fail = true;
+    EXPECT_FALSE(Save(Progress()));
+    EXPECT_EQ(log.Count("cannot write"), 3);
+    PersistentData::SetFileWriter(nullptr);
+}
+
 }  // namespace

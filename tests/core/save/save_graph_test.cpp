@@ -204,4 +204,17 @@ TEST(GameProgressData, CorrectDataStartsFinishedRunsAgainInPlace) {
     EXPECT_EQ(goals[0]->timesCompleted, 3);  // idempotent
 }
 
+TEST(GameProgressData, CorrectDataLeavesARunWithItsRewardWaitingToTheCollection) {
+    auto data = Farm();
+    auto& goal = *(*(*data->gameProgressData->buildings)[0]->objectives)[0];
+    goal.progress = 5;
+    goal.totalLevels = 5;
+    goal.timesCompleted = 2;
+    goal.hasRewardToClaim = true;
+    data->gameProgressData->CorrectData();
+    EXPECT_EQ(goal.progress, 0);
+    EXPECT_EQ(goal.timesCompleted, 2);
+    EXPECT_TRUE(goal.hasRewardToClaim);
+}
+
 }  // namespace

@@ -39,6 +39,20 @@ TEST(MilkFillBar, JudgesOnTheBandWithItsTolerance) {
     }
 }
 
+TEST(MilkFillBar, APourOfExactlyTheBandsLengthLandsOnItsEdge) {
+    // 120 frames at 0.4 bar units a second, summed in single precision as the bar does, end a
+    // hair below 0.8; that is the band's lower edge and counts as inside. Likewise for the top.
+    float level = 0;
+    for (int i = 0; i < 120; ++i) level += 0.4f * (1.0f / 60.0f);
+    ASSERT_NE(level, 0.8f);
+    EXPECT_EQ(FTM_FillBar::Judge(level, level, 0.8f, 1.0f, 1), FTM_FillBar::Verdict::correct);
+    EXPECT_EQ(FTM_FillBar::Judge(0.6f + (0.8f - level), 0.6f + (0.8f - level), 0.4f, 0.6f, 1),
+              FTM_FillBar::Verdict::correct);
+    // One frame of pouring past an edge is still outside.
+    EXPECT_EQ(FTM_FillBar::Judge(0.8f - 0.4f / 60, 0.8f - 0.4f / 60, 0.8f, 1.0f, 1),
+              FTM_FillBar::Verdict::fail);
+}
+
 TEST_F(MilkPour, FirstPlayCorrectPourScoresAndFillsTheBottleTo105) {
     Build();
     EXPECT_FALSE(bar->gameObject()->activeSelf());  // hidden until play
