@@ -574,7 +574,7 @@ void FarmUI() {
     BuildingSalePanel(hud);
     LevelSalePanel(hud);
     Tutorial(hud, home);
-    MakeSettingsButton(hud->gameObject(), {90, -230});
+    MakeSettingsButton(hud->gameObject(), {-90, -230});
     // The fade image: the controller's last child, covering the screen.
     ui::MakeImage(hud, "FadeImage", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0},
                   Vec4(0.08f, 0.12f, 0.06f, 1));

@@ -393,7 +393,7 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
     BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>());
-    rt.CreateObject("Haptics")->AddComponent<Haptics>();
+    Runtime::Get().CreateObject("Haptics")->AddComponent<Haptics>();
 
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
                                                   {0, 0}, {0, 0});

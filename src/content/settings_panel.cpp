@@ -147,13 +147,14 @@ void SwitchRow(SceneObject* panel, int row, const char* label, const char* switc
 }
 }  // namespace
 
-SettingsUI* BuildSettingsPanel(Button* button) {
+SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     if (!button) return nullptr;
     platform::BuildScope scope;
     auto* settings = button->gameObject()->AddComponent<SettingsUI>();
-    // Below the button, reaching right from its left edge.
-    Image* panel = ui::MakeImage(button, "SettingsPanel", PanelPicture(), ui::kBottomLeft,
-                                 ui::kBottomLeft, {290, -390}, {580, 760});
+    // Below the button, reaching right from its left edge (or left from its right edge).
+    const Vec2 corner = opensLeft ? ui::kBottomRight : ui::kBottomLeft;
+    Image* panel = ui::MakeImage(button, "SettingsPanel", PanelPicture(), corner, corner,
+                                 {opensLeft ? -290.0f : 290.0f, -390}, {580, 760});
     panel->type = platform::ImageType::Sliced;
     settings->SettingsPanel = panel->gameObject();
     ui::MakeText(panel, "Title", "Settings", ui::kTop, ui::kTop, {0, -60}, {500, 80}, 56, kInk)
@@ -178,8 +179,9 @@ SettingsUI* BuildSettingsPanel(Button* button) {
 }
 
 SettingsUI* MakeSettingsButton(SceneObject* parent, const Vec2& position) {
-    return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(), ui::kTopLeft,
-                                             ui::kTopLeft, position, {110, 110}));
+    return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(),
+                                             ui::kTopRight, ui::kTopRight, position, {110, 110}),
+                              true);
 }
 
 }  // namespace content

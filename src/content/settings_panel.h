@@ -13,9 +13,10 @@ class SettingsUI;
 
 namespace content {
 
-// Gives an existing button (a slot named `SettingsButton`) the settings panel.
-SettingsUI* BuildSettingsPanel(platform::Button* button);
-// A gear button `SettingsButton` at the top left of `parent`, `position` from that corner, with
+// Gives an existing button (a slot named `SettingsButton`) the settings panel, opening below it
+// to the right (or to the left, for a button at the right edge).
+SettingsUI* BuildSettingsPanel(platform::Button* button, bool opensLeft = false);
+// A gear button `SettingsButton` at the top right of `parent`, `position` from that corner, with
 // the panel.
 SettingsUI* MakeSettingsButton(platform::SceneObject* parent, const platform::Vec2& position);
 

@@ -13,7 +13,12 @@ void PlayMoreGames::OnCreate() {
 void PlayMoreGames::OnEnable() {
     platform::VideoPlayer* v = videoPlayer.get();
     if (!v || videos.empty()) return;
-    v->clip = videos[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(videos.size())))];
+    // One clip needs no draw (and leaves the shared random sequence alone).
+    const size_t pick =
+        videos.size() == 1
+            ? 0
+            : static_cast<size_t>(platform::Random::Range(0, static_cast<int>(videos.size())));
+    v->clip = videos[pick];
     v->Play();
 }
 
