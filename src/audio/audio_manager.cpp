@@ -48,11 +48,25 @@ Audio* AudioManager::FindSound(bool isMusic, const std::string& name) {
         Log::Warning("Sounds are disabled");
         return nullptr;
     }
+    if (Audio* a = Lookup(isMusic, name)) return a;
+    Log::Warning("Sound " + name + " not found");
+    return nullptr;
+}
+
+Audio* AudioManager::Lookup(bool isMusic, const std::string& name) {
     std::vector<Audio>& list = isMusic ? _musics : _sounds;
     for (Audio& a : list)
         if (a.nameID == name) return &a;
-    Log::Warning("Sound " + name + " not found");
     return nullptr;
+}
+
+bool AudioManager::StopSwitchedOff(bool isMusic, const std::string& name) {
+    if (isMusic ? musicEnabled : soundsEnabled) return false;
+    // A sound switched off runs on unheard; asked to stop or fade out meanwhile, it stops, so it
+    // is not heard again in some later scene when its group is switched back on.
+    FindSound(isMusic, name);  // the group's warning
+    if (Audio* a = Lookup(isMusic, name)) StopAudio(*a);
+    return true;
 }
 
 void AudioManager::Play(bool isMusic, const std::string& name) {
@@ -66,6 +80,7 @@ void AudioManager::Play(bool isMusic, const std::string& name) {
 }
 
 void AudioManager::Stop(bool isMusic, const std::string& name) {
+    if (StopSwitchedOff(isMusic, name)) return;
     Audio* a = FindSound(isMusic, name);
     if (!a) return;
     AudioSource* s = a->source.get();
@@ -87,6 +102,7 @@ void AudioManager::FadeIn(bool isMusic, const std::string& name) {
 }
 
 void AudioManager::FadeOut(bool isMusic, const std::string& name) {
+    if (StopSwitchedOff(isMusic, name)) return;
     Audio* a = FindSound(isMusic, name);
     if (!a) return;
     AudioSource* s = a->source.get();

@@ -58,6 +58,8 @@ class AudioManager : public platform::Component {
     void OnUpdate() override;
 
   private:
+    Audio* Lookup(bool isMusic, const std::string& name);
+    bool StopSwitchedOff(bool isMusic, const std::string& name);
     void CreateAudioSource(Audio& audio);
     void StopAudio(Audio& audio);
     void NoteStarted(Audio& audio);

@@ -154,7 +154,7 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     // Below the button, reaching right from its left edge (or left from its right edge).
     const Vec2 corner = opensLeft ? ui::kBottomRight : ui::kBottomLeft;
     Image* panel = ui::MakeImage(button, "SettingsPanel", PanelPicture(), corner, corner,
-                                 {opensLeft ? -290.0f : 290.0f, -390}, {580, 760});
+                                 {opensLeft ? -290.0f : 290.0f, -410}, {580, 800});
     panel->type = platform::ImageType::Sliced;
     settings->SettingsPanel = panel->gameObject();
     ui::MakeText(panel, "Title", "Settings", ui::kTop, ui::kTop, {0, -60}, {500, 80}, 56, kInk)
@@ -164,7 +164,7 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     SwitchRow<Settings_Haptics>(panel->gameObject(), 3, "Vibration", "HapticsSwitch", "Haptics");
 
     Image* promo = ui::MakeImage(panel, "PlayMoreGames", Picture{}, ui::kBottom, ui::kBottom,
-                                 {0, 150}, {480, 240});
+                                 {0, 140}, {480, 240});
     promo->raycastTarget = false;
     auto* player = promo->gameObject()->AddComponent<platform::VideoPlayer>();
     player->playOnAwake = false;

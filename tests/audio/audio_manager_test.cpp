@@ -99,6 +99,26 @@ TEST_F(Registry, SwitchedOffGroupIsSilentAtOnceAndStaysSilent) {
     EXPECT_FLOAT_EQ(Heard("LevelMusic"), 0.4f);
 }
 
+TEST_F(Registry, MusicFadedOutWhileSwitchedOffIsNotHeardLater) {
+    // The farm's music runs on unheard while music is off; the farm fades it out as a level
+    // opens. Switched back on in the level, the farm's music must not come back there.
+    AudioManager* m = MakeRegistry();
+    m->FadeIn(true, "FarmMusic");
+    m->Play(false, "TractorWorking");
+    RunSeconds(1.1f);
+    LogCapture log;
+    m->EnableMusic(false);
+    m->EnableSounds(false);
+    m->FadeOut(true, "FarmMusic");
+    m->Stop(false, "TractorWorking");
+    EXPECT_EQ(log.Count("Musics are disabled"), 1);
+    EXPECT_EQ(log.Count("Sounds are disabled"), 1);
+    m->EnableMusic(true);
+    m->EnableSounds(true);
+    Frames(1);
+    EXPECT_TRUE(PlayingNames().empty());
+}
+
 TEST_F(Registry, BadNamesWarnOnceEachAndPlayNothing) {
     AudioManager* m = MakeRegistry();
     Frames(1);
