@@ -31,6 +31,7 @@
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/grow_when_holding.h"
 #include "services/ads/ad_manager.h"
+#include "services/settings/settings_ui.h"
 #include "tutorial/home_tutorial.h"
 
 namespace {
@@ -104,4 +105,5 @@ static_assert(Is<decltype(UpgradeVehiclePanel::OnTutorialProgress)>);
 static_assert(Is<decltype(HomeTutorial::OnTutorialStarted)>);
 static_assert(Is<decltype(HomeTutorial::OnTutorialEnded)>);
 static_assert(Is<decltype(HomeTutorial::OnNewStepStart), int>);
+static_assert(Is<decltype(SettingsButtonSlider::OnSettingActivate), string, bool>);
 }  // namespace
