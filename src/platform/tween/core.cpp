@@ -756,25 +756,37 @@ Sequence NewSequence() {
     return Sequence(detail::CreateSequence());
 }
 
-Tween ToAlpha(Trackable* target, std::function<Vec4()> getColour,
-              std::function<void(Vec4)> setColour, float alpha, float duration) {
+namespace {
+// The alpha (w) of a colour property.
+struct AlphaAccess {
+    SmallFunction<Vec4()> get;
+    SmallFunction<void(Vec4)> set;
+    float Get() { return get().w; }
+    void Set(float a) {
+        Vec4 c = get();
+        c.w = a;
+        set(c);
+    }
+};
+}  // namespace
+
+Tween ToAlpha(Trackable* target, SmallFunction<Vec4()> getColour,
+              SmallFunction<void(Vec4)> setColour, float alpha, float duration) {
     if (!getColour || !setColour) {
         detail::LogError("ToAlpha: missing getter or setter");
         return {};
     }
-    auto get = [getColour] { return getColour().w; };
-    auto set = [getColour, setColour](float a) {
-        Vec4 c = getColour();
-        c.w = a;
-        setColour(c);
-    };
-    return To<float>(target, std::move(get), std::move(set), alpha, duration);
+    return Tween(detail::Create(
+        target,
+        std::make_unique<detail::ValueDriver<float, AlphaAccess>>(
+            AlphaAccess{std::move(getColour), std::move(setColour)}, alpha),
+        duration));
 }
 
 namespace {
 class VirtualDriver final : public detail::Driver {
   public:
-    VirtualDriver(float from, float to, std::function<void(float)> fn)
+    VirtualDriver(float from, float to, SmallFunction<void(float)> fn)
         : from_(from), to_(to), fn_(std::move(fn)) {}
     void Start(bool relative) override {
         if (relative) to_ += from_;
@@ -785,11 +797,11 @@ class VirtualDriver final : public detail::Driver {
 
   private:
     float from_, to_;
-    std::function<void(float)> fn_;
+    SmallFunction<void(float)> fn_;
 };
 }  // namespace
 
-Tween Virtual(float from, float to, float duration, std::function<void(float)> onValue,
+Tween Virtual(float from, float to, float duration, SmallFunction<void(float)> onValue,
               Trackable* link) {
     if (!onValue) {
         detail::LogError("Virtual: missing value callback");
@@ -799,7 +811,7 @@ Tween Virtual(float from, float to, float duration, std::function<void(float)> o
                                 duration));
 }
 
-Tween DelayedCall(float delay, std::function<void()> fn, Trackable* link) {
+Tween DelayedCall(float delay, detail::Callback fn, Trackable* link) {
     Tween t(detail::Create(link, std::make_unique<detail::NullDriver>(), delay));
     t.SetEase(Ease::Linear).OnComplete(std::move(fn));
     return t;
