@@ -111,6 +111,14 @@ class Engine {
         r.serial = nextSerial_++;
         r.isSequence = sequence;
         r.ease = sequence ? Ease::Linear : DefaultEase();
+        if (sequence && r.items.capacity() == 0) {
+            if (!spareItems_.empty()) {
+                r.items.swap(spareItems_.back());
+                spareItems_.pop_back();
+            } else {
+                r.items.reserve(8);
+            }
+        }
         active_.push_back(index);
         return {index, r.generation};
     }
@@ -183,6 +191,7 @@ class Engine {
         active_.reserve(256);
         doomed_.reserve(64);
         free_.reserve(256);
+        spareItems_.reserve(256);
     }
     void Sweep();
     void Release(uint32_t index);
@@ -195,6 +204,7 @@ class Engine {
     std::vector<uint32_t> active_;   // root records in creation order (the update order)
     std::vector<uint32_t> doomed_;   // killed, released at the next sweep
     std::vector<Callback> retired_;  // replaced callbacks, released at the next sweep
+    std::vector<std::vector<Item>> spareItems_;  // emptied item lists of released sequences
     uint64_t nextSerial_ = 1;
     bool activeDirty_ = false;
     bool registered_ = false;
@@ -214,7 +224,8 @@ void Engine::Release(uint32_t index) {
     r = Record{};
     r.generation = generation;
     items.clear();
-    r.items.swap(items);  // keeps the item storage for the record's next use
+    // The item storage is kept for the next sequence made (whichever record it gets).
+    if (items.capacity() > 0) spareItems_.push_back(std::move(items));
     free_.push_back(index);
 }
 
