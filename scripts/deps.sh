@@ -3,7 +3,9 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-      mono-mcs mono-runtime clang libclang-rt-dev "$@")
+      mono-mcs mono-runtime clang libclang-rt-dev nlohmann-json3-dev
+      libglfw3-dev libgles-dev libegl-dev libgl-dev libopenal-dev libstb-dev fonts-dejavu-core
+      xvfb xauth mesa-utils libgl1-mesa-dri "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
