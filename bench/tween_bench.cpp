@@ -116,7 +116,8 @@ void StartCycle(SceneObject* o, Gauge* g) {
         .Append(tw::PunchScale(o, Vec3(0.2f), 0.05f, 3, 0.5f))
         .AppendCallback([done] { ++*done; })
         .SetLink(g);
-    tw::DelayedCall(0.03f, [done, g] { *done += g ? 1 : 0; }, g);
+    tw::DelayedCall(
+        0.03f, [done, g] { *done += g ? 1 : 0; }, g);
 }
 
 void BM_TweenStartCompleteCycle(benchmark::State& state) {

@@ -64,9 +64,7 @@ class SmallFunction<R(Args...)> {
     explicit operator bool() const noexcept { return ops_ != nullptr; }
     friend bool operator==(const SmallFunction& f, std::nullptr_t) noexcept { return !f; }
 
-    R operator()(Args... args) const {
-        return ops_->call(Object(), std::forward<Args>(args)...);
-    }
+    R operator()(Args... args) const { return ops_->call(Object(), std::forward<Args>(args)...); }
 
   private:
     template <class T>
@@ -85,8 +83,8 @@ class SmallFunction<R(Args...)> {
 
     template <class D>
     static constexpr bool kFitsInline =
-        sizeof(D) <= kInline && alignof(D) <= alignof(std::max_align_t) &&
-        std::is_nothrow_move_constructible_v<D>;
+        sizeof(D) <= kInline &&
+        alignof(D) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<D>;
 
     template <class D>
     static const Ops* OpsFor() {

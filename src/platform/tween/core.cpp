@@ -787,11 +787,10 @@ Tween ToAlpha(Trackable* target, SmallFunction<Vec4()> getColour,
         detail::LogError("ToAlpha: missing getter or setter");
         return {};
     }
-    return Tween(detail::Create(
-        target,
-        std::make_unique<detail::ValueDriver<float, AlphaAccess>>(
-            AlphaAccess{std::move(getColour), std::move(setColour)}, alpha),
-        duration));
+    return Tween(detail::Create(target,
+                                std::make_unique<detail::ValueDriver<float, AlphaAccess>>(
+                                    AlphaAccess{std::move(getColour), std::move(setColour)}, alpha),
+                                duration));
 }
 
 namespace {

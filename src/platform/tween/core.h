@@ -169,15 +169,11 @@ class Control {
         return self();
     }
     Self& OnStart(detail::Callback fn) { return SetHook(detail::Hook::Start, std::move(fn)); }
-    Self& OnUpdate(detail::Callback fn) {
-        return SetHook(detail::Hook::Update, std::move(fn));
-    }
+    Self& OnUpdate(detail::Callback fn) { return SetHook(detail::Hook::Update, std::move(fn)); }
     Self& OnStepComplete(detail::Callback fn) {
         return SetHook(detail::Hook::StepComplete, std::move(fn));
     }
-    Self& OnComplete(detail::Callback fn) {
-        return SetHook(detail::Hook::Complete, std::move(fn));
-    }
+    Self& OnComplete(detail::Callback fn) { return SetHook(detail::Hook::Complete, std::move(fn)); }
 
     // Ends the tween. complete = false: it stays where it is and no callback runs; true: it
     // first jumps to its end (as Complete()).

@@ -84,8 +84,8 @@ template <class T, class Access = FunctionAccess<T>>
 class ValueDriver final : public Driver {
   public:
     using Ops = ValueOps<T>;
-    ValueDriver(SmallFunction<T()> get, SmallFunction<void(T)> set, const T& end)
-        requires std::is_same_v<Access, FunctionAccess<T>>
+    ValueDriver(SmallFunction<T()> get, SmallFunction<void(T)> set,
+                const T& end) requires std::is_same_v<Access, FunctionAccess<T>>
         : access_{std::move(get), std::move(set)}, param_(end) {}
     ValueDriver(Access access, const T& end) : access_(std::move(access)), param_(end) {}
 
