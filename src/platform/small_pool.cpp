@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -27,13 +28,14 @@ constexpr std::size_t kMinShift = 5;  // 32 bytes
 constexpr std::size_t kClasses = 7;   // 32, 64, ..., 2048 bytes
 constexpr std::size_t kMaxBlock = std::size_t{1} << (kMinShift + kClasses - 1);
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
 struct Pool {
     std::mutex mutex;  // routines and tweens live on the main thread; the lock is uncontended
-    FreeBlock* heads[kClasses] = {};
+    // Free blocks of each class. The list lives outside the blocks, so a free block can be
+    // poisoned whole and the leak checker still sees every block held.
+    std::vector<void*> free[kClasses];
+    Pool() {
+        for (auto& list : free) list.reserve(64);
+    }
 };
 
 Pool& ThePool() {
@@ -57,10 +59,10 @@ void* PoolAllocate(std::size_t size) {
     Pool& pool = ThePool();
     {
         std::lock_guard<std::mutex> lock(pool.mutex);
-        if (FreeBlock* b = pool.heads[c]) {
+        if (!pool.free[c].empty()) {
+            void* b = pool.free[c].back();
+            pool.free[c].pop_back();
             POOL_UNPOISON(b, bytes);
-            pool.heads[c] = b->next;
-            b->next = nullptr;
             return b;
         }
     }
@@ -77,9 +79,7 @@ void PoolFree(void* block, std::size_t size) noexcept {
     const std::size_t bytes = std::size_t{1} << (kMinShift + c);
     Pool& pool = ThePool();
     std::lock_guard<std::mutex> lock(pool.mutex);
-    auto* b = static_cast<FreeBlock*>(block);
-    b->next = pool.heads[c];
-    pool.heads[c] = b;
+    pool.free[c].push_back(block);
     POOL_POISON(block, bytes);  // off limits until it is handed out again
 }
 
