@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/content_kit.h"
+#include "content/farm_look.h"
 #include "content/scenes.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/pick_up_path.h"
@@ -180,28 +181,28 @@ platform::Template Sparkles(const std::string& name, const Vec4& color) {
 // action image, whose first child is the lock overlay), UnlockBuildingButton, ProgressGroup.
 ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
     platform::Canvas* canvas =
-        ui::MakeWorldCanvas("ObjectivePanel", building, Vec2(320, 260), 0.01f, 1);
-    canvas->transform().SetLocalPosition(Vec3(0, 3.2f, 0));
+        ui::MakeWorldCanvas("ObjectivePanel", building, Vec2(280, 260), 0.02f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 4.2f, 0));
     auto* panel = canvas->gameObject()->AddComponent<ObjectiveInfoUI>();
     panel->cashAmountToCollect = rewardCoins;
     panel->cashSprite = CashPicture();
 
-    ui::MakeText(canvas, "LevelText", "Level 0", ui::kCenter, ui::kCenter, {0, 105}, {300, 50}, 36,
+    ui::MakeText(canvas, "LevelText", "Level 0", ui::kCenter, ui::kCenter, {0, 108}, {270, 44}, 34,
                  Vec4(1), platform::TextAlignment::MiddleCenter)
         ->raycastTarget = false;
     Button* play = ui::MakeButton(canvas, "PlayLevelButton", RoundedPanel("FarmButton", Vec4(1)),
-                                  ui::kCenter, ui::kCenter, {0, 20}, {110, 110});
+                                  ui::kCenter, ui::kCenter, {0, 20}, {130, 130});
     Image* action =
-        ui::MakeImage(play, "ActionImage", Picture{}, ui::kCenter, ui::kCenter, {0, 0}, {90, 90});
+        ui::MakeImage(play, "ActionImage", Picture{}, ui::kCenter, ui::kCenter, {0, 0}, {106, 106});
     action->raycastTarget = false;
     Image* lock =
         ui::MakeImage(action, "Lock", LockPicture(), ui::kCenter, ui::kCenter, {0, 0}, {70, 70});
     lock->raycastTarget = false;
     Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton",
                                     RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                                    ui::kCenter, ui::kCenter, {0, 20}, {200, 90}, "Expand", 34);
+                                    ui::kCenter, ui::kCenter, {0, 20}, {240, 130}, "Expand", 44);
     SceneObject* group =
-        ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -85}, {280, 36})
+        ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -90}, {250, 30})
             ->gameObject();
     ui::SliderLook look;
     look.backgroundColor = Vec4(0.2f, 0.2f, 0.2f, 0.8f);
@@ -243,11 +244,13 @@ Objective* AddObjective(SceneObject* building, const BuildingRow& row) {
 }
 
 // Plots: `count` children of a "Plots" object, in a row.
-SceneObject* Plots(SceneObject* building, int count, MeshHandle mesh, MaterialHandle material) {
+// Plots: `count` children of a "Plots" object, in a row; plot i has mesh `mesh(i)`.
+template <class MeshFor>
+SceneObject* Plots(SceneObject* building, int count, MeshFor mesh, MaterialHandle material) {
     SceneObject* plots = Runtime::Get().CreateObject("Plots", building);
     for (int i = 0; i < count; ++i)
-        Model(plots, "Plot" + std::to_string(i), mesh, material,
-              Vec3(-1.2f + 1.2f * static_cast<float>(i), 0.15f, 0));
+        Model(plots, "Plot" + std::to_string(i), mesh(i), material,
+              Vec3(-1.2f + 1.2f * static_cast<float>(i), 0.0f, -0.3f));
     return plots;
 }
 
@@ -280,27 +283,32 @@ void Buildings(SceneObject* farm) {
         {"ChickenField", "Chickens", {}, 1, 1, false, 0, {6, 0, 5}, {0.9f, 0.9f, 0.7f, 1}},
     };
     Runtime& rt = Runtime::Get();
-    const MeshHandle plot = MeshOf("FarmPlot", Mesh::Box({1, 0.3f, 2.4f}, Vec4(1)));
-    const MeshHandle barn = MeshOf("FarmBarn", Mesh::Box({3, 1.6f, 2.4f}, Vec4(1)));
-    const MeshHandle ground = MeshOf("FarmLot", Mesh::Plane({4, 4}, Vec4(1)));
-    const MaterialHandle locked = MaterialOf("FarmLocked", Vec4(0.55f, 0.55f, 0.55f, 1));
-    const MaterialHandle soil = MaterialOf("FarmSoil", Vec4(0.45f, 0.32f, 0.2f, 1));
+    // Models carry their own colours: owned buildings are drawn untinted, the locked material
+    // washes a building grey until it is bought.
+    const MeshHandle wheatPlot = MeshOf("FarmWheatPlot", look::WheatPlot());
+    const MeshHandle vegetablePlots[] = {MeshOf("FarmCarrotPlot", look::VegetablePlot(0)),
+                                         MeshOf("FarmRadishPlot", look::VegetablePlot(1)),
+                                         MeshOf("FarmLettucePlot", look::VegetablePlot(2))};
+    const MaterialHandle locked = MaterialOf("FarmLocked", Vec4(0.62f, 0.62f, 0.64f, 1));
 
     for (const BuildingRow& row : rows) {
         SceneObject* o = rt.CreateObject(row.name, farm);
         o->transform().SetPosition(row.position);
         o->AddComponent<platform::BoxCollider>()->size = Vec3(4, 2, 4);
-        const MaterialHandle owned = MaterialOf(std::string("Farm") + row.name, row.color);
+        const MaterialHandle owned = MaterialOf(std::string("Farm") + row.name, Vec4(1));
         HomeBuilding* b = nullptr;
         const std::string name = row.name;
         if (name == "WheatField") {
             auto* k = o->AddComponent<WheatField>();
-            k->wheatFields = Plots(o, 3, plot, owned);
+            Model(o, "Field", MeshOf("FarmWheatField", look::WheatFieldBase()), owned, Vec3(0));
+            k->wheatFields = Plots(o, 3, [&](int) { return wheatPlot; }, owned);
             b = k;
             AddObjective<Wheat>(o, row);
         } else if (name == "VegetablesFields") {
             auto* k = o->AddComponent<VegetablesFields>();
-            k->vegetableFields = Plots(o, 3, plot, owned);
+            Model(o, "Field", MeshOf("FarmVegetableField", look::VegetablesBase()), owned,
+                  Vec3(0));
+            k->vegetableFields = Plots(o, 3, [&](int i) { return vegetablePlots[i]; }, owned);
             k->carrotsField = k->vegetableFields->transform().GetChildObject(0);
             k->radishField = k->vegetableFields->transform().GetChildObject(1);
             k->lettucesField = k->vegetableFields->transform().GetChildObject(2);
@@ -308,23 +316,25 @@ void Buildings(SceneObject* farm) {
             AddObjective<Vegetables>(o, row);
         } else if (name == "Cows") {
             auto* k = o->AddComponent<Cows>();
-            k->Ground = Model(o, "Ground", ground, locked, Vec3(0, 0.02f, 0));
-            k->CowsField = Model(o, "CowsField", barn, locked, Vec3(0, 0.8f, 0));
+            k->Ground = Model(o, "Ground", MeshOf("FarmPasture", look::PastureGround()), locked,
+                              Vec3(0, 0.02f, 0));
+            k->CowsField = Model(o, "CowsField", MeshOf("FarmCows", look::CowsPasture()), locked,
+                                 Vec3(0, 0.03f, 0));
             k->GroundMat = MaterialOf("FarmGrass", Vec4(0.35f, 0.7f, 0.3f, 1));
             b = k;
             AddObjective<Milk>(o, row);
         } else if (name == "CheeseFactory") {
             auto* k = o->AddComponent<CheeseFactory>();
-            Model(o, "Factory", barn, locked, Vec3(0, 0.8f, 0));
+            Model(o, "Factory", MeshOf("FarmDairy", look::Dairy()), locked, Vec3(0));
             b = k;
             AddObjective<Cheese>(o, row);
         } else if (name == "AppleFarm") {
             b = o->AddComponent<AppleFarm>();
-            Model(o, "Orchard", ground, soil, Vec3(0, 0.02f, 0));
+            Model(o, "Orchard", MeshOf("FarmOrchard", look::Orchard()), owned, Vec3(0));
             AddObjective<Apples>(o, row);
         } else {
             b = o->AddComponent<ChickenField>();
-            Model(o, "Coop", barn, locked, Vec3(0, 0.8f, 0));
+            Model(o, "Coop", MeshOf("FarmCoop", look::ChickenCoop()), owned, Vec3(0));
             AddObjective<Chickens>(o, row);
         }
         b->isUnlocked = row.owned;
@@ -364,10 +374,9 @@ void Vehicles(SceneObject* farm) {
     SceneObject* truck = rt.CreateObject("DeliveryTruck", farm);
     truck->transform().SetPosition(Vec3(3, 0.79f, -8));
     auto* t = truck->AddComponent<DeliveryTruck>();
-    const Vec4 red(0.85f, 0.2f, 0.15f, 1);
-    t->Upgrades = {MeshOf("TruckLook0", Mesh::Box({1.2f, 0.9f, 2.0f}, red)),
-                   MeshOf("TruckLook1", Mesh::Box({1.4f, 1.1f, 2.4f}, red)),
-                   MeshOf("TruckLook2", Mesh::Box({1.6f, 1.4f, 2.8f}, red))};
+    t->Upgrades = {MeshOf("TruckLook0", look::Truck(0, 0.79f)),
+                   MeshOf("TruckLook1", look::Truck(1, 0.79f)),
+                   MeshOf("TruckLook2", look::Truck(2, 0.79f))};
     t->vehicleMesh =
         Model(truck, "Model", t->Upgrades[0], MaterialOf("FarmTruck", Vec4(1)), Vec3(0, 0, 0));
     SceneObject* dust = rt.CreateObject("Dust", truck);
@@ -396,8 +405,8 @@ void Vehicles(SceneObject* farm) {
     harvester->transform().SetPosition(Vec3(-3, 0, -8));
     auto* h = harvester->AddComponent<HarvestMachine>();
     h->vehicleMesh =
-        Model(harvester, "Model", MeshOf("Harvester", Mesh::Box({1.6f, 1.2f, 2.2f}, Vec4(1))),
-              MaterialOf("FarmHarvester", Vec4(0.2f, 0.6f, 0.25f, 1)), Vec3(0, 0.6f, 0));
+        Model(harvester, "Model", MeshOf("Harvester", look::Harvester()),
+              MaterialOf("FarmHarvester", Vec4(1)), Vec3(0));
     h->vehicleFeedback.pos = harvester;
     h->vehicleFeedback.VehicleUpgradeParticles = {Sparkles("HarvesterSparkles", Vec4(1))};
     UpgradeUI(harvester);
@@ -409,25 +418,29 @@ void CameraRig() {
     Runtime& rt = Runtime::Get();
     SceneObject* cam = rt.CreateObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<platform::Camera>();
-    cam->transform().SetPosition(Vec3(0, 18, -16));
-    cam->transform().SetEulerAngles(Vec3(50, 0, 0));
+    cam->AddComponent<platform::Camera>()->backgroundColor = look::kSky;
+    // Far enough back that all three columns of buildings fit across a narrow portrait screen.
+    cam->transform().SetPosition(Vec3(0, 25, -21));
+    cam->transform().SetEulerAngles(Vec3(52, 0, 0));
     auto* flights = cam->AddComponent<HomeCamera>();
 
     SceneObject* views = rt.CreateObject("CameraViews");
     SceneObject* truckView = rt.CreateObject("DeliveryTruckView", views);
-    truckView->transform().SetPosition(Vec3(3, 12, -18));
+    truckView->transform().SetPosition(Vec3(3, 15, -20));
     flights->deliveryTruckPos = truckView;
     SceneObject* tutorial = rt.CreateObject("TutorialPositions", views);
     const std::pair<const char*, Vec3> tutorialViews[] = {
-        {"2", Vec3(-4, 14, -14)}, {"5", Vec3(1, 14, -14)}, {"6", Vec3(2, 12, -18)}};
+        {"2", Vec3(-4, 17, -16)}, {"5", Vec3(1, 17, -16)}, {"6", Vec3(3, 15, -20)}};
     for (const auto& [name, position] : tutorialViews)
         rt.CreateObject(name, tutorial)->transform().SetPosition(position);
     flights->TutorialPositions = tutorial;
 
     SceneObject* ground = rt.CreateObject("Ground");
-    Model(ground, "Grass", MeshOf("FarmGround", Mesh::Plane({40, 40}, Vec4(1))),
-          MaterialOf("FarmMeadow", Vec4(0.45f, 0.75f, 0.35f, 1)), Vec3(0, 0, 0));
+    Model(ground, "Grass", MeshOf("FarmGround", Mesh::Plane({60, 60}, Vec4(1))),
+          MaterialOf("FarmMeadow", look::kGrass), Vec3(0, 0, 0));
+    // Grass patches, the dirt road, fences, trees, the pond and hills: one untinted model.
+    Model(rt.CreateObject("Scenery"), "Surroundings", MeshOf("FarmScenery", look::FarmScenery()),
+          MaterialOf("FarmPlain", Vec4(1)), Vec3(0));
     auto* nav = ground->AddComponent<ScrollAndPinch>();
     nav->hasLimits = true;
     SceneObject* limits = rt.CreateObject("Limits");
@@ -551,6 +564,9 @@ void DailyGiftButton(platform::Canvas* hud, DailyCountDown* daily, CoinManager* 
 
 void FarmUI() {
     platform::Canvas* hud = ui::MakeCanvas("HomeUI", 10);
+    // Laid out for a 1080-unit-wide portrait screen, scaled to the phone's width like the levels.
+    hud->referenceResolution = Vec2(1080, 1920);
+    hud->matchWidthOrHeight = 0;
     auto* home = hud->gameObject()->AddComponent<HomeUIManager>();
 
     Image* coinBox =

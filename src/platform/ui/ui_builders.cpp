@@ -54,6 +54,8 @@ Image* MakeImage(ParentRef parent, const std::string& name, Picture picture, con
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->picture = picture;
     image->color = color;
+    // A picture with a nine-slice border keeps its corners crisp at any size.
+    if (PictureRegistry::Border(picture) != Vec4(0)) image->type = ImageType::Sliced;
     return image;
 }
 
