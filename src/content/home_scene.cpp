@@ -350,19 +350,19 @@ void Buildings(SceneObject* farm) {
 // The upgrade UI below a vehicle: a world panel with UpgradePanel > (Price, UpgradeImage,
 // UpgradeButton).
 void UpgradeUI(SceneObject* vehicle) {
-    platform::Canvas* canvas = ui::MakeWorldCanvas("UpgradeUI", vehicle, Vec2(220, 200), 0.01f, 1);
-    canvas->transform().SetLocalPosition(Vec3(0, 2.2f, 0));
+    platform::Canvas* canvas = ui::MakeWorldCanvas("UpgradeUI", vehicle, Vec2(220, 220), 0.02f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 3.4f, 0));
     canvas->gameObject()->AddComponent<HomeVehicleUI>();
     SceneObject* panelObject =
         ui::MakeRect(canvas, "UpgradePanel", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
     auto* panel = panelObject->AddComponent<UpgradeVehiclePanel>();
     panel->upgradeImage = ui::MakeImage(panelObject, "UpgradeImage",
                                         Disc("FarmUpgrade", Vec4(0.3f, 0.6f, 1, 1), Vec4(1)),
-                                        ui::kCenter, ui::kCenter, {0, 50}, {80, 80});
+                                        ui::kCenter, ui::kCenter, {0, 70}, {76, 76});
     panel->upgradeImage->raycastTarget = false;
     Button* buy = ui::MakeButton(panelObject, "UpgradeButton",
                                  RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                                 ui::kCenter, ui::kCenter, {0, -45}, {180, 80});
+                                 ui::kCenter, ui::kCenter, {0, -40}, {200, 140});
     panel->purchaseButton = buy;
     panel->text = ui::MakeText(buy, "Price", "50", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40);
     panel->text->raycastTarget = false;
@@ -473,7 +473,7 @@ UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
                        ui::kBottom, ui::kBottom, {0, 120}, {360, 140}, "150", 56);
     panel->closeButton =
         ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
-                       ui::kTopRight, ui::kTopRight, {-20, -20}, {100, 100}, "X", 48);
+                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130}, "X", 60);
     return panel;
 }
 
@@ -492,7 +492,7 @@ UnlockLevelPanel* LevelSalePanel(platform::Canvas* hud) {
                        ui::kBottom, ui::kBottom, {0, 110}, {360, 140}, "50", 56);
     panel->closeButton =
         ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
-                       ui::kTopRight, ui::kTopRight, {-20, -20}, {100, 100}, "X", 48);
+                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130}, "X", 60);
     return panel;
 }
 

@@ -387,7 +387,7 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
     UIManager* uim = out.ui;
     // Filled by the settings UI; the level UI hides it while an end panel shows.
     out.settingsSlot = ui::MakeButton(canvas, "SettingsButton", GearPicture(), ui::kTopLeft,
-                                      ui::kTopLeft, {90, -100}, {110, 110})
+                                      ui::kTopLeft, {100, -110}, {130, 130})
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
 
@@ -480,8 +480,8 @@ void BuildLoosePanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOption
     retry->onClick.Subscribe(out.loosePanel, &LooseLevelPanel::StartResetTimer);
     out.retryButton = retry;
     out.homeButton = MakeEndButton(looseCard, "HomeButton",
-                                   ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -320},
-                                   {360, 110}, "FARM", out.fadeImage, false, false, options);
+                                   ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -325},
+                                   {400, 130}, "FARM", out.fadeImage, false, false, options);
 }
 
 // Good and bad moves: bursts in front of the camera, praise texts under the feedback panel;
