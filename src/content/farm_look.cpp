@@ -334,3 +334,43 @@ Mesh FarmScenery() {
 }
 
 }  // namespace content::look
+
+namespace content::look {
+
+Mesh DairyInterior(float width, float depth, float height) {
+    Mesh m;
+    const Vec4 tileA{0.90f, 0.92f, 0.94f, 1}, tileB{0.70f, 0.80f, 0.88f, 1};
+    const float tile = 1.0f;
+    const int nx = static_cast<int>(width / tile), nz = static_cast<int>(depth / tile);
+    for (int i = 0; i < nx; ++i)
+        for (int k = 0; k < nz; ++k)
+            m.Append(Mesh::Plane({tile, tile}, (i + k) % 2 ? tileA : tileB),
+                     At(-width / 2 + tile * (static_cast<float>(i) + 0.5f), 0.01f,
+                        -depth / 2 + tile * (static_cast<float>(k) + 0.5f)));
+    const Vec4 wall{0.97f, 0.93f, 0.82f, 1}, trim{0.26f, 0.48f, 0.74f, 1};
+    // Back wall with a blue skirting, windows onto the sky, shelves of cheese wheels and cans.
+    Block(m, {width, height, 0.2f}, {0, 0, depth / 2}, wall);
+    Block(m, {width, 0.5f, 0.22f}, {0, 0, depth / 2 - 0.02f}, trim);
+    for (float x : {-width / 4, width / 4}) {
+        Block(m, {2.2f, 1.6f, 0.05f}, {x, height * 0.45f, depth / 2 - 0.12f}, kWhite);
+        Block(m, {2.0f, 1.4f, 0.05f}, {x, height * 0.45f + 0.1f, depth / 2 - 0.14f}, kSky);
+    }
+    for (float y : {0.9f, 1.9f}) {
+        Block(m, {3.0f, 0.08f, 0.5f}, {0, y, depth / 2 - 0.3f}, kWood);
+        for (int i = 0; i < 5; ++i)
+            m.Append(Mesh::Cylinder(0.22f, 0.16f, 12, kCheese),
+                     Turn(At(-1.2f + 0.6f * static_cast<float>(i), y + 0.26f, depth / 2 - 0.3f), 90,
+                          kX));
+    }
+    // Side walls with skirting.
+    for (float side : {-1.0f, 1.0f}) {
+        Block(m, {0.2f, height, depth}, {side * width / 2, 0, 0}, Shade(wall, 0.92f));
+        Block(m, {0.22f, 0.5f, depth}, {side * (width / 2 - 0.02f), 0, 0}, trim);
+        for (float z : {-depth / 4, 0.0f})  // milk cans along the walls
+            m.Append(Mesh::Cylinder(0.25f, 0.7f, 10, kMetal),
+                     At(side * (width / 2 - 0.5f), 0.35f, z));
+    }
+    return m;
+}
+
+}  // namespace content::look

@@ -55,5 +55,8 @@ Mesh FarmScenery();  // grass patches, the dirt road, fences, trees, pond, hills
 Mesh Tree(float height, const Vec4& crown);
 Mesh House(const Vec4& walls, const Vec4& roof);
 Mesh Fence(const Vec3& from, const Vec3& to, const Vec4& color);
+// A dairy room seen from its open front (-z): tiled floor, back wall with windows and shelves of
+// cheese, side walls with milk cans; floor at y = 0.
+Mesh DairyInterior(float width, float depth, float height);
 
 }  // namespace content::look
