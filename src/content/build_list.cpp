@@ -18,6 +18,8 @@ constexpr LevelRow kLevelTable[] = {
     {1, BuildDeliveryScene},
     {2, BuildFillTheMilkScene},
     {3, BuildMixTheCheeseScene},
+    {4, BuildHarvestScene},
+    {5, BuildPlantScene},
 };
 
 }  // namespace

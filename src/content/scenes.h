@@ -16,5 +16,9 @@ void BuildFillTheMilkScene();
 void BuildDeliveryScene();
 // Level scene 3, Mix the Cheese.
 void BuildMixTheCheeseScene();
+// Level scene 4, Harvest.
+void BuildHarvestScene();
+// Level scene 5, Plant.
+void BuildPlantScene();
 
 }  // namespace content
