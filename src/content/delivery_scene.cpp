@@ -481,6 +481,15 @@ void BuildPlayer() {
 void BuildDeliveryScene() {
     Runtime& rt = Runtime::Get();
     BuildPlayer();
+    // Farmland under the whole drive, below the road tiles: no sky shows at the screen's edges.
+    MeshObject("Underlay", nullptr,
+               Meshes::Add(Mesh::Plane({200, 4000}, kField * Vec4(0.9f, 0.9f, 0.9f, 1))
+                               .Append(Mesh::Plane({kRoadWidth + 2, 4000}, kVerge),
+                                       At({0, 0.02f, 0}))
+                               .Append(Mesh::Plane({kRoadWidth, 4000}, kAsphalt),
+                                       At({0, 0.04f, 0}))
+                               .Named("DeliveryUnderlay")),
+               Vec3(0, -0.08f, 1900));
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     spawn->transform().SetPosition(Vec3(0, 0, 0));

@@ -95,6 +95,7 @@ Slider* MakeSlider(ParentRef parent, const std::string& name, const Vec2& anchor
         auto* bg = o->AddComponent<Image>();
         bg->picture = look.background;
         bg->color = look.backgroundColor;
+        if (PictureRegistry::Border(look.background) != Vec4(0)) bg->type = ImageType::Sliced;
     }
     RectTransform* fillArea = MakeStretched(o, "FillArea");
     Image* fill =
