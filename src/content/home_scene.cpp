@@ -129,12 +129,97 @@ Picture RingPicture() {
     });
 }
 
+// What an icon shows: the six level kinds (1 delivery, 2 milk, 3 cheese, 4 harvest, 5 plant,
+// 6 scarecrow), then an apple and an egg for the objectives without a level of their own kind.
+enum IconKind { kParcel = 1, kMilk, kCheese, kWheat, kCarrot, kScarecrow, kApple, kEgg };
+
+// A 192-pixel badge: a coloured disc with a white rim and the kind's symbol, drawn at about the
+// size it is shown on the win panel so it stays sharp.
+Picture KindIcon(IconKind kind, const std::string& name) {
+    return CachedPicture(name, [kind] {
+        static const Vec4 backs[] = {{0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.62f, 0.25f, 1},
+                                     {0.40f, 0.62f, 0.90f, 1}, {0.90f, 0.40f, 0.25f, 1},
+                                     {0.45f, 0.70f, 0.35f, 1}, {0.35f, 0.62f, 0.85f, 1},
+                                     {0.60f, 0.45f, 0.80f, 1}, {0.45f, 0.75f, 0.40f, 1},
+                                     {0.95f, 0.60f, 0.30f, 1}};
+        const Vec4 back = backs[static_cast<int>(kind)];
+        const Vec4 white(1, 1, 1, 1), gold(1.0f, 0.82f, 0.25f, 1), green(0.25f, 0.60f, 0.22f, 1);
+        const Vec4 brown(0.62f, 0.42f, 0.24f, 1), red(0.88f, 0.18f, 0.16f, 1);
+        Bitmap b(192, 192);
+        b.Fill(Shape::Circle({96, 96}, 90), Paint::Radial({80, 116}, 110, back * 1.12f, back));
+        b.Stroke(Shape::Circle({96, 96}, 88), 7, Paint::Solid(white));
+        switch (kind) {
+            case kParcel:
+                b.Fill(Shape::RoundedRect({54, 52}, {138, 132}, 6), Paint::Solid(brown));
+                b.Fill(Shape::Rect({89, 52}, {103, 132}), Paint::Solid(gold));
+                b.Fill(Shape::Rect({54, 104}, {138, 114}), Paint::Solid(brown * 0.8f));
+                break;
+            case kMilk:
+                b.Fill(Shape::RoundedRect({66, 38}, {126, 122}, 14), Paint::Solid(white));
+                b.Fill(Shape::Polygon({{70, 118}, {122, 118}, {108, 138}, {84, 138}}),
+                       Paint::Solid(white));
+                b.Fill(Shape::RoundedRect({82, 136}, {110, 158}, 5), Paint::Solid(back * 0.6f));
+                b.Fill(Shape::Rect({66, 66}, {126, 90}), Paint::Solid(back * 0.85f));
+                break;
+            case kCheese:
+                b.Fill(Shape::Polygon({{44, 62}, {148, 62}, {148, 118}, {44, 96}}),
+                       Paint::Solid(gold));
+                b.Fill(Shape::Polygon({{44, 96}, {148, 118}, {148, 130}}),
+                       Paint::Solid(gold * 1.1f));
+                for (Vec2 c : {Vec2(76, 78), Vec2(118, 90), Vec2(130, 72)})
+                    b.Fill(Shape::Circle(c, 8), Paint::Solid(gold * 0.78f));
+                break;
+            case kWheat:
+                b.Fill(Shape::Line({96, 34}, {96, 150}, 6), Paint::Solid(gold * 0.85f));
+                for (int i = 0; i < 4; ++i) {
+                    const float y = 78 + 20 * static_cast<float>(i);
+                    b.Fill(Shape::Ellipse({82, y}, {11, 17}), Paint::Solid(gold));
+                    b.Fill(Shape::Ellipse({110, y}, {11, 17}), Paint::Solid(gold));
+                }
+                b.Fill(Shape::Ellipse({96, 160}, {10, 16}), Paint::Solid(gold));
+                break;
+            case kCarrot:
+                b.Fill(Shape::Triangle({70, 128}, {122, 128}, {96, 34}),
+                       Paint::Solid({0.98f, 0.52f, 0.12f, 1}));
+                for (float dx : {-16.0f, 0.0f, 16.0f})
+                    b.Fill(Shape::Ellipse({96 + dx, 146}, {9, 22}), Paint::Solid(green));
+                break;
+            case kScarecrow:
+                b.Fill(Shape::Circle({96, 82}, 30), Paint::Solid({0.98f, 0.86f, 0.60f, 1}));
+                b.Fill(Shape::RoundedRect({40, 106}, {152, 120}, 6), Paint::Solid(brown));
+                b.Fill(Shape::RoundedRect({68, 118}, {124, 160}, 8), Paint::Solid(brown));
+                b.Fill(Shape::Rect({68, 122}, {124, 130}), Paint::Solid(red));
+                b.Fill(Shape::Circle({85, 86}, 5), Paint::Solid(brown * 0.5f));
+                b.Fill(Shape::Circle({107, 86}, 5), Paint::Solid(brown * 0.5f));
+                break;
+            case kApple:
+                b.Fill(Shape::Circle({82, 86}, 36), Paint::Solid(red));
+                b.Fill(Shape::Circle({110, 86}, 36), Paint::Solid(red));
+                b.Fill(Shape::Circle({84, 100}, 10), Paint::Solid(red * 1.15f));
+                b.Fill(Shape::Line({96, 116}, {102, 146}, 6), Paint::Solid(brown));
+                b.Fill(Shape::Ellipse({118, 140}, {16, 8}), Paint::Solid(green));
+                break;
+            case kEgg:
+                b.Fill(Shape::Ellipse({96, 92}, {38, 50}), Paint::Solid({1, 0.97f, 0.88f, 1}));
+                b.Fill(Shape::Ellipse({84, 108}, {8, 12}), Paint::Solid(white));
+                break;
+        }
+        return b;
+    });
+}
+
 // One picture per level kind (level-scene number 1..6).
 Picture LevelPicture(int scene) {
-    static const Vec4 colors[] = {{0.9f, 0.4f, 0.2f, 1},  {0.95f, 0.95f, 1, 1},
-                                  {1, 0.85f, 0.3f, 1},    {0.95f, 0.75f, 0.25f, 1},
-                                  {0.35f, 0.7f, 0.3f, 1}, {0.6f, 0.45f, 0.3f, 1}};
-    return Disc("FarmLevel" + std::to_string(scene), colors[(scene - 1) % 6], Vec4(1, 1, 1, 0.9f));
+    return KindIcon(static_cast<IconKind>((scene - 1) % 6 + 1), "FarmLevel" + std::to_string(scene));
+}
+
+IconKind ObjectiveIconKind(const std::string& objective) {
+    if (objective == "Wheat") return kWheat;
+    if (objective == "Vegetables") return kCarrot;
+    if (objective == "Milk") return kMilk;
+    if (objective == "Cheese") return kCheese;
+    if (objective == "Apples") return kApple;
+    return kEgg;
 }
 
 // --- Meshes and materials ------------------------------------------------------------------
@@ -238,7 +323,7 @@ Objective* AddObjective(SceneObject* building, const BuildingRow& row) {
     for (int i = 0; i < row.levelCount; ++i)
         o->levelsSprites.push_back(
             LevelPicture(row.levelScenes.empty() ? 6 - i % 6 : row.levelScenes[i]));
-    o->Icon = Disc(std::string("FarmIcon") + row.objective, row.color, Vec4(1, 1, 1, 1));
+    o->Icon = KindIcon(ObjectiveIconKind(row.objective), std::string("FarmIcon") + row.objective);
     o->SpriteFill = RoundedPanel(std::string("FarmFill") + row.objective, row.color);
     return o;
 }
