@@ -285,7 +285,7 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
     lock->raycastTarget = false;
     Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton",
                                     RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                                    ui::kCenter, ui::kCenter, {0, 20}, {240, 130}, "Expand", 44);
+                                    ui::kCenter, ui::kCenter, {0, 20}, {210, 130}, "Expand", 44);
     SceneObject* group =
         ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -90}, {250, 30})
             ->gameObject();
@@ -447,7 +447,7 @@ void UpgradeUI(SceneObject* vehicle) {
     panel->upgradeImage->raycastTarget = false;
     Button* buy = ui::MakeButton(panelObject, "UpgradeButton",
                                  RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                                 ui::kCenter, ui::kCenter, {0, -40}, {200, 140});
+                                 ui::kCenter, ui::kCenter, {0, -40}, {170, 140});
     panel->purchaseButton = buy;
     panel->text = ui::MakeText(buy, "Price", "50", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40);
     panel->text->raycastTarget = false;
