@@ -9,6 +9,7 @@
 
 #include "content/content_kit.h"
 #include "content/farm_look.h"
+#include "content/ui_look.h"
 #include "content/scenes.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/pick_up_path.h"
@@ -284,7 +285,7 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
         ui::MakeImage(action, "Lock", LockPicture(), ui::kCenter, ui::kCenter, {0, 0}, {70, 70});
     lock->raycastTarget = false;
     Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton",
-                                    RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
+                                    ui_look::GreenButton(),
                                     ui::kCenter, ui::kCenter, {0, 20}, {210, 130}, "Expand", 44);
     SceneObject* group =
         ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -90}, {250, 30})
@@ -446,7 +447,7 @@ void UpgradeUI(SceneObject* vehicle) {
                                         ui::kCenter, ui::kCenter, {0, 70}, {76, 76});
     panel->upgradeImage->raycastTarget = false;
     Button* buy = ui::MakeButton(panelObject, "UpgradeButton",
-                                 RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
+                                 ui_look::GreenButton(),
                                  ui::kCenter, ui::kCenter, {0, -40}, {170, 140});
     panel->purchaseButton = buy;
     panel->text = ui::MakeText(buy, "Price", "50", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40);
@@ -549,16 +550,20 @@ UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
     SceneObject* o = ui::MakeStretched(hud, "UnlockBuildingPanel")->gameObject();
     auto* panel = o->AddComponent<UnlockBuildingPanel>();
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
-    Image* card = ui::MakeImage(o, "Card", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
+    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(),
                                 ui::kCenter, ui::kCenter, {0, 0}, {800, 600});
-    panel->text = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -100}, {740, 120}, 56,
-                               Vec4(0.3f, 0.2f, 0.1f, 1));
+    panel->text = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -130}, {580, 170},
+                               ui_look::kHeadingSize - 4, ui_look::kInk);
+    panel->text->bold = true;
     panel->purchaseButton =
-        ui::MakeButton(card, "BuyButton", RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                       ui::kBottom, ui::kBottom, {0, 120}, {360, 140}, "150", 56);
+        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(),
+                       ui::kBottom, ui::kBottom, {0, 110}, {360, 150}, "150", ui_look::kButtonSize);
+    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {62, 0},
+                  {76, 76})
+        ->raycastTarget = false;
     panel->closeButton =
-        ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
-                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130}, "X", 60);
+        ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(),
+                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130});
     return panel;
 }
 
@@ -566,18 +571,22 @@ UnlockLevelPanel* LevelSalePanel(platform::Canvas* hud) {
     SceneObject* o = ui::MakeStretched(hud, "UnlockLevelPanel")->gameObject();
     auto* panel = o->AddComponent<UnlockLevelPanel>();
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
-    Image* card = ui::MakeImage(o, "Card", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
+    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(),
                                 ui::kCenter, ui::kCenter, {0, 0}, {800, 700});
-    ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -80}, {740, 100},
-                 52, Vec4(0.3f, 0.2f, 0.1f, 1));
+    ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -110}, {580, 150},
+                 ui_look::kHeadingSize - 4, ui_look::kInk)
+        ->bold = true;
     panel->image =
         ui::MakeImage(card, "LevelImage", Picture{}, ui::kCenter, ui::kCenter, {0, 40}, {240, 240});
     panel->purchaseButton =
-        ui::MakeButton(card, "BuyButton", RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                       ui::kBottom, ui::kBottom, {0, 110}, {360, 140}, "50", 56);
+        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(),
+                       ui::kBottom, ui::kBottom, {0, 100}, {360, 150}, "50", ui_look::kButtonSize);
+    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {62, 0},
+                  {76, 76})
+        ->raycastTarget = false;
     panel->closeButton =
-        ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
-                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130}, "X", 60);
+        ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(),
+                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130});
     return panel;
 }
 
@@ -595,11 +604,11 @@ void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
     tutorial->focus = focus;
     SceneObject* group = ui::MakeStretched(o, "TextGroup")->gameObject();
     Button* box =
-        ui::MakeButton(group, "TutorialBox", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
+        ui::MakeButton(group, "TutorialBox", ui_look::CardPicture(),
                        ui::kBottom, ui::kBottom, {0, 200}, {1000, 300});
     box->GetComponent<Image>()->color.w = 0;
     Text* label = ui::MakeText(box, "Text", "", {0, 0}, {1, 1}, {0, 0}, {-60, -40}, 40,
-                               Vec4(0.3f, 0.2f, 0.1f, 1));
+                               ui_look::kInk);
     label->raycastTarget = false;
     box->onClick.Subscribe(tutorial, &HomeTutorial::IncrementStepNum);
     Image* next =
@@ -655,7 +664,7 @@ void FarmUI() {
     auto* home = hud->gameObject()->AddComponent<HomeUIManager>();
 
     Image* coinBox =
-        ui::MakeImage(hud, "CoinDisplay", RoundedPanel("FarmChip", Vec4(0, 0, 0, 0.4f)),
+        ui::MakeImage(hud, "CoinDisplay", ui_look::ChipPicture(),
                       ui::kTopRight, ui::kTopRight, {-180, -90}, {320, 110});
     auto* coins = coinBox->gameObject()->AddComponent<CoinManager>();
     coins->cashImage =
@@ -663,7 +672,7 @@ void FarmUI() {
     ui::MakeText(coinBox, "Coins", "", ui::kCenter, ui::kCenter, {40, 0}, {200, 90}, 56);
 
     Image* dailyBox =
-        ui::MakeImage(hud, "DailyReward", RoundedPanel("FarmChip", Vec4(0, 0, 0, 0.4f)),
+        ui::MakeImage(hud, "DailyReward", ui_look::ChipPicture(),
                       ui::kTopLeft, ui::kTopLeft, {200, -90}, {360, 110});
     auto* daily = dailyBox->gameObject()->AddComponent<DailyCountDown>();
     daily->timerVec3 = Vec3(24, 0, 0);
