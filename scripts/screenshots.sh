@@ -28,7 +28,12 @@ upto() { sed -n "1,/$2/p" "$play/$1.txt"; }
 shot() {
   local name=$1 json=$2 text=$3 data=$work/$1
   mkdir -p "$data"
-  [ "$json" != - ] && "$farmstead" save make "$play/$json.json" "$data/save.dat" > /dev/null
+  # A save named by a path is used as it stands; a bare name is a play script's save.
+  case $json in
+    -) ;;
+    */*) "$farmstead" save make "$root/$json" "$data/save.dat" > /dev/null ;;
+    *) "$farmstead" save make "$play/$json.json" "$data/save.dat" > /dev/null ;;
+  esac
   printf '%s\n' "$text" > "$work/$name.txt"
   if ! timeout 60 "$farmstead" --screenshot "$out/$name.png" --script "$work/$name.txt" \
       --screen "$screen" --data-dir "$data" --seed 1 > "$work/$name.log" 2>&1; then
@@ -40,7 +45,9 @@ shot() {
 }
 
 shot farm-fresh - "wait 1.5"
-shot farm-late farm-all-owned "wait 1.5"
+# Late in the game: every building bought, runs behind each (plots grown, a bigger herd) and
+# upgraded vehicles.
+shot farm-late scripts/screenshots/farm-late.json "wait 1.5"
 shot level1-delivery level1-delivery "$(upto level1-delivery 'expect-scene SCE_Level1')
 wait 1.5"
 shot level2-milk milk-level-win "$(upto milk-level-win 'expect-scene SCE_Level2')

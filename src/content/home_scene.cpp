@@ -276,6 +276,7 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
     ui::MakeText(canvas, "LevelText", "Level 0", ui::kCenter, ui::kCenter, {0, 108}, {270, 44}, 34,
                  Vec4(1), platform::TextAlignment::MiddleCenter)
         ->raycastTarget = false;
+    canvas->transform().GetChildObject(0)->GetComponent<Text>()->bold = true;
     Button* play = ui::MakeButton(canvas, "PlayLevelButton", RoundedPanel("FarmButton", Vec4(1)),
                                   ui::kCenter, ui::kCenter, {0, 20}, {130, 130});
     Image* action =
