@@ -8,8 +8,12 @@ namespace {
 
 using platform::Mat4;
 
-Mat4 At(float x, float y, float z) { return glm::translate(Mat4(1), Vec3(x, y, z)); }
-Mat4 At(const Vec3& p) { return glm::translate(Mat4(1), p); }
+Mat4 At(float x, float y, float z) {
+    return glm::translate(Mat4(1), Vec3(x, y, z));
+}
+Mat4 At(const Vec3& p) {
+    return glm::translate(Mat4(1), p);
+}
 Mat4 Turn(const Mat4& m, float degrees, const Vec3& axis) {
     return glm::rotate(m, glm::radians(degrees), axis);
 }
@@ -26,7 +30,9 @@ struct Scatter {
     float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
 };
 
-Vec4 Shade(const Vec4& c, float f) { return Vec4(Vec3(c) * f, c.w); }
+Vec4 Shade(const Vec4& c, float f) {
+    return Vec4(Vec3(c) * f, c.w);
+}
 
 // A box standing on y = y0.
 void Block(Mesh& m, const Vec3& size, const Vec3& foot, const Vec4& color) {
@@ -57,7 +63,8 @@ void Cow(Mesh& m, const Vec3& foot, float yaw) {
     part(Mesh::Box({0.24f, 0.24f, 0.24f}, kWhite), {0, 0.56f, -0.40f});
     part(Mesh::Box({0.18f, 0.12f, 0.10f}, {0.95f, 0.70f, 0.70f, 1}), {0, 0.50f, -0.54f});
     for (float x : {-0.11f, 0.11f})
-        for (float z : {-0.22f, 0.22f}) part(Mesh::Box({0.08f, 0.28f, 0.08f}, kWhite), {x, 0.14f, z});
+        for (float z : {-0.22f, 0.22f})
+            part(Mesh::Box({0.08f, 0.28f, 0.08f}, kWhite), {x, 0.14f, z});
 }
 
 void Hay(Mesh& m, const Vec3& foot) {
@@ -70,7 +77,8 @@ Mesh Tree(float height, const Vec4& crown) {
     Mesh m;
     const float trunk = height * 0.35f;
     m.Append(Mesh::Cylinder(0.12f * height / 2, trunk, 6, kWoodDark), At(0, trunk / 2, 0));
-    m.Append(Mesh::Cone(height * 0.32f, height * 0.55f, 7, crown), At(0, trunk + height * 0.22f, 0));
+    m.Append(Mesh::Cone(height * 0.32f, height * 0.55f, 7, crown),
+             At(0, trunk + height * 0.22f, 0));
     m.Append(Mesh::Cone(height * 0.24f, height * 0.45f, 7, Shade(crown, 1.1f)),
              At(0, trunk + height * 0.50f, 0));
     return m;
@@ -97,9 +105,9 @@ Mesh Fence(const Vec3& from, const Vec3& to, const Vec4& color) {
 Mesh House(const Vec4& walls, const Vec4& roof) {
     Mesh m;
     Building(m, {1.6f, 1.1f, 1.3f}, {0, 0, 0}, walls, roof, 0.7f);
-    Block(m, {0.34f, 0.6f, 0.04f}, {0, 0, -0.66f}, kWoodDark);                 // door
+    Block(m, {0.34f, 0.6f, 0.04f}, {0, 0, -0.66f}, kWoodDark);  // door
     for (float x : {-0.5f, 0.5f}) Block(m, {0.3f, 0.3f, 0.04f}, {x, 0.5f, -0.66f}, kWater);
-    Block(m, {0.22f, 0.5f, 0.22f}, {0.45f, 1.2f, 0.2f}, kStone);               // chimney
+    Block(m, {0.22f, 0.5f, 0.22f}, {0.45f, 1.2f, 0.2f}, kStone);  // chimney
     return m;
 }
 
@@ -160,7 +168,9 @@ Mesh VegetablePlot(int kind) {
     return m;
 }
 
-Mesh PastureGround() { return Mesh::Plane({4.0f, 4.0f}); }
+Mesh PastureGround() {
+    return Mesh::Plane({4.0f, 4.0f});
+}
 
 Mesh CowsPasture() {
     Mesh m;
@@ -297,14 +307,16 @@ Mesh FarmScenery() {
     m.Append(Mesh::Plane({2.6f, 5.0f}, kDirt), At(4.4f, 0.031f, -11.0f));
     m.Append(Mesh::Plane({14, 2.6f}, kDirt), At(11, 0.032f, -12.2f));
     // Paths from the road up to the buildings' rows.
-    for (float x : {-6.0f, 0.0f, 6.0f}) m.Append(Mesh::Plane({1.2f, 3.4f}, kDirt), At(x, 0.029f, -5.6f));
+    for (float x : {-6.0f, 0.0f, 6.0f})
+        m.Append(Mesh::Plane({1.2f, 3.4f}, kDirt), At(x, 0.029f, -5.6f));
     m.Append(Mesh::Plane({24, 1.4f}, kDirt), At(0, 0.028f, 1.6f));
     // The pond with reeds and stones.
     m.Append(Mesh::Cylinder(2.2f, 0.04f, 14, Shade(kWater, 0.9f)), At(12, 0.02f, 2));
     m.Append(Mesh::Cylinder(1.7f, 0.05f, 14, kWater), At(12, 0.03f, 2.1f));
     for (int i = 0; i < 7; ++i) {
         const float a = s.Range(0, 6.28f);
-        m.Append(Mesh::Sphere(0.25f, 6, 3, kStone), At(12 + 2.2f * std::cos(a), 0.08f, 2 + 2.2f * std::sin(a)));
+        m.Append(Mesh::Sphere(0.25f, 6, 3, kStone),
+                 At(12 + 2.2f * std::cos(a), 0.08f, 2 + 2.2f * std::sin(a)));
     }
     // Fences along the farm's back and sides.
     m.Append(Fence({-10, 0, 9}, {10, 0, 9}, kWood));

@@ -38,15 +38,15 @@ inline constexpr Vec4 kApple{0.86f, 0.16f, 0.14f, 1};
 inline constexpr Vec4 kStone{0.62f, 0.62f, 0.64f, 1};
 
 // Farm buildings (the wheat and vegetable plots are the rows a completed run adds).
-Mesh WheatFieldBase();     // stubble patch, a small shed
-Mesh WheatPlot();          // one strip of golden wheat on soil, 1 x 2.4
-Mesh VegetablesBase();     // dark soil patch, a water barrel
+Mesh WheatFieldBase();         // stubble patch, a small shed
+Mesh WheatPlot();              // one strip of golden wheat on soil, 1 x 2.4
+Mesh VegetablesBase();         // dark soil patch, a water barrel
 Mesh VegetablePlot(int kind);  // 0 carrots, 1 radishes, 2 lettuces; 1 x 2.4
-Mesh CowsPasture();        // red barn, fenced pasture, cows (scaled with the herd)
-Mesh PastureGround();      // the pasture's grass, white (its material gives the colour)
-Mesh Dairy();              // the cheese factory: a dairy with a cheese-wheel sign
-Mesh Orchard();            // a grove of apple trees on grass
-Mesh ChickenCoop();        // a coop behind a fence with a "coming soon" board
+Mesh CowsPasture();            // red barn, fenced pasture, cows (scaled with the herd)
+Mesh PastureGround();          // the pasture's grass, white (its material gives the colour)
+Mesh Dairy();                  // the cheese factory: a dairy with a cheese-wheel sign
+Mesh Orchard();                // a grove of apple trees on grass
+Mesh ChickenCoop();            // a coop behind a fence with a "coming soon" board
 // Vehicles, facing -z, ground at y = -groundBelow.
 Mesh Truck(int look, float groundBelow);  // 0 pickup, 1 van, 2 lorry with trailer
 Mesh Harvester();                         // combine, scaled by its size level

@@ -9,8 +9,8 @@
 
 #include "content/content_kit.h"
 #include "content/farm_look.h"
-#include "content/ui_look.h"
 #include "content/scenes.h"
+#include "content/ui_look.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/pick_up_path.h"
 #include "core/daily/daily_timer.h"
@@ -138,11 +138,10 @@ enum IconKind { kParcel = 1, kMilk, kCheese, kWheat, kCarrot, kScarecrow, kApple
 // size it is shown on the win panel so it stays sharp.
 Picture KindIcon(IconKind kind, const std::string& name) {
     return CachedPicture(name, [kind] {
-        static const Vec4 backs[] = {{0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.62f, 0.25f, 1},
-                                     {0.40f, 0.62f, 0.90f, 1}, {0.90f, 0.40f, 0.25f, 1},
-                                     {0.45f, 0.70f, 0.35f, 1}, {0.35f, 0.62f, 0.85f, 1},
-                                     {0.60f, 0.45f, 0.80f, 1}, {0.45f, 0.75f, 0.40f, 1},
-                                     {0.95f, 0.60f, 0.30f, 1}};
+        static const Vec4 backs[] = {
+            {0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.62f, 0.25f, 1}, {0.40f, 0.62f, 0.90f, 1},
+            {0.90f, 0.40f, 0.25f, 1}, {0.45f, 0.70f, 0.35f, 1}, {0.35f, 0.62f, 0.85f, 1},
+            {0.60f, 0.45f, 0.80f, 1}, {0.45f, 0.75f, 0.40f, 1}, {0.95f, 0.60f, 0.30f, 1}};
         const Vec4 back = backs[static_cast<int>(kind)];
         const Vec4 white(1, 1, 1, 1), gold(1.0f, 0.82f, 0.25f, 1), green(0.25f, 0.60f, 0.22f, 1);
         const Vec4 brown(0.62f, 0.42f, 0.24f, 1), red(0.88f, 0.18f, 0.16f, 1);
@@ -211,7 +210,8 @@ Picture KindIcon(IconKind kind, const std::string& name) {
 
 // One picture per level kind (level-scene number 1..6).
 Picture LevelPicture(int scene) {
-    return KindIcon(static_cast<IconKind>((scene - 1) % 6 + 1), "FarmLevel" + std::to_string(scene));
+    return KindIcon(static_cast<IconKind>((scene - 1) % 6 + 1),
+                    "FarmLevel" + std::to_string(scene));
 }
 
 IconKind ObjectiveIconKind(const std::string& objective) {
@@ -285,8 +285,7 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
     Image* lock =
         ui::MakeImage(action, "Lock", LockPicture(), ui::kCenter, ui::kCenter, {0, 0}, {70, 70});
     lock->raycastTarget = false;
-    Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton",
-                                    ui_look::GreenButton(),
+    Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton", ui_look::GreenButton(),
                                     ui::kCenter, ui::kCenter, {0, 20}, {210, 130}, "Expand", 44);
     SceneObject* group =
         ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -90}, {250, 30})
@@ -388,14 +387,15 @@ void Buildings(SceneObject* farm) {
         if (name == "WheatField") {
             auto* k = o->AddComponent<WheatField>();
             Model(o, "Field", MeshOf("FarmWheatField", look::WheatFieldBase()), owned, Vec3(0));
-            k->wheatFields = Plots(o, 3, [&](int) { return wheatPlot; }, owned);
+            k->wheatFields = Plots(
+                o, 3, [&](int) { return wheatPlot; }, owned);
             b = k;
             AddObjective<Wheat>(o, row);
         } else if (name == "VegetablesFields") {
             auto* k = o->AddComponent<VegetablesFields>();
-            Model(o, "Field", MeshOf("FarmVegetableField", look::VegetablesBase()), owned,
-                  Vec3(0));
-            k->vegetableFields = Plots(o, 3, [&](int i) { return vegetablePlots[i]; }, owned);
+            Model(o, "Field", MeshOf("FarmVegetableField", look::VegetablesBase()), owned, Vec3(0));
+            k->vegetableFields = Plots(
+                o, 3, [&](int i) { return vegetablePlots[i]; }, owned);
             k->carrotsField = k->vegetableFields->transform().GetChildObject(0);
             k->radishField = k->vegetableFields->transform().GetChildObject(1);
             k->lettucesField = k->vegetableFields->transform().GetChildObject(2);
@@ -447,9 +447,8 @@ void UpgradeUI(SceneObject* vehicle) {
                                         Disc("FarmUpgrade", Vec4(0.3f, 0.6f, 1, 1), Vec4(1)),
                                         ui::kCenter, ui::kCenter, {0, 70}, {76, 76});
     panel->upgradeImage->raycastTarget = false;
-    Button* buy = ui::MakeButton(panelObject, "UpgradeButton",
-                                 ui_look::GreenButton(),
-                                 ui::kCenter, ui::kCenter, {0, -40}, {170, 140});
+    Button* buy = ui::MakeButton(panelObject, "UpgradeButton", ui_look::GreenButton(), ui::kCenter,
+                                 ui::kCenter, {0, -40}, {170, 140});
     panel->purchaseButton = buy;
     panel->text = ui::MakeText(buy, "Price", "50", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40);
     panel->text->raycastTarget = false;
@@ -491,9 +490,8 @@ void Vehicles(SceneObject* farm) {
     SceneObject* harvester = rt.CreateObject("HarvestMachine", farm);
     harvester->transform().SetPosition(Vec3(-3, 0, -8));
     auto* h = harvester->AddComponent<HarvestMachine>();
-    h->vehicleMesh =
-        Model(harvester, "Model", MeshOf("Harvester", look::Harvester()),
-              MaterialOf("FarmHarvester", Vec4(1)), Vec3(0));
+    h->vehicleMesh = Model(harvester, "Model", MeshOf("Harvester", look::Harvester()),
+                           MaterialOf("FarmHarvester", Vec4(1)), Vec3(0));
     h->vehicleFeedback.pos = harvester;
     h->vehicleFeedback.VehicleUpgradeParticles = {Sparkles("HarvesterSparkles", Vec4(1))};
     UpgradeUI(harvester);
@@ -551,20 +549,19 @@ UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
     SceneObject* o = ui::MakeStretched(hud, "UnlockBuildingPanel")->gameObject();
     auto* panel = o->AddComponent<UnlockBuildingPanel>();
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
-    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(),
-                                ui::kCenter, ui::kCenter, {0, 0}, {800, 600});
+    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(), ui::kCenter, ui::kCenter, {0, 0},
+                                {800, 600});
     panel->text = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -130}, {580, 170},
                                ui_look::kHeadingSize - 4, ui_look::kInk);
     panel->text->bold = true;
     panel->purchaseButton =
-        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(),
-                       ui::kBottom, ui::kBottom, {0, 110}, {360, 150}, "150", ui_look::kButtonSize);
-    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {62, 0},
-                  {76, 76})
+        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
+                       {0, 110}, {360, 150}, "150", ui_look::kButtonSize);
+    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
+                  {62, 0}, {76, 76})
         ->raycastTarget = false;
-    panel->closeButton =
-        ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(),
-                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130});
+    panel->closeButton = ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(), ui::kTopRight,
+                                        ui::kTopRight, {-24, -24}, {130, 130});
     return panel;
 }
 
@@ -572,22 +569,21 @@ UnlockLevelPanel* LevelSalePanel(platform::Canvas* hud) {
     SceneObject* o = ui::MakeStretched(hud, "UnlockLevelPanel")->gameObject();
     auto* panel = o->AddComponent<UnlockLevelPanel>();
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
-    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(),
-                                ui::kCenter, ui::kCenter, {0, 0}, {800, 700});
+    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(), ui::kCenter, ui::kCenter, {0, 0},
+                                {800, 700});
     ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -110}, {580, 150},
                  ui_look::kHeadingSize - 4, ui_look::kInk)
         ->bold = true;
     panel->image =
         ui::MakeImage(card, "LevelImage", Picture{}, ui::kCenter, ui::kCenter, {0, 40}, {240, 240});
     panel->purchaseButton =
-        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(),
-                       ui::kBottom, ui::kBottom, {0, 100}, {360, 150}, "50", ui_look::kButtonSize);
-    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {62, 0},
-                  {76, 76})
+        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
+                       {0, 100}, {360, 150}, "50", ui_look::kButtonSize);
+    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
+                  {62, 0}, {76, 76})
         ->raycastTarget = false;
-    panel->closeButton =
-        ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(),
-                       ui::kTopRight, ui::kTopRight, {-24, -24}, {130, 130});
+    panel->closeButton = ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(), ui::kTopRight,
+                                        ui::kTopRight, {-24, -24}, {130, 130});
     return panel;
 }
 
@@ -604,12 +600,11 @@ void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
                   Vec4(1, 1, 1, 0));
     tutorial->focus = focus;
     SceneObject* group = ui::MakeStretched(o, "TextGroup")->gameObject();
-    Button* box =
-        ui::MakeButton(group, "TutorialBox", ui_look::CardPicture(),
-                       ui::kBottom, ui::kBottom, {0, 200}, {1000, 300});
+    Button* box = ui::MakeButton(group, "TutorialBox", ui_look::CardPicture(), ui::kBottom,
+                                 ui::kBottom, {0, 200}, {1000, 300});
     box->GetComponent<Image>()->color.w = 0;
-    Text* label = ui::MakeText(box, "Text", "", {0, 0}, {1, 1}, {0, 0}, {-60, -40}, 40,
-                               ui_look::kInk);
+    Text* label =
+        ui::MakeText(box, "Text", "", {0, 0}, {1, 1}, {0, 0}, {-60, -40}, 40, ui_look::kInk);
     label->raycastTarget = false;
     box->onClick.Subscribe(tutorial, &HomeTutorial::IncrementStepNum);
     Image* next =
@@ -664,17 +659,15 @@ void FarmUI() {
     hud->matchWidthOrHeight = 0;
     auto* home = hud->gameObject()->AddComponent<HomeUIManager>();
 
-    Image* coinBox =
-        ui::MakeImage(hud, "CoinDisplay", ui_look::ChipPicture(),
-                      ui::kTopRight, ui::kTopRight, {-180, -90}, {320, 110});
+    Image* coinBox = ui::MakeImage(hud, "CoinDisplay", ui_look::ChipPicture(), ui::kTopRight,
+                                   ui::kTopRight, {-180, -90}, {320, 110});
     auto* coins = coinBox->gameObject()->AddComponent<CoinManager>();
     coins->cashImage =
         ui::MakeImage(coinBox, "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {60, 0}, {90, 90});
     ui::MakeText(coinBox, "Coins", "", ui::kCenter, ui::kCenter, {40, 0}, {200, 90}, 56);
 
-    Image* dailyBox =
-        ui::MakeImage(hud, "DailyReward", ui_look::ChipPicture(),
-                      ui::kTopLeft, ui::kTopLeft, {200, -90}, {360, 110});
+    Image* dailyBox = ui::MakeImage(hud, "DailyReward", ui_look::ChipPicture(), ui::kTopLeft,
+                                    ui::kTopLeft, {200, -90}, {360, 110});
     auto* daily = dailyBox->gameObject()->AddComponent<DailyCountDown>();
     daily->timerVec3 = Vec3(24, 0, 0);
     ui::MakeText(dailyBox, "Time", "", ui::kCenter, ui::kCenter, {0, 0}, {340, 90}, 48);

@@ -71,8 +71,12 @@ inline Picture ChipPicture() {
         Vec4(28));
 }
 
-inline Picture GreenButton() { return ButtonPicture("UI.GreenButton", kGreen, kGreenDark); }
-inline Picture OrangeButton() { return ButtonPicture("UI.OrangeButton", kOrange, kOrangeDark); }
+inline Picture GreenButton() {
+    return ButtonPicture("UI.GreenButton", kGreen, kGreenDark);
+}
+inline Picture OrangeButton() {
+    return ButtonPicture("UI.OrangeButton", kOrange, kOrangeDark);
+}
 
 // A round red close button with a white cross, drawn at 128 pixels.
 inline Picture ClosePicture() {

@@ -13,8 +13,8 @@
 #include "content/build_list.h"
 #include "core/level/level_test_support.h"
 #include "core/save/game_progress.h"
-#include "platform/data_folder.h"
 #include "farm/unlock_building_panel.h"
+#include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
@@ -170,14 +170,14 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                     const render::Font& font = render::Font::Get(text->bold);
                     const Rect r = rect->rect();
                     const float size = static_cast<float>(text->fontSize);
-                    float widest = 0;
-                    size_t start = 0;
-                    int lines = 0;
+                    // The laid-out lines: each within the width, all of them (ascent of the
+                    // first to descent of the last) within the height.
                     render::TextLayout layout;
                     font.Layout(text->text, size, r, text->alignment, layout);
-                    for (const render::TextLine& line : layout.lines) widest = std::max(widest, line.width);
-                    lines = static_cast<int>(layout.lines.size());
-                    (void)start;
+                    float widest = 0;
+                    for (const render::TextLine& line : layout.lines)
+                        widest = std::max(widest, line.width);
+                    const int lines = static_cast<int>(layout.lines.size());
                     const float tall = font.LineHeight(size) * static_cast<float>(lines - 1) +
                                        font.Ascent(size) - font.Descent(size);
                     if (widest > r.width + 0.5f || tall > r.height + 0.5f)
