@@ -10,6 +10,8 @@
 #include "content/content_kit.h"
 #include "content/farm_look.h"
 #include "content/scenes.h"
+#include "content/settings_panel.h"
+#include "content/sound_set.h"
 #include "content/ui_look.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/pick_up_path.h"
@@ -676,6 +678,7 @@ void FarmUI() {
     BuildingSalePanel(hud);
     LevelSalePanel(hud);
     Tutorial(hud, home);
+    MakeSettingsButton(hud->gameObject(), {-90, -230});
     // The fade image: the controller's last child, covering the screen.
     ui::MakeImage(hud, "FadeImage", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0},
                   Vec4(0.08f, 0.12f, 0.06f, 1));
@@ -692,6 +695,7 @@ void BuildHomeScene() {
     Vehicles(farm);
     rt.CreateObject("TapDetector")->AddComponent<TapDetector>();
     FarmUI();
+    AddSceneAudio<HomeAudio>();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/content_kit.h"
+#include "content/settings_panel.h"
 #include "content/ui_look.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
+#include "services/haptics/haptics.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -373,6 +375,8 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
                                       ui::kTopLeft, {100, -110}, {130, 130})
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
+    BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>());
+    Runtime::Get().CreateObject("Haptics")->AddComponent<Haptics>();
 
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
                                                   {0, 0}, {0, 0});
