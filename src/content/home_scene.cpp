@@ -39,6 +39,7 @@
 #include "platform/media/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 #include "platform/ui/ui_builders.h"
 #include "tutorial/home_tutorial.h"
 
@@ -605,8 +606,13 @@ void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
     Button* box = ui::MakeButton(group, "TutorialBox", ui_look::CardPicture(), ui::kBottom,
                                  ui::kBottom, {0, 200}, {1000, 300});
     box->GetComponent<Image>()->color.w = 0;
-    Text* label =
-        ui::MakeText(box, "Text", "", {0, 0}, {1, 1}, {0, 0}, {-60, -40}, 40, ui_look::kInk);
+    // The tutorial scales its font size with the screen's width (for a UI laid out in pixels);
+    // this UI already scales with the width, so the label is shrunk by that same factor and
+    // drawn at its inverse, which keeps the sentence 40 canvas units tall on every phone.
+    const float widthScale = static_cast<float>(platform::Screen::width()) / 1080.0f;
+    Text* label = ui::MakeText(box, "Text", "", ui::kCenter, ui::kCenter, {0, 0},
+                               Vec2(940, 260) * widthScale, 40, ui_look::kInk);
+    label->transform().SetLocalScale(Vec3(1.0f / widthScale));
     label->raycastTarget = false;
     box->onClick.Subscribe(tutorial, &HomeTutorial::IncrementStepNum);
     Image* next =
