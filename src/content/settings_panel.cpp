@@ -114,8 +114,8 @@ void SwitchRow(SceneObject* panel, int row, const char* label, const char* switc
     ui::MakeText(line, "Label", label, ui::kLeft, ui::kLeft, {130, 0}, {260, 90}, 48, kInk,
                  platform::TextAlignment::MiddleLeft)
         ->raycastTarget = false;
-    Button* button =
-        ui::MakeButton(line, switchName, Picture{}, ui::kRight, ui::kRight, {-100, 0}, {170, 80});
+    Button* button = ui::MakeButton(line, switchName, Picture{}, ui::kRight, ui::kRight, {-100, 0},
+                                    {170, 80});
     button->GetComponent<Image>()->color = Vec4(1, 1, 1, 0);  // the slider shows the switch
 
     ui::SliderLook look;
@@ -179,8 +179,8 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
 }
 
 SettingsUI* MakeSettingsButton(SceneObject* parent, const Vec2& position) {
-    return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(), ui::kTopRight,
-                                             ui::kTopRight, position, {130, 130}),
+    return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(),
+                                             ui::kTopRight, ui::kTopRight, position, {130, 130}),
                               true);
 }
 
