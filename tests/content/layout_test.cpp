@@ -46,7 +46,9 @@ struct View {
 };
 
 void ShowObject(Runtime& rt, const char* name) {
-    if (SceneObject* o = rt.Find(name, true)) o->SetActive(true);
+    SceneObject* o = rt.Find(name, true);
+    ASSERT_TRUE(o) << "no " << name;
+    o->SetActive(true);
 }
 
 std::vector<View> Views() {
@@ -62,7 +64,11 @@ std::vector<View> Views() {
          [](Runtime& rt) { ShowObject(rt, "UnlockBuildingPanel"); }},
         {"farm level panel", "SCE_Home", tutorialDone,
          [](Runtime& rt) { ShowObject(rt, "UnlockLevelPanel"); }},
+        {"farm settings", "SCE_Home", tutorialDone,
+         [](Runtime& rt) { ShowObject(rt, "HomeUI/SettingsButton/SettingsPanel"); }},
         {"delivery", "SCE_Level1", level("Wheat"), [](Runtime&) {}},
+        {"level settings", "SCE_Level2", level("Milk"),
+         [](Runtime& rt) { ShowObject(rt, "LevelUI/SettingsButton/SettingsPanel"); }},
         {"milk", "SCE_Level2", level("Milk"), [](Runtime&) {}},
         {"cheese", "SCE_Level3", level("Cheese"), [](Runtime&) {}},
         {"harvest", "SCE_Level4", level("Wheat"), [](Runtime&) {}},
