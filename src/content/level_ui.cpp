@@ -250,8 +250,8 @@ NextLevelButton* MakeEndButton(platform::ui::ParentRef parent, const std::string
                                Picture picture, Vec2 position, Vec2 size, const std::string& label,
                                Image* fade, bool rewarded, bool reward,
                                const LevelUIOptions& options) {
-    platform::Button* button =
-        ui::MakeButton(parent, name, picture, ui::kCenter, ui::kCenter, position, size, label, 48);
+    platform::Button* button = ui::MakeButton(parent, name, picture, ui::kCenter, ui::kCenter,
+                                              position, size, label, ui_look::kButtonSize);
     auto* next = button->gameObject()->AddComponent<NextLevelButton>();
     next->FadeImage = fade;
     next->isRewarded = rewarded;
