@@ -30,6 +30,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"
+#include "content/farm_look.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "content/sound_set.h"
@@ -273,6 +274,10 @@ void BuildMixTheCheeseScene() {
     cam->transform().SetEulerAngles(Vec3(kCameraPitch, 0, 0));
     MeshObject("Floor", nullptr, Meshes::Add(Mesh::Plane({40, 40}, kFloor).Named("CheeseFloor")),
                Vec3(0, -1.0f, 6));
+    // The level happens inside the dairy.
+    MeshObject("DairyRoom", nullptr,
+               Meshes::Add(look::DairyInterior(14, 28, 6).Named("CheeseDairyRoom")),
+               Vec3(0, -1.0f, 4));
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     spawn->transform().SetPosition(stand);

@@ -482,6 +482,16 @@ void BuildPlayer() {
 void BuildDeliveryScene() {
     Runtime& rt = Runtime::Get();
     BuildPlayer();
+    // The road and its fields under the whole drive, below the road tiles: where no tile lies
+    // (behind the start, between tiles) the screen's edges show the same country, not sky.
+    Mesh under = Mesh::Plane({200, 4000}, kField);
+    under.Append(Mesh::Plane({kRoadWidth + 2, 4000}, kVerge), At({0, 0.02f, 0}));
+    under.Append(Mesh::Plane({kRoadWidth, 4000}, kAsphalt), At({0, 0.04f, 0}));
+    for (float side : {-1.0f, 1.0f})
+        for (float x = kRoadWidth / 2 + 2; x < 40; x += 2.5f)
+            under.Append(Mesh::Plane({0.8f, 4000}, kFieldRow), At({side * x, 0.03f, 0}));
+    MeshObject("Underlay", nullptr, Meshes::Add(std::move(under.Named("DeliveryUnderlay"))),
+               Vec3(0, -0.08f, 1900));
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     spawn->transform().SetPosition(Vec3(0, 0, 0));

@@ -48,6 +48,13 @@ void Meadow(const Vec4& colour, float halfWidth) {
                Vec3(0));
 }
 
+void Underlay(const Vec4& colour, float halfWidth) {
+    using platform::Mesh;
+    Mesh m = Mesh::Plane({halfWidth * 2 + 0.2f, 440}, colour);
+    MeshObject("Underlay", nullptr, platform::Meshes::Add(std::move(m.Named("FieldUnderlay"))),
+               Vec3(0, -0.06f, 180));
+}
+
 platform::ParticleSystem* Puff(platform::SceneObject* owner, const Vec4& colour, int count,
                                float speed, float size) {
     auto* ps = owner->AddComponent<platform::ParticleSystem>();

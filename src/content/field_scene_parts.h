@@ -28,6 +28,9 @@ void FieldCamera(const platform::Vec3& position, float pitchDegrees, const platf
 
 // The meadow on both sides of the scrolling field (it stays put; only the field moves).
 void Meadow(const platform::Vec4& colour, float halfWidth);
+// Ground under the tile strip (`halfWidth` either side of x = 0), a little below the tiles, so
+// the screen's bottom edge shows field, not sky, where no tile lies yet or any more.
+void Underlay(const platform::Vec4& colour, float halfWidth);
 
 // A puff of `count` particles of `colour` thrown up at once when played, not looping.
 platform::ParticleSystem* Puff(platform::SceneObject* owner, const platform::Vec4& colour,

@@ -225,6 +225,7 @@ void BuildHarvestScene() {
     Runtime& rt = Runtime::Get();
     field::FieldCamera(Vec3(0, 12, -14), 28, kSky);
     field::Meadow(kMeadow, 6.2f);
+    field::Underlay(kStubble * Vec4(0.9f, 0.9f, 0.9f, 1), 6.2f);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();

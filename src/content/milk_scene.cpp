@@ -17,6 +17,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"
+#include "content/farm_look.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "content/sound_set.h"
@@ -217,6 +218,10 @@ void BuildFillTheMilkScene() {
     cam->transform().SetEulerAngles(Vec3(6, 0, 0));
     MeshObject("Ground", nullptr, Meshes::Add(Mesh::Plane({80, 40}, kGrass).Named("MilkGround")),
                Vec3(0, -1.0f, 8));
+    // The level happens inside the dairy.
+    MeshObject("DairyRoom", nullptr,
+               Meshes::Add(look::DairyInterior(12, 16, 6).Named("MilkDairyRoom")),
+               Vec3(0, -1.0f, 2));
 
     // The bottle stand on the conveyor: the level's spawn point.
     SceneObject* spawn = rt.CreateObject("SpawnPoint");

@@ -232,6 +232,7 @@ void BuildPlantScene() {
     Runtime& rt = Runtime::Get();
     field::FieldCamera(Vec3(0, 7.5f, -8), 30, kSky);
     field::Meadow(kMeadow, kTileWidth / 2);
+    field::Underlay(kSoil, kTileWidth / 2);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();

@@ -180,7 +180,7 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
 
 SettingsUI* MakeSettingsButton(SceneObject* parent, const Vec2& position) {
     return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(),
-                                             ui::kTopRight, ui::kTopRight, position, {110, 110}),
+                                             ui::kTopRight, ui::kTopRight, position, {130, 130}),
                               true);
 }
 

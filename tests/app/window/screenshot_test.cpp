@@ -153,8 +153,10 @@ TEST_F(ScreenshotTest, MilkLevelShowsItsMachineAndPlayButton) {
     ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
     RunSeconds(1.0f);
     Capture();
+    // Above the belt the dairy room's back wall stands where the sky would be.
     Vec4 sky = Camera::main()->backgroundColor;
-    EXPECT_LT(Distance(Pixel({540, 1100}), sky), 0.02f);
+    EXPECT_GT(Distance(Pixel({540, 1100}), sky), 0.1f);
+    EXPECT_TRUE(rt().Find("DairyRoom"));
     EXPECT_LT(Distance(Pixel(At("PlayButton")), PictureCentre("PlayButton")), 0.08f);
     EXPECT_GT(list.triangleCount(), 100);
 }
