@@ -226,14 +226,10 @@ void BuildHarvestScene() {
     field::Meadow(kMeadow, 6.2f);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = 0;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    AddLevelManager(spawn, rules);
 
     rt.CreateObject("SwipeDetector")->AddComponent<SwipeDetector>();
     BuildMachine();

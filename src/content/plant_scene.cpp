@@ -233,14 +233,11 @@ void BuildPlantScene() {
     field::Meadow(kMeadow, kTileWidth / 2);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = kSeeds;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    rules.maxAmmo = kSeeds;
+    AddLevelManager(spawn, rules);
 
     // Before the tractor, so it sees a hold from its first frame on.
     rt.CreateObject("HoldDetector")->AddComponent<HoldDetector>();
