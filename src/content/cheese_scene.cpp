@@ -51,9 +51,6 @@
 
 namespace content {
 namespace {
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
 
 // Camera: pitch (degrees down) and the depth beyond the machine at which the swirl machine takes
 // the finger's point (its own constant; kept equal here to place the machine).

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/media/mesh.h"
 #include "platform/runtime.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/picture.h"
@@ -15,13 +17,19 @@ namespace content {
 
 using platform::Bitmap;
 using platform::Button;
+using platform::Handle;
 using platform::Image;
+using platform::Mat4;
+using platform::Mesh;
+using platform::Meshes;
+using platform::MeshHandle;
 using platform::Paint;
 using platform::Picture;
 using platform::PictureRegistry;
 using platform::Runtime;
 using platform::SceneObject;
 using platform::Shape;
+using platform::Template;
 using platform::Text;
 using platform::Vec2;
 using platform::Vec3;

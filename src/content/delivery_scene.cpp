@@ -59,16 +59,6 @@
 
 namespace content {
 namespace {
-using platform::Mat4;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Template;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4;
 namespace ui = platform::ui;
 
 // The truck (units per second).

@@ -46,16 +46,6 @@
 
 namespace content {
 namespace {
-using field::MeshObject;
-using field::Translate;
-using platform::Handle;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 constexpr float kSpeed = 5;
 constexpr float kFirstObstacleProbability = 0.1f;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "content/content_kit.h"
 #include "platform/math.h"
 #include "platform/media/mesh.h"
 

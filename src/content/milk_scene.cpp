@@ -37,9 +37,6 @@
 
 namespace content {
 namespace {
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
 
 // Pipe: scale units per second of swelling while a finger is held, and the swelling's end.
 constexpr float kGrowFactor = 0.6f;

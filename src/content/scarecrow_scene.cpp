@@ -50,14 +50,6 @@
 
 namespace content {
 namespace {
-using platform::Mat4;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 // The camera and the play plane (see the header comment).
 constexpr float kPlayDepth = 7.7f;
