@@ -21,6 +21,7 @@
 #include "core/level/timer.h"
 #include "core/level/ui_manager.h"
 #include "core/level/win_level_panel.h"
+#include "level_scene_fixture.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
 #include "platform/log.h"
@@ -61,25 +62,14 @@ struct EventLog : Trackable {
     }
 };
 
-class LevelFlow : public testing_support::RuntimeTest {
+class LevelFlow : public level_scene_test::LevelSceneTest {
   protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        level_test::ResetStatics();
-        dir_ = level_test::UseFreshDataFolder();
+        LevelSceneTest::SetUp();
         test_level::config() = {};
-        content::RegisterScenes();
         test_level::Register();
         objective_ = level_test::PlayObjective("Milk", 2, 5);
-        fake_ = std::make_shared<FakeAdNetwork>();
-        AdNetwork::Use(fake_);
         events_.Listen();
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
-        std::filesystem::remove_all(dir_);
     }
 
     // Loads the test level and runs its first frame.
@@ -88,25 +78,11 @@ class LevelFlow : public testing_support::RuntimeTest {
         Frames(1);
         return test_level::ui();
     }
-    // Runs script lines through the automation runner, step by step (the app is not told to
-    // quit at the end); fails the test on a failed step.
-    void Play(const std::string& script) {
-        auto parsed = automation::ParseScript(script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        for (const automation::Step& step : parsed.steps) {
-            std::string error = runner_.Execute(step);
-            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
-        }
-    }
-    static LevelManager& Level() { return *LevelManager::Instance; }
     static bool Shown(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
     std::shared_ptr<GameplayObjectiveData> objective_;
-    std::shared_ptr<FakeAdNetwork> fake_;
     EventLog events_;
-    automation::Runner runner_;
-    std::filesystem::path dir_;
 };
 }  // namespace
 
@@ -324,9 +300,9 @@ TEST_F(LevelFlow, ARewardedPressBeforeTheVideoLoadedPaysNothing) {
     Play("tap PlayButton\n");
     for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
     Play("wait 2.5\ntap RewardedButton\nwait 3\n");
-    fake_->Deliver();
-    EXPECT_TRUE(fake_->shows().empty());
-    EXPECT_EQ(fake_->loads().size(), 3u);  // interstitial, video, and the video again
+    ads_->Deliver();
+    EXPECT_TRUE(ads_->shows().empty());
+    EXPECT_EQ(ads_->loads().size(), 3u);  // interstitial, video, and the video again
     EXPECT_FALSE(Shown(ui.collectCoins));
     EXPECT_EQ(CoinManager::numCoins, 300);
     EXPECT_TRUE(Shown(ui.winPanel));
@@ -457,20 +433,20 @@ TEST_F(LevelFlow, AForcedFinishAfterAWinRunsTheLossSequenceToo) {
 }
 
 TEST_F(LevelFlow, InterstitialOnEveryThirdFinishedLevel) {
-    fake_->SetLoadOutcome(FakeAdNetwork::Outcome::Succeed);
-    fake_->SetShowOutcome(FakeAdNetwork::Outcome::Succeed);
+    ads_->SetLoadOutcome(FakeAdNetwork::Outcome::Succeed);
+    ads_->SetShowOutcome(FakeAdNetwork::Outcome::Succeed);
     const size_t expected[] = {0, 0, 1, 1, 1, 2};
     for (int n = 0; n < 6; ++n) {
         Load();
-        fake_->Deliver();
+        ads_->Deliver();
         Play("tap PlayButton\n");
         if (n % 2)
             Level().ForceLevelFinish();  // lost levels count as well
         else
             for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
         Play("wait 0.4\n");
-        fake_->Deliver();
-        EXPECT_EQ(fake_->shows().size(), expected[n]) << "level " << n + 1;
+        ads_->Deliver();
+        EXPECT_EQ(ads_->shows().size(), expected[n]) << "level " << n + 1;
     }
 }
 
