@@ -1,9 +1,10 @@
-// What every scene builder in content/ uses: the common platform names, and pictures drawn once
-// per process and found by name afterwards.
+// What every scene builder in content/ uses: the common platform names, pictures drawn once
+// per process and found by name afterwards, and the level scenes' shared pieces.
 #pragma once
 #include <string>
 #include <utility>
 
+#include "content/level_scene_kit.h"
 #include "platform/handle.h"
 #include "platform/math.h"
 #include "platform/media/mesh.h"

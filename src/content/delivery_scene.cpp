@@ -29,7 +29,6 @@
 #include <string>
 
 #include "content/content_kit.h"
-#include "content/level_scene_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "core/level/level_manager.h"

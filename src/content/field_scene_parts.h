@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "content/level_scene_kit.h"
+#include "content/content_kit.h"
 #include "platform/math.h"
 #include "platform/media/mesh.h"
 

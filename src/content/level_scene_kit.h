@@ -3,7 +3,6 @@
 #pragma once
 #include <string>
 
-#include "content/content_kit.h"
 #include "platform/math.h"
 #include "platform/media/mesh.h"
 

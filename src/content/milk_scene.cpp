@@ -17,7 +17,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"
-#include "content/level_scene_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "core/level/level_manager.h"

@@ -34,7 +34,7 @@
 #include <iterator>
 #include <string>
 
-#include "content/level_scene_kit.h"
+#include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "core/level/level_manager.h"
