@@ -78,6 +78,17 @@ class LevelFlow : public level_scene_test::LevelSceneTest {
         Frames(1);
         return test_level::ui();
     }
+    // A house ad network whose rewarded video lasts a second, in use before the level loads.
+    static std::shared_ptr<LocalAdNetwork> UseHouseAds() {
+        auto house = std::make_shared<LocalAdNetwork>();
+        house->rewardedSeconds = 1;
+        AdNetwork::Use(house);
+        return house;
+    }
+    // The play button, then the five scores that win the test level.
+    static constexpr const char* kPlayAndWin =
+        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
+        "tap ScoreButton\n";
     static bool Shown(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
@@ -176,14 +187,10 @@ TEST_F(LevelFlow, RewardButtonsPayTheirCoinsAndReturnToTheFarm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         CoinManager::SetCoins(300);
-        auto house = std::make_shared<LocalAdNetwork>();
-        house->rewardedSeconds = 1;
-        AdNetwork::Use(house);
+        auto house = UseHouseAds();
         content::LevelUI& ui = Load();
         house->Flush();
-        Play(
-            "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
-            "tap ScoreButton\nwait 4\nexpect-active WinLevelPanel\n");
+        Play(std::string(kPlayAndWin) + "wait 4\nexpect-active WinLevelPanel\n");
         Play(std::string("tap ") + c.button + "\n");
         // The rewarded card counts its second down on unscaled time, with the game stopped.
         house->Flush();
@@ -211,14 +218,10 @@ TEST_F(LevelFlow, TheFirstRewardChosenStandsWhenTheOtherButtonIsPressed) {
     // The video is watched, and "No thanks" is tapped while its 60 coins fly; then the rewarded
     // button again. Only the 60 are paid.
     CoinManager::SetCoins(300);
-    auto house = std::make_shared<LocalAdNetwork>();
-    house->rewardedSeconds = 1;
-    AdNetwork::Use(house);
+    auto house = UseHouseAds();
     content::LevelUI& ui = Load();
     house->Flush();
-    Play(
-        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
-        "tap ScoreButton\nwait 4\ntap RewardedButton\n");
+    Play(std::string(kPlayAndWin) + "wait 4\ntap RewardedButton\n");
     for (int i = 0; i < 200 && !Shown(ui.collectCoins); ++i) {
         house->Flush();
         Frames(1);
@@ -248,14 +251,10 @@ TEST_F(LevelFlow, ClosingOnTheWinPanelSavesTheRewardOwedAndCountsTheRunOnce) {
     // reward is chosen, then while the video's reward is collected, then after it is credited.
     objective_ = level_test::PlayObjective("Milk", 4, 5, 2);
     CoinManager::SetCoins(300);
-    auto house = std::make_shared<LocalAdNetwork>();
-    house->rewardedSeconds = 1;
-    AdNetwork::Use(house);
+    auto house = UseHouseAds();
     content::LevelUI& ui = Load();
     house->Flush();
-    Play(
-        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
-        "tap ScoreButton\nwait 2.5\nexpect-active WinLevelPanel\npause\n");
+    Play(std::string(kPlayAndWin) + "wait 2.5\nexpect-active WinLevelPanel\npause\n");
     auto saved = ReadSave();
     ASSERT_TRUE(saved);
     auto savedObjective = [&] {
