@@ -71,17 +71,7 @@ class MixTheCheese : public level_scene_test::LevelSceneTest {
     }
     // Circles at one turn a second until the current mold is correctly filled and a little
     // more, then lifts.
-    void FillUntilCorrect() {
-        MTC_Mold* mold = Mold();
-        ASSERT_NE(mold, nullptr);
-        Finger f;
-        f.Down();
-        Frames(1);
-        for (int i = 0; i < 400 && mold->fillState != FillState::correct; ++i) f.Keep(1);
-        ASSERT_EQ(mold->fillState, FillState::correct);
-        f.Keep(6);
-        f.Lift();
-    }
+    void FillUntilCorrect() { cheese_testing::FillUntilCorrect(Mold(), 6); }
 
     static MTC_MoldManager& Conveyor() { return *MTC_MoldManager::Instance; }
     static MTC_SwirlMachine& Machine() { return *Runtime::Get().FindComponent<MTC_SwirlMachine>(); }

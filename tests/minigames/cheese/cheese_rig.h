@@ -96,16 +96,7 @@ class CheeseTest : public minigame_testing::BareLevelTest {
         readySeen_ = ready.count;
     }
     // Circles at one turn a second until the current mold is correct, then lifts.
-    void FillUntilCorrect() {
-        MTC_Mold* mold = conveyor->currentMold.get();
-        ASSERT_NE(mold, nullptr);
-        Finger f;
-        f.Down();
-        Frames(1);
-        for (int i = 0; i < 400 && mold->fillState != FillState::correct; ++i) f.Keep(1);
-        ASSERT_EQ(mold->fillState, FillState::correct);
-        f.Lift();
-    }
+    void FillUntilCorrect() { cheese_testing::FillUntilCorrect(conveyor->currentMold.get()); }
     int FreeMolds() const { return static_cast<int>(pool->GetSomeObjects(100).size()); }
     int FreeWheels() const { return static_cast<int>(wheelPool->GetSomeObjects(100).size()); }
 
