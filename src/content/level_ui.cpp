@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/content_kit.h"
+#include "content/settings_panel.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
+#include "services/haptics/haptics.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -390,6 +392,8 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
                                       ui::kTopLeft, {90, -100}, {110, 110})
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
+    BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>());
+    Runtime::Get().CreateObject("Haptics")->AddComponent<Haptics>();
 
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
                                                   {0, 0}, {0, 0});
