@@ -1,9 +1,10 @@
-// Pieces the two scrolling-field level scenes (Harvest and Plant) build alike: a mesh on a new
-// object, the camera behind the vehicle, the ground beside the field and a one-shot puff of
-// particles.
+// Pieces the two scrolling-field level scenes (Harvest and Plant) build alike: the camera behind
+// the vehicle, the ground beside the field and a one-shot puff of particles (with the placements
+// and mesh objects every level scene shares).
 #pragma once
 #include <string>
 
+#include "content/content_kit.h"
 #include "platform/math.h"
 #include "platform/media/mesh.h"
 
@@ -14,13 +15,10 @@ class SceneObject;
 
 namespace content::field {
 
-platform::Mat4 Translate(const platform::Vec3& by);
-platform::Mat4 RotateX(float degrees);
-platform::Mat4 RotateZ(float degrees);
-
-// A new object under `parent` (a root when none) drawing `mesh` at local position `at`.
-platform::SceneObject* MeshObject(const std::string& name, platform::SceneObject* parent,
-                                  platform::MeshHandle mesh, const platform::Vec3& at);
+using content::MeshObject;
+using content::RotateX;
+using content::RotateZ;
+using content::Translate;
 
 // The main camera, behind and above the vehicle at the origin, looking along +z down onto the
 // field.

@@ -47,16 +47,6 @@
 
 namespace content {
 namespace {
-using field::MeshObject;
-using field::Translate;
-using platform::Handle;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 constexpr float kSpeed = 5;
 constexpr float kFirstObstacleProbability = 0.1f;
@@ -228,14 +218,10 @@ void BuildHarvestScene() {
     field::Underlay(kStubble * Vec4(0.9f, 0.9f, 0.9f, 1), 6.2f);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = 0;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    AddLevelManager(spawn, rules);
 
     rt.CreateObject("SwipeDetector")->AddComponent<SwipeDetector>();
     BuildMachine();

@@ -46,15 +46,6 @@
 
 namespace content {
 namespace {
-using field::MeshObject;
-using field::Translate;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 constexpr float kSpeed = 5;
 constexpr int kObjectivePoints = 30;
@@ -235,14 +226,11 @@ void BuildPlantScene() {
     field::Underlay(kSoil, kTileWidth / 2);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = kSeeds;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    rules.maxAmmo = kSeeds;
+    AddLevelManager(spawn, rules);
 
     // Before the tractor, so it sees a hold from its first frame on.
     rt.CreateObject("HoldDetector")->AddComponent<HoldDetector>();
