@@ -5,11 +5,33 @@
 
 #include "app/headless.h"
 #include "app/save_tool.h"
+#include "app/version.h"
 #ifdef FARMSTEAD_WINDOW
 #include "app/window/window_app.h"
 #endif
 
+namespace {
+constexpr const char* kUsage =
+    "usage: farmstead [--script FILE] [--data-dir DIR] [--seed N]   play in a window\n"
+    "       farmstead --screenshot OUT.png [--script FILE] [--screen WxH] "
+    "[--data-dir DIR] [--seed N]\n"
+    "       farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] "
+    "[--screen WxH]\n"
+    "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR]\n"
+    "       farmstead save show FILE\n"
+    "       farmstead save make JSON OUT\n"
+    "       farmstead --help | --version\n";
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("farmstead %s\n", app::kVersion);
+        return 0;
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--headless") == 0)
         return app::RunHeadless(argc - 2, argv + 2);
     if (argc >= 2 && std::strcmp(argv[1], "save") == 0) return RunSaveTool(argc, argv);
@@ -34,14 +56,6 @@ int main(int argc, char** argv) {
         return app::RunHeadless(argc - 1, argv + 1);
     }
 #endif
-    std::fprintf(stderr,
-                 "usage: farmstead [--script FILE] [--data-dir DIR] [--seed N]   play in a window\n"
-                 "       farmstead --screenshot OUT.png [--script FILE] [--screen WxH] "
-                 "[--data-dir DIR] [--seed N]\n"
-                 "       farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] "
-                 "[--screen WxH]\n"
-                 "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR]\n"
-                 "       farmstead save show FILE\n"
-                 "       farmstead save make JSON OUT\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }

@@ -18,6 +18,9 @@ constexpr LevelRow kLevelTable[] = {
     {1, BuildDeliveryScene},
     {2, BuildFillTheMilkScene},
     {3, BuildMixTheCheeseScene},
+    {4, BuildHarvestScene},
+    {5, BuildPlantScene},
+    {6, BuildScarecrowScene},
 };
 
 }  // namespace

@@ -16,5 +16,11 @@ void BuildFillTheMilkScene();
 void BuildDeliveryScene();
 // Level scene 3, Mix the Cheese.
 void BuildMixTheCheeseScene();
+// Level scene 4, Harvest.
+void BuildHarvestScene();
+// Level scene 5, Plant.
+void BuildPlantScene();
+// Level scene 6, Scarecrow.
+void BuildScarecrowScene();
 
 }  // namespace content

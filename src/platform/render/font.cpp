@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -25,11 +26,24 @@ constexpr float kBakePixels = 48.0f;  // ascent-to-descent height in atlas pixel
 constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
 constexpr uint32_t kMissing = '?';
 
+// The faces installed beside the game (PREFIX/share/farmstead/fonts for PREFIX/bin/farmstead),
+// or empty when the game runs from a build tree or the binary's path cannot be read.
+std::string InstalledFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || exe.empty()) return {};
+    const std::filesystem::path dir = exe.parent_path().parent_path() / "share/farmstead/fonts";
+    return std::filesystem::exists(dir / "DejaVuSans.ttf", error) ? dir.string() : std::string();
+}
+
 std::string& Folder() {
-    // FARMSTEAD_FONT_DIR overrides the system's folder (packagers, the bad-input checks).
+    // FARMSTEAD_FONT_DIR overrides (packagers, the bad-input checks); then the installed copy;
+    // then the system's.
     static auto* folder = [] {
         const char* env = std::getenv("FARMSTEAD_FONT_DIR");
-        return new std::string(env && *env ? env : "/usr/share/fonts/truetype/dejavu");
+        if (env && *env) return new std::string(env);
+        std::string installed = InstalledFolder();
+        return new std::string(installed.empty() ? "/usr/share/fonts/truetype/dejavu" : installed);
     }();
     return *folder;
 }
