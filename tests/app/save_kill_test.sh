@@ -25,6 +25,7 @@ fail() {
 }
 
 # The game's loop of saves: pause and resume once a frame, for long enough to be killed in.
+echo "wait 0.5" >"$work/start.txt"
 script=$work/saves.txt
 {
     echo "wait 0.2"
@@ -40,14 +41,14 @@ countdown() {
     "$farmstead" save show "$1" | python3 -c '
 import json, sys
 d = json.load(sys.stdin)
-assert [b["name"] for b in d["gameProgressData"]["buildings"]["_items"] if b] , "no buildings"
+assert [b["name"] for b in d["gameProgressData"]["buildings"]], "no buildings"
 print(d["hours"] * 3600 + d["mins"] * 60 + d["secs"])'
 }
 
 # --- 1. SIGKILL at random moments -------------------------------------------------------------
 data=$work/kill
 mkdir -p "$data"
-"$farmstead" --headless --data-dir "$data" --script /dev/null --seed 1 >/dev/null 2>&1 ||
+"$farmstead" --headless --data-dir "$data" --script "$work/start.txt" --seed 1 >/dev/null 2>&1 ||
     fail "the first run did not finish"
 [ -f "$data/save.dat" ] || fail "the first run left no save"
 last=$(countdown "$data/save.dat") || fail "the first save does not read back"
@@ -77,7 +78,7 @@ fs=$work/fs
 mkdir -p "$fs"
 mount -t tmpfs -o size=16k tmpfs "$fs"
 mkdir "$fs/data"
-"$farmstead" --headless --data-dir "$fs/data" --script /dev/null --seed 1 >/dev/null 2>&1
+"$farmstead" --headless --data-dir "$fs/data" --script "$work/start.txt" --seed 1 >/dev/null 2>&1
 cp "$fs/data/save.dat" "$work/before.dat"
 rm -f "$fs/data/analytics.jsonl"
 
@@ -95,9 +96,11 @@ echo "disk full: 21 saves refused, the previous save kept, the player told once"
 rm -f "$fs/filler"
 
 # Read-only mid-game: the file system is remounted read-only while the game saves in a loop.
-"$farmstead" --headless --data-dir "$fs/data" --script "$work/saves.txt" --seed 3 >"$work/ro.log" 2>&1 &
+{ echo "wait 0.2"; for _ in $(seq 1000); do echo pause; echo resume; echo "frames 20"; done; } \
+    >"$work/long.txt"
+"$farmstead" --headless --data-dir "$fs/data" --script "$work/long.txt" --seed 3 >"$work/ro.log" 2>&1 &
 pid=$!
-sleep 0.5
+sleep 0.2
 mount -o remount,ro "$fs"
 cp "$fs/data/save.dat" "$work/kept.dat"
 wait "$pid" || { echo "FAIL: the game stopped when its folder turned read-only"; tail "$work/ro.log"; exit 1; }
