@@ -12,26 +12,30 @@ farmstead=${FARMSTEAD:-$root/build/src/farmstead}
 data=$(mktemp -d)
 trap 'rm -rf "$data" "$data.log"' EXIT
 
-# Chapter, then the coins it earns (+) and spends (-), in the order they happen.
+# Chapter, then the coins it earns (+) and spends (-), in the order they happen. Every level is
+# won with the rewarded video (three times the plain 20 coins).
 chapters=(
-    "01-tutorial-wheat-harvest +20"
+    "01-tutorial-wheat-harvest +60"
     "02-buy-wheat-delivery -50"
-    "03-wheat-delivery +20"
+    "03-wheat-delivery +60"
     "04-collect-wheat-buy-vegetables +100 -150"
-    "05-vegetables-plant +20"
+    "05-vegetables-plant +60"
     "06-upgrade-truck-buy-vegetables-delivery -50 -50"
-    "07-vegetables-delivery +20"
+    "07-vegetables-delivery +60"
     "08-collect-vegetables-buy-cows +100 -150"
-    "09-cows-milk +20"
+    "09-cows-milk +60"
     "10-buy-milk-delivery -50"
-    "11-milk-delivery +20"
+    "11-milk-delivery +60"
     "12-collect-milk-buy-cheese +120 -150"
-    "13-cheese +20"
+    "13-cheese +60"
     "14-buy-cheese-delivery -50"
-    "15-cheese-delivery +20"
+    "15-cheese-delivery +60"
     "16-collect-cheese-buy-apples +150 -150"
-    "17-apples-scarecrow +20"
+    "17-apples-scarecrow +60"
     "18-collect-apples +80"
+    "19-apples-scarecrow-again +60"
+    "20-collect-apples-again +80"
+    "21-upgrades -100 -50 -100 -150 -200"
 )
 
 show() { "$farmstead" save show "$data/save.dat"; }
