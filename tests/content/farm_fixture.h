@@ -109,26 +109,17 @@ class FarmTest : public testing_support::RuntimeTest {
             "expect-scene SCE_Home\n");
         RunSeconds(1.5f);
     }
-    // The running level's objective is met: a stand-in's win button is tapped, a real mini-game
-    // gets the points its objective needs through the level manager, as its scoring moves would
-    // give them.
+    // The running level's objective is met: the mini-game gets the points its objective needs
+    // through the level manager, as its scoring moves would give them.
     static void ScoreObjective() {
-        if (Find("StandInWinButton")) {
-            Script("tap StandInWinButton\n");
-            return;
-        }
         LevelManager* level = LevelManager::Instance.get();
         ASSERT_TRUE(level && level->IsLevelStarted());
         for (int i = 0; i < 1000 && !level->IsLevelFinished(); ++i) level->UpdatePlayerPoints();
         ASSERT_TRUE(level->IsLevelFinished());
     }
-    // The running level is lost: a stand-in's lose button, or the end a mini-game forces (a
-    // harvest machine running into an obstacle).
+    // The running level is lost: the end a mini-game forces (a harvest machine running into an
+    // obstacle).
     static void LoseLevel() {
-        if (Find("StandInLoseButton")) {
-            Script("tap StandInLoseButton\n");
-            return;
-        }
         LevelManager* level = LevelManager::Instance.get();
         ASSERT_TRUE(level && level->IsLevelStarted());
         level->ForceLevelFinish();
