@@ -32,6 +32,7 @@
 #include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/level/timer.h"
 #include "input/swirl_detector.h"
@@ -303,6 +304,7 @@ void BuildMixTheCheeseScene() {
     options.praiseTexts = {"Say cheese!", "Perfect swirl!", "Just right!", "Gouda job!", "Smooth!"};
     options.winTexts = {"Cheese master!", "Well done!", "Grate work!"};
     BuildLevelUI(options);
+    AddSceneAudio<MixTheCheese>();
 }
 
 }  // namespace content

@@ -31,6 +31,7 @@
 #include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "minigames/delivery/bottle_collision_handler.h"
 #include "minigames/delivery/bottle_follow_path.h"
@@ -509,6 +510,7 @@ void BuildDeliveryScene() {
     tiles->amountToPool = kTilePool;
     road->AddComponent<Level1_TileManager>()->initialTiles = kInitialTiles;
     road->AddComponent<RoadWarmUp>();
+    AddSceneAudio<DeliveryAudio>();
 }
 
 }  // namespace content

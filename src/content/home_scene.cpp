@@ -9,6 +9,8 @@
 
 #include "content/content_kit.h"
 #include "content/scenes.h"
+#include "content/settings_panel.h"
+#include "content/sound_set.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/pick_up_path.h"
 #include "core/daily/daily_timer.h"
@@ -572,6 +574,7 @@ void FarmUI() {
     BuildingSalePanel(hud);
     LevelSalePanel(hud);
     Tutorial(hud, home);
+    MakeSettingsButton(hud->gameObject(), {-90, -230});
     // The fade image: the controller's last child, covering the screen.
     ui::MakeImage(hud, "FadeImage", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0},
                   Vec4(0.08f, 0.12f, 0.06f, 1));
@@ -588,6 +591,7 @@ void BuildHomeScene() {
     Vehicles(farm);
     rt.CreateObject("TapDetector")->AddComponent<TapDetector>();
     FarmUI();
+    AddSceneAudio<HomeAudio>();
 }
 
 }  // namespace content

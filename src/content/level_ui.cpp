@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "content/content_kit.h"
+#include "content/level_tutorials.h"
+#include "content/settings_panel.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
+#include "services/haptics/haptics.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -390,6 +393,8 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
                                       ui::kTopLeft, {90, -100}, {110, 110})
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
+    BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>());
+    Runtime::Get().CreateObject("Haptics")->AddComponent<Haptics>();
 
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
                                                   {0, 0}, {0, 0});
@@ -532,7 +537,7 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
 
     // The level tutorial's hints go below this slot (shown before play, hidden by play).
     out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
-    out.ui->tutorial = out.tutorialSlot;
+    out.tutorial = AddLevelTutorials(out.tutorialSlot);
 
     BuildTopBar(canvas, out);
     BuildHearts(canvas, out);

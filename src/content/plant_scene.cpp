@@ -32,6 +32,7 @@
 #include "content/field_scene_parts.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/hold_detector.h"
 #include "minigames/plant/plant_field.h"
@@ -263,6 +264,7 @@ void BuildPlantScene() {
                            "Growing nicely!"};
     options.winTexts = {"Field planted!", "Well done!", "Master gardener!"};
     BuildLevelUI(options);
+    AddSceneAudio<PlantAudio>();
 }
 
 }  // namespace content

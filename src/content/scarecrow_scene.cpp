@@ -36,6 +36,7 @@
 
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/drag_drop_detector.h"
 #include "minigames/scarecrow/scarecrow_part.h"
@@ -326,6 +327,7 @@ void BuildScarecrowScene() {
     options.praiseTexts = {"Snug fit!", "Looking sharp!", "Dapper!", "Spot on!", "Nice one!"};
     options.winTexts = {"Crows beware!", "What a scarecrow!", "Well dressed!"};
     BuildLevelUI(options);
+    AddSceneAudio<ScarecrowAudio>();
 }
 
 }  // namespace content

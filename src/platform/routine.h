@@ -12,9 +12,12 @@
 // the component is disabled or destroyed.
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/small_pool.h"
 
 namespace platform {
 
@@ -35,6 +38,12 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Routine frames come from the block pool: starting a routine after warm-up does not
+        // reach the heap.
+        static void* operator new(std::size_t size) { return PoolAllocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            PoolFree(frame, size);
+        }
     };
 
     Routine() = default;
