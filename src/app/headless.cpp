@@ -1,13 +1,12 @@
 #include "app/headless.h"
 
-#include "app/monkey.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "app/monkey.h"
 #include "content/build_list.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"

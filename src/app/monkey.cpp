@@ -80,7 +80,8 @@ class Cat {
 
   private:
     Vec2 Anywhere() {
-        return Vec2(Real(0, 1) * platform::Screen::width(), Real(0, 1) * platform::Screen::height());
+        return Vec2(Real(0, 1) * platform::Screen::width(),
+                    Real(0, 1) * platform::Screen::height());
     }
 
     // Half the touches go where something can be worked (a widget that takes presses, or a 3D
@@ -91,7 +92,8 @@ class Cat {
         std::vector<Vec2> spots;
         for (auto* s : rt.FindComponents<platform::Selectable>())
             if (s->IsInteractable())
-                if (auto p = platform::automation::ScreenPointOf(*s->gameObject())) spots.push_back(*p);
+                if (auto p = platform::automation::ScreenPointOf(*s->gameObject()))
+                    spots.push_back(*p);
         for (auto* c : rt.FindComponents<platform::Collider>())
             if (auto p = platform::automation::ScreenPointOf(*c->gameObject())) spots.push_back(*p);
         spots.erase(std::remove_if(spots.begin(), spots.end(),
@@ -137,10 +139,12 @@ class Cat {
                 break;
             }
             case 5: {  // drag, possibly off the screen's edge
-                Vec2 p = Target(), q = Chance(0.5f) ? Target() : Anywhere() * 1.2f - Vec2(0.1f * w, 0.1f * h);
+                Vec2 p = Target(),
+                     q = Chance(0.5f) ? Target() : Anywhere() * 1.2f - Vec2(0.1f * w, 0.1f * h);
                 int n = Int(5, 90);
                 std::vector<Vec2> pts;
-                for (int i = 0; i <= n; ++i) pts.push_back(p + (q - p) * (static_cast<float>(i) / n));
+                for (int i = 0; i <= n; ++i)
+                    pts.push_back(p + (q - p) * (static_cast<float>(i) / n));
                 Stroke(pts);
                 break;
             }
@@ -162,7 +166,8 @@ class Cat {
                 float a0 = Real(0, kPi), a1 = a0 + Real(-1.5f, 1.5f);
                 int n = Int(5, 60);
                 for (int i = 0; i <= n; ++i) {
-                    float t = static_cast<float>(i) / n, d = d0 + (d1 - d0) * t, a = a0 + (a1 - a0) * t;
+                    float t = static_cast<float>(i) / n, d = d0 + (d1 - d0) * t,
+                          a = a0 + (a1 - a0) * t;
                     Vec2 half = 0.5f * d * Vec2(std::cos(a), std::sin(a));
                     TouchOp::Kind k = i == 0 ? TouchOp::Down : TouchOp::Move;
                     plan_.push_back({{k, 0, c + half}, {k, 1, c - half}});
@@ -201,10 +206,18 @@ class Cat {
 void Apply(const std::vector<TouchOp>& ops) {
     for (const TouchOp& op : ops) {
         switch (op.kind) {
-            case TouchOp::Down: Input::Down(op.finger, op.at); break;
-            case TouchOp::Move: Input::Move(op.finger, op.at); break;
-            case TouchOp::Up: Input::Up(op.finger); break;
-            case TouchOp::Cancel: Input::Cancel(op.finger); break;
+            case TouchOp::Down:
+                Input::Down(op.finger, op.at);
+                break;
+            case TouchOp::Move:
+                Input::Move(op.finger, op.at);
+                break;
+            case TouchOp::Up:
+                Input::Up(op.finger);
+                break;
+            case TouchOp::Cancel:
+                Input::Cancel(op.finger);
+                break;
         }
     }
 }
@@ -259,8 +272,8 @@ int RunMonkey(const MonkeyOptions& options) {
     std::string dir = options.dataDir;
     bool ownDir = dir.empty();
     if (ownDir) {
-        dir = (fs::temp_directory_path() /
-               ("farmstead-monkey-" + std::to_string(::getpid()) + "-" + std::to_string(options.seed)))
+        dir = (fs::temp_directory_path() / ("farmstead-monkey-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(options.seed)))
                   .string();
         fs::remove_all(dir);
     }
@@ -273,7 +286,8 @@ int RunMonkey(const MonkeyOptions& options) {
     int lifeCount = 0, failures = 0;
     while (left > 0) {
         // A life of 10 s to 5 min of play.
-        long long frames = std::min<long long>(left, std::uniform_int_distribution<int>(600, 18000)(lives));
+        long long frames =
+            std::min<long long>(left, std::uniform_int_distribution<int>(600, 18000)(lives));
         uint32_t seed = lives();
         left -= frames;
         ++lifeCount;
@@ -296,7 +310,8 @@ int RunMonkey(const MonkeyOptions& options) {
         ::close(pipeFd[1]);
         std::string names;
         char buffer[512];
-        for (ssize_t n; (n = ::read(pipeFd[0], buffer, sizeof buffer)) > 0;) names.append(buffer, static_cast<size_t>(n));
+        for (ssize_t n; (n = ::read(pipeFd[0], buffer, sizeof buffer)) > 0;)
+            names.append(buffer, static_cast<size_t>(n));
         ::close(pipeFd[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
