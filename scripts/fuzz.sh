@@ -1,35 +1,78 @@
 #!/usr/bin/env bash
-# Fuzzes the save reader for a bounded time with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang), outside the CMake tree. The seed corpus is written by our
-# own writer each run. Usage: scripts/fuzz.sh SECONDS
+# Fuzzes for a bounded time with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang), outside the CMake tree. Targets: save (the save reader; seeds written by our own
+# writer each run), script (the automation script parser; seeds: the play scripts), savejson (the
+# save tool's JSON input; seeds: the play scripts' saves). Each named target runs SECONDS.
+# Usage: scripts/fuzz.sh SECONDS [save|script|savejson ...]     (default: save)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:?usage: scripts/fuzz.sh SECONDS}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [save|script|savejson ...]}
+shift
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(save)
 out=${FUZZ_DIR:-build-fuzz}
-mkdir -p "$out/obj" "$out/corpus" "$out/seeds"
+mkdir -p "$out/obj"
 
 CXX=${FUZZ_CXX:-clang++}
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -Isrc -Itests/peer)
 sanitize=(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
-sources=(src/platform/serial/nrbf_graph.cpp src/platform/serial/nrbf_reader.cpp
-         src/platform/serial/nrbf_writer.cpp src/core/save/save_graph.cpp
-         src/core/save/save_records.cpp)
+save_sources=(src/platform/serial/nrbf_graph.cpp src/platform/serial/nrbf_reader.cpp
+              src/platform/serial/nrbf_writer.cpp src/core/save/save_graph.cpp
+              src/core/save/save_records.cpp)
 
-objs=()
-for src in "${sources[@]}"; do
-  obj="$out/obj/$(basename "${src%.cpp}").o"
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
-    "$CXX" "${flags[@]}" "${sanitize[@]}" -c "$src" -o "$obj"
-  fi
-  objs+=("$obj")
+# Objects of the given sources, rebuilt when their source is newer.
+objects() {
+    objs=()
+    for src in "$@"; do
+        obj="$out/obj/$(basename "${src%.cpp}").o"
+        if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then
+            "$CXX" "${flags[@]}" "${sanitize[@]}" -c "$src" -o "$obj"
+        fi
+        objs+=("$obj")
+    done
+}
+
+run() {  # NAME SEEDS_DIR
+    mkdir -p "$out/corpus-$1"
+    echo "fuzz: running the $1 target for ${seconds}s"
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
+      "$out/$1_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 "$out/corpus-$1" "$2"
+}
+
+for target in "${targets[@]}"; do
+    case $target in
+    save)
+        objects "${save_sources[@]}"
+        "$CXX" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+          fuzz/nrbf_fuzz.cpp "${objs[@]}" -o "$out/save_fuzz"
+        "$CXX" "${flags[@]}" -fsanitize=address,undefined fuzz/nrbf_seeds.cpp "${objs[@]}" \
+          -o "$out/nrbf_seeds"
+        # Earlier runs kept their corpus in corpus/; it carries on under the target's name.
+        [ -d "$out/corpus" ] && [ ! -d "$out/corpus-save" ] && mv "$out/corpus" "$out/corpus-save"
+        mkdir -p "$out/seeds-save"
+        "$out/nrbf_seeds" "$out/seeds-save"
+        run save "$out/seeds-save"
+        ;;
+    script)
+        objects src/platform/automation/script.cpp
+        "$CXX" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+          fuzz/script_fuzz.cpp "${objs[@]}" -o "$out/script_fuzz"
+        mkdir -p "$out/seeds-script"
+        cp scripts/demo.txt scripts/play/*.txt "$out/seeds-script/"
+        run script "$out/seeds-script"
+        ;;
+    savejson)
+        objects "${save_sources[@]}" src/core/save/save_json.cpp src/platform/json.cpp
+        "$CXX" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+          fuzz/save_json_fuzz.cpp "${objs[@]}" -o "$out/savejson_fuzz"
+        mkdir -p "$out/seeds-savejson"
+        cp scripts/play/*.json "$out/seeds-savejson/"
+        run savejson "$out/seeds-savejson"
+        ;;
+    *)
+        echo "fuzz: unknown target '$target' (save, script, savejson)" >&2
+        exit 2
+        ;;
+    esac
 done
-"$CXX" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  fuzz/nrbf_fuzz.cpp "${objs[@]}" -o "$out/nrbf_fuzz"
-"$CXX" "${flags[@]}" -fsanitize=address,undefined fuzz/nrbf_seeds.cpp "${objs[@]}" \
-  -o "$out/nrbf_seeds"
-
-"$out/nrbf_seeds" "$out/seeds"
-echo "fuzz: running the save reader for ${seconds}s"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
-  "$out/nrbf_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 "$out/corpus" "$out/seeds"

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/monkey.h"
 #include "content/build_list.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
@@ -19,7 +20,8 @@
 namespace app {
 namespace {
 const char* kHeadlessUsage =
-    "usage: farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] [--screen WxH]";
+    "usage: farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] [--screen WxH]\n"
+    "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--screen WxH]";
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
     if (s.empty()) return false;
@@ -45,6 +47,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     std::string dataDir, scriptPath;
     bool seeded = false;
     long long seed = 0;
+    long long monkeyFrames = 0;
     for (int i = 0; i < argc; ++i) {
         std::string opt = argv[i];
         auto value = [&](std::string& out) {
@@ -61,6 +64,9 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
             if (!value(v) || !ParseInt(v, 0, 4294967295LL, seed))
                 return Usage("--seed needs a whole number from 0 to 4294967295");
             seeded = true;
+        } else if (opt == "--monkey" && hooks.usage == kHeadlessUsage) {
+            if (!value(v) || !ParseInt(v, 1, 1000000000000LL, monkeyFrames))
+                return Usage("--monkey needs a number of frames (1 or more)");
         } else if (opt == "--screen") {
             long long w = 0, h = 0;
             auto x = value(v) ? v.find('x') : std::string::npos;
@@ -75,6 +81,9 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
             return Usage("unknown option \"" + opt + "\"");
         }
     }
+
+    if (monkeyFrames > 0 && !scriptPath.empty())
+        return Usage("--monkey plays on its own; it takes no --script");
 
     std::vector<platform::automation::Step> steps;
     if (!scriptPath.empty()) {
@@ -111,6 +120,13 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
         std::fflush(stdout);
     };
 
+    if (monkeyFrames > 0) {
+        // Random play has no script: its touches come from the seed (the run's seed when none).
+        MonkeyOptions monkey{monkeyFrames, static_cast<uint32_t>(seed), dataDir};
+        int code = RunMonkey(monkey);
+        platform::Log::SetSink(nullptr);
+        return code;
+    }
     if (hooks.start && !hooks.start()) {
         platform::Log::SetSink(nullptr);
         return 2;

@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "[--data-dir DIR] [--seed N]\n"
     "       farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] "
     "[--screen WxH]\n"
+    "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR]\n"
     "       farmstead save show FILE\n"
     "       farmstead save make JSON OUT\n"
     "       farmstead --help | --version\n";

@@ -101,6 +101,9 @@ void HomeUIManager::DoBuildingTapAction(HomeBuilding* building) {
     if (!objective) return;
     // A run under way or a reward waiting: the objective panel's button is the way forward.
     if (objective->GetProgress() != 0 || objective->hasRewardToClaim) return;
+    // An owned building with nothing to play yet (a save can own one) starts nothing: there is no
+    // scene to load, and a launch that loads nothing would leave the farm refusing every later one.
+    if (objective->GetLevelSceneByProgress() < 0) return;
     PlayObjectiveLevel(std::to_string(objective->GetLevelSceneByProgress()), objective);
 }
 
@@ -115,7 +118,7 @@ void HomeUIManager::ShowUnlockLevelPanel(GameplayObjective* objective) {
 }
 
 void HomeUIManager::PlayLevelUnlocked(GameplayObjective* objective) {
-    if (!objective) return;
+    if (!objective || objective->GetLevelSceneByProgress() < 0) return;
     PlayObjectiveLevel(std::to_string(objective->GetLevelSceneByProgress()), objective);
 }
 

@@ -267,6 +267,18 @@ TEST_F(FarmUI, TheRunsLastWinFillsTheBarEmptiesItAndResetsTheRun) {
     ObjectiveInfoUI::OnResetObjective.Unsubscribe(note);
 }
 
+TEST_F(FarmUI, AnOwnedBuildingWithNothingToPlayStartsNothingAndLeavesTheFarmFree) {
+    TutorialDone();
+    OpenFarmWith([] { GameProgress::GetBuilding("ChickenField")->isUnlocked = true; });
+    Script("tap ChickenField\nwait 1.5\n");
+    EXPECT_TRUE(played().empty());
+    EXPECT_EQ(rt().activeScene(), "SCE_Home");
+    // The next building still starts its level.
+    Script("tap WheatField\nwait 1.2\n");
+    EXPECT_EQ(played(), (std::vector<std::string>{"play 4"}));
+    EXPECT_EQ(rt().activeScene(), "SCE_Level4");
+}
+
 TEST_F(FarmUI, OneLevelStartsFromATapEvenWhenTheNextTapComesDuringTheDeparture) {
     TutorialDone();
     OpenFarmWith([] {
