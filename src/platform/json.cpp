@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/number_text.h"
+
 namespace platform::json {
 
 const Value* Value::Find(std::string_view key) const {
@@ -240,7 +242,7 @@ class Parser {
             }
         }
         double d;
-        auto r = std::from_chars(first, last, d);
+        auto r = FromChars(first, last, d);
         if (r.ec != std::errc() || r.ptr != last || !std::isfinite(d)) {
             pos_ = start;
             return Fail("number out of range");
@@ -435,7 +437,7 @@ void WriteValue(const Value& v, int indent, int level, std::string* out) {
         case Value::Type::Number: {
             char buf[32];
             auto r = v.IsInteger() ? std::to_chars(buf, buf + sizeof buf, v.AsInteger())
-                                   : std::to_chars(buf, buf + sizeof buf, v.AsNumber());
+                                   : ToChars(buf, buf + sizeof buf, v.AsNumber());
             out->append(buf, r.ptr);
             break;
         }

@@ -143,7 +143,7 @@ void MTC_SwirlMachine::SetEffectSize(float size) {
 void MTC_SwirlMachine::CheeseWheelAnim(bool correct) {
     namespace tw = platform::tween;
     MTC_Mold& mold = *currentMold;
-    auto judged = [this, correct] {
+    auto judged = [correct] {
         if (LevelManager* level = LevelManager::Instance.get()) {
             if (correct)
                 level->UpdatePlayerPoints();
