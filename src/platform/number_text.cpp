@@ -97,10 +97,16 @@ std::to_chars_result Format(char* first, char* last, F v) {
         sci += eb;
         std::string fixed;
         if (e >= 0) {
-            if (n <= e + 1)
-                fixed = d + std::string(static_cast<size_t>(e + 1 - n), '0');
-            else
-                fixed = d.substr(0, static_cast<size_t>(e + 1)) + "." + d.substr(static_cast<size_t>(e + 1));
+            if (n <= e + 1) {
+                // A whole number wider than its shortest digits: the fixed form spells out its
+                // exact value rather than padding with zeros.
+                char whole[400];
+                std::snprintf(whole, sizeof whole, "%.0f", std::fabs(static_cast<double>(v)));
+                fixed = whole;
+            } else {
+                fixed = d.substr(0, static_cast<size_t>(e + 1)) + "." +
+                        d.substr(static_cast<size_t>(e + 1));
+            }
         } else {
             fixed = "0." + std::string(static_cast<size_t>(-e - 1), '0') + d;
         }
@@ -159,7 +165,7 @@ std::from_chars_result PortableFromChars(const char* first, const char* last, do
     std::string text(first, p);
     errno = 0;
     double v = std::strtod(text.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(v)) return {p, std::errc::result_out_of_range};
+    if (errno == ERANGE) return {p, std::errc::result_out_of_range};
     value = v;
     return {p, std::errc()};
 }

@@ -73,7 +73,9 @@ TEST(NumberText, ReadingMatchesTheStandardForm) {
         auto rb = platform::PortableFromChars(t, end, b);
         EXPECT_EQ(rb.ec, ra.ec) << t;
         EXPECT_EQ(rb.ptr - t, ra.ptr - t) << t;
-        if (ra.ec == std::errc() && !std::isnan(a)) EXPECT_EQ(b, a) << t;
+        if (ra.ec == std::errc() && !std::isnan(a)) {
+            EXPECT_EQ(b, a) << t;
+        }
     }
 }
 
