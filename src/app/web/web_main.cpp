@@ -22,6 +22,7 @@
 #include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "tutorial/home_tutorial.h"
 
 namespace {
 constexpr double kLongestFrameSeconds = 0.1;  // a stall longer than this is not played out
@@ -107,7 +108,8 @@ EMSCRIPTEN_KEEPALIVE void farmstead_quit() {
     SyncData();
 }
 
-// {"scene":..., "coins":..., "paused":..., "frames":..., "camera":[x,y,z,fov]} for the page's tests.
+// {"scene", "coins", "tutorialStep", "paused", "frames", "drawn", "camera": [x, y, z, fov, size]}
+// for the page's tests.
 EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
     App& app = TheApp();
     const platform::Runtime& rt = platform::Runtime::Get();
@@ -119,8 +121,9 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
                       cam->fieldOfView, cam->orthographicSize);
         camera = buf;
     }
-    std::snprintf(buf, sizeof buf, "\"coins\":%d,\"paused\":%s,\"frames\":%lld,\"drawn\":%s,",
-                  CoinManager::numCoins, app.paused ? "true" : "false",
+    std::snprintf(buf, sizeof buf,
+                  "\"coins\":%d,\"tutorialStep\":%d,\"paused\":%s,\"frames\":%lld,\"drawn\":%s,",
+                  CoinManager::numCoins, HomeTutorial::StepInStore(), app.paused ? "true" : "false",
                   static_cast<long long>(platform::Time::frameCount()),
                   webapp::FrameDrawn() ? "true" : "false");
     app.answer = "{\"scene\":\"" + Escape(rt.activeScene()) + "\"," + buf + "\"camera\":" + camera + "}";
