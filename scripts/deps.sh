@@ -3,7 +3,10 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-      mono-mcs mono-runtime clang libclang-rt-dev "$@")
+      mono-mcs mono-runtime clang libclang-rt-dev
+      emscripten node-acorn chromium python3 "$@")
+# The browser tests' npm client (some node packages bring their own).
+command -v npm > /dev/null || pkgs+=(npm)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
