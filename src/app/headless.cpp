@@ -18,15 +18,8 @@
 
 namespace app {
 namespace {
-constexpr float kNoScriptSeconds = 5.0f;
-
-int Usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "farmstead: %s\nusage: farmstead --headless [--data-dir DIR] [--script FILE] "
-                 "[--seed N] [--screen WxH]\n",
-                 why.c_str());
-    return 2;
-}
+const char* kHeadlessUsage =
+    "usage: farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] [--screen WxH]";
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
     if (s.empty()) return false;
@@ -39,6 +32,16 @@ bool ParseInt(const std::string& s, long long min, long long max, long long& out
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
+    GameHooks hooks;
+    hooks.usage = kHeadlessUsage;
+    return RunGame(argc, argv, hooks);
+}
+
+int RunGame(int argc, char** argv, const GameHooks& hooks) {
+    auto Usage = [&](const std::string& why) {
+        std::fprintf(stderr, "farmstead: %s\n%s\n", why.c_str(), hooks.usage.c_str());
+        return 2;
+    };
     std::string dataDir, scriptPath;
     bool seeded = false;
     long long seed = 0;
@@ -65,6 +68,9 @@ int RunHeadless(int argc, char** argv) {
                 !ParseInt(v.substr(x + 1), 1, 16384, h))
                 return Usage("--screen needs WIDTHxHEIGHT in pixels, e.g. 1080x1920");
             platform::Screen::SetSize(static_cast<int>(w), static_cast<int>(h));
+        } else if (int used = hooks.option ? hooks.option(i, argc, argv) : 0; used != 0) {
+            if (used < 0) return 2;
+            i += used - 1;
         } else {
             return Usage("unknown option \"" + opt + "\"");
         }
@@ -85,8 +91,9 @@ int RunHeadless(int argc, char** argv) {
     }
 
     if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
-    // Services reach the game on its own frame clock, so the script and the seed fix the run.
-    platform::MainThreadQueue::SetLockstep(true);
+    // Services reach the game on its own frame clock, so the script and the seed fix the run;
+    // a player in the window gets them at their own pace.
+    platform::MainThreadQueue::SetLockstep(!(scriptPath.empty() && hooks.play));
     if (seeded)
         platform::Random::Seed(static_cast<uint32_t>(seed));
     else
@@ -104,13 +111,20 @@ int RunHeadless(int argc, char** argv) {
         std::fflush(stdout);
     };
 
+    if (hooks.start && !hooks.start()) {
+        platform::Log::SetSink(nullptr);
+        return 2;
+    }
     content::RegisterScenes();
     if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {
         std::fprintf(stderr, "farmstead: no scene to start\n");
         return 2;
     }
-    if (scriptPath.empty()) {
-        platform::automation::Step wait{0, "wait", {std::to_string(kNoScriptSeconds)}};
+    runner.onEnd = hooks.end;
+    if (scriptPath.empty() && hooks.play) {
+        hooks.play();
+    } else if (scriptPath.empty()) {
+        platform::automation::Step wait{0, "wait", {std::to_string(hooks.noScriptSeconds)}};
         steps.push_back(wait);
     }
     platform::automation::RunResult result = runner.Run(steps);

@@ -1,5 +1,6 @@
 #include "content/build_list.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/scenes.h"
@@ -8,8 +9,7 @@
 namespace content {
 namespace {
 
-// Level scene number -> its builder. A level without a row here is built as a stand-in; each
-// mini-game adds its own row when its scene lands.
+// Level scene number -> its builder, one row per mini-game, in build-list order (SCE_Level1 first).
 struct LevelRow {
     int number;
     void (*build)();
@@ -18,7 +18,19 @@ constexpr LevelRow kLevelTable[] = {
     {1, BuildDeliveryScene},
     {2, BuildFillTheMilkScene},
     {3, BuildMixTheCheeseScene},
+    {4, BuildHarvestScene},
+    {5, BuildPlantScene},
+    {6, BuildScarecrowScene},
 };
+
+constexpr bool RowsNumberedInOrder() {
+    int n = 1;
+    for (const LevelRow& row : kLevelTable)
+        if (row.number != n++) return false;
+    return true;
+}
+static_assert(std::size(kLevelTable) == kLevelScenes && RowsNumberedInOrder(),
+              "every level scene 1..kLevelScenes has exactly one row, in order");
 
 }  // namespace
 
@@ -26,16 +38,8 @@ void RegisterScenes() {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.RegisterScene(kBootScene, BuildBootScene);
     rt.RegisterScene(kHomeScene, BuildHomeScene);
-    for (int n = 1; n <= kLevelScenes; ++n) {
-        const std::string name = "SCE_Level" + std::to_string(n);
-        void (*build)() = nullptr;
-        for (const LevelRow& row : kLevelTable)
-            if (row.number == n) build = row.build;
-        if (build)
-            rt.RegisterScene(name, build);
-        else
-            rt.RegisterScene(name, [n] { BuildStandInLevelScene(n); });
-    }
+    for (const LevelRow& row : kLevelTable)
+        rt.RegisterScene("SCE_Level" + std::to_string(row.number), row.build);
 }
 
 }  // namespace content

@@ -6,15 +6,12 @@ namespace content {
 void BuildBootScene();
 // The farm (home_scene.cpp).
 void BuildHomeScene();
-// Level scenes: 1 Delivery, 2 Fill the Milk, 3 Mix the Cheese, 4 Harvest, 5 Plant, 6 Scarecrow.
-// The build list's level table (build_list.cpp) maps each number to its builder.
-// A stand-in level n: the shared level UI over a win and a lose button (stand_in_scenes.cpp).
-void BuildStandInLevelScene(int n);
-// Level scene 2, Fill the Milk.
-void BuildFillTheMilkScene();
-// Level scene 1, Delivery.
-void BuildDeliveryScene();
-// Level scene 3, Mix the Cheese.
-void BuildMixTheCheeseScene();
+// Level scenes, one per mini-game; the build list's level table (build_list.cpp) numbers them.
+void BuildDeliveryScene();      // SCE_Level1
+void BuildFillTheMilkScene();   // SCE_Level2
+void BuildMixTheCheeseScene();  // SCE_Level3
+void BuildHarvestScene();       // SCE_Level4
+void BuildPlantScene();         // SCE_Level5
+void BuildScarecrowScene();     // SCE_Level6
 
 }  // namespace content

@@ -1,6 +1,7 @@
-// A small JSON document model with a strict reader and a writer, for the tools that show and
-// edit the game's files. Objects keep their members in the order written; numbers keep whether
-// they were written as integers (so 32-bit fields round-trip exactly). Text is UTF-8.
+// A small JSON document model for the tools that show and edit the game's files; reading and
+// writing go through nlohmann-json (kept out of this header). Objects keep their members in the
+// order written; numbers keep whether they were written as integers (so 32-bit fields round-trip
+// exactly, and a real such as 1.0 is written "1.0" and reads back as a real). Text is UTF-8.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -80,11 +81,13 @@ struct ParseError {
 };
 
 // Parses exactly one JSON text (surrounding whitespace allowed). Nesting is limited to 256
-// levels; strings must be valid UTF-8 with escapes that form whole characters.
+// levels; strings must be valid UTF-8 with escapes that form whole characters; a number too large
+// for a double is refused. On failure `error` says what and where.
 bool Parse(std::string_view text, Value* out, ParseError* error);
 
 // `indent` 0 writes everything on one line; otherwise members and items go one per line,
-// indented by that many spaces per level. Non-ASCII text is written as it is.
+// indented by that many spaces per level. Non-ASCII text is written as it is (invalid UTF-8 as
+// U+FFFD). JSON has no NaN or infinity: a non-finite number is written as null.
 std::string Write(const Value& value, int indent = 2);
 
 }  // namespace platform::json

@@ -1,7 +1,7 @@
 // Fixture of the farm scene tests: clean stores and a data folder of the test's own, the scene
 // list, a scripted ad network that never loads an ad (so no interstitial interrupts), notes of the
-// levels started, and helpers to open the farm, run automation scripts and play a level to a
-// win.
+// levels started, and helpers to open the farm, run automation scripts and play a level to a win
+// or a loss.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -99,23 +99,30 @@ class FarmTest : public testing_support::RuntimeTest {
     static void TutorialDone() {
         GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
     }
-    // Plays the level to a win through its level UI: the play button, the objective's points
-    // scored through the level manager (as the mini-game's scoring moves would score them, so it
-    // serves every level scene, stand-in or real), the plain reward, and back to the farm.
+    // Plays the level up to a win through its level UI, takes the plain reward and comes back to
+    // the farm.
     void WinLevelAndReturn() {
         Script("tap PlayButton\n");
-        CompleteObjective();
+        ScoreObjective();
         Script(
-            "wait 4\nexpect-active WinLevelPanel\n"
-            "tap NoThanksButton\nwait 3\nexpect-scene SCE_Home\n");
+            "wait 4\nexpect-active WinLevelPanel\ntap NoThanksButton\nwait 3\n"
+            "expect-scene SCE_Home\n");
         RunSeconds(1.5f);
     }
-    // Scores the running level's missing points, one scoring move at a time.
-    static void CompleteObjective() {
+    // The running level's objective is met: the mini-game gets the points its objective needs
+    // through the level manager, as its scoring moves would give them.
+    static void ScoreObjective() {
         LevelManager* level = LevelManager::Instance.get();
         ASSERT_TRUE(level && level->IsLevelStarted());
         for (int i = 0; i < 1000 && !level->IsLevelFinished(); ++i) level->UpdatePlayerPoints();
         ASSERT_TRUE(level->IsLevelFinished());
+    }
+    // The running level is lost: the end a mini-game forces (a harvest machine running into an
+    // obstacle).
+    static void LoseLevel() {
+        LevelManager* level = LevelManager::Instance.get();
+        ASSERT_TRUE(level && level->IsLevelStarted());
+        level->ForceLevelFinish();
     }
     static SceneObject* Find(const std::string& path, bool includeInactive = false) {
         return Runtime::Get().Find(path, includeInactive);

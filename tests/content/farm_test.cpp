@@ -242,9 +242,11 @@ TEST_F(FarmTest, ALostLevelLeavesTheObjectiveAsItWas) {
     TutorialDone();
     OpenFarm();
     Script("tap WheatField\nwait 1.2\nexpect-scene SCE_Level4\n");
+    Script("tap PlayButton\n");
+    LoseLevel();
     Script(
-        "tap PlayButton\ntap StandInLoseButton\nwait 2.5\nexpect-active LooseLevelPanel\n"
-        "tap HomeButton\nwait 1.5\nexpect-scene SCE_Home\n");
+        "wait 2.5\nexpect-active LooseLevelPanel\ntap HomeButton\nwait 1.5\n"
+        "expect-scene SCE_Home\n");
     RunSeconds(1.5f);
     EXPECT_EQ(GameProgress::GetObjective("Wheat")->progress, 0);
     auto* panel = Find("WheatField")->GetComponentInChildren<ObjectiveInfoUI>();

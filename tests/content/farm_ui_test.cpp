@@ -305,8 +305,10 @@ TEST_F(FarmUI, AfterLosingTheVegetableFieldsLevelTheTutorialRingShowsTheBuilding
     CoinManager::SetCoins(500);
     Script("tap VegetablesFields\nframes 2\ntap UnlockBuildingPanel/BuyButton\nwait 1.2\n");
     ASSERT_NE(rt().activeScene(), "SCE_Home");
+    Script("tap PlayButton\n");
+    LoseLevel();
     Script(
-        "tap PlayButton\ntap StandInLoseButton\nwait 2.5\nexpect-active LooseLevelPanel\n"
+        "wait 2.5\nexpect-active LooseLevelPanel\n"
         "tap HomeButton\nwait 1.5\nexpect-scene SCE_Home\n");
     RunSeconds(1.5f);
     auto* tutorial = rt().FindComponent<HomeTutorial>();

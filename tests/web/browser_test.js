@@ -171,6 +171,7 @@ async function main() {
     const canvasPixels = await page.evaluate(() => [canvas.width, canvas.height]);
     check(canvasPixels[0] === 1080 && canvasPixels[1] === 1920, 'the canvas is 1080 x 1920 device pixels',
           canvasPixels.join(' x '));
+    if (process.env.FARMSTEAD_SHOT) await page.screenshot({ path: process.env.FARMSTEAD_SHOT });
     const drawing = s.drawn && !(await page.evaluate(
       () => document.getElementById('messages').textContent.includes('Drawing is not available')));
     if (!drawing) {

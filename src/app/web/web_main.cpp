@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/render/font.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -32,6 +33,7 @@ struct App {
     bool paused = false;
     bool quit = false;
     bool farmFrameReported = false;
+    bool drawing = false;  // a WebGL2 context and the renderer are in place
     double lastFrame = 0;
     std::string answer;  // the last query's JSON, alive until the next query
 };
@@ -64,7 +66,8 @@ void Frame() {
     if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Frame(static_cast<float>(dt));
-    if (!app.farmFrameReported && rt.activeScene() == "SCE_Home" && webapp::FrameDrawn()) {
+    if (!app.farmFrameReported && rt.activeScene() == "SCE_Home" &&
+        (webapp::FrameDrawn() || !app.drawing)) {
         app.farmFrameReported = true;
         EM_ASM({ if (Module.onFirstFarmFrame) Module.onFirstFarmFrame(); });
     }
@@ -166,8 +169,10 @@ int main() {
     int width = 0, height = 0;
     emscripten_get_canvas_element_size("#canvas", &width, &height);
     platform::Screen::SetSize(width, height);
-    if (!webapp::StartDrawing(width, height))
-        EM_ASM({ if (Module.onNoDrawing) Module.onNoDrawing(); });
+    // The faces the page ships (a build-time cut of DejaVu Sans to the glyphs the game draws).
+    platform::render::Font::SetFolder("/fonts");
+    app.drawing = webapp::StartDrawing(width, height);
+    if (!app.drawing) EM_ASM({ if (Module.onNoDrawing) Module.onNoDrawing(); });
 
     platform::Runtime& rt = platform::Runtime::Get();
     rt.onSceneLoaded = [](const std::string& name) { std::printf("scene: %s\n", name.c_str()); };

@@ -213,6 +213,7 @@ std::string Runner::Execute(const Step& s) {
     } else if (c == "resume") {
         rt.AppPause(false);
     } else if (c == "quit") {
+        if (onEnd) onEnd();
         rt.AppQuit();
         quit_ = true;
     } else if (c == "expect-scene") {
@@ -255,6 +256,7 @@ RunResult Runner::Run(const std::vector<Step>& steps) {
         }
     }
     if (!quit_) {
+        if (onEnd) onEnd();
         Runtime::Get().AppQuit();
         quit_ = true;
     }

@@ -3,6 +3,7 @@
 // Touches land where a player would touch: a widget at its rectangle's centre, a 3D object at its
 // collider's centre seen through the main camera (else its position).
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class Runner {
     // Runs one step; returns an empty string or the reason it failed.
     std::string Execute(const Step& step);
     bool quitRequested() const { return quit_; }
+    // Called once when the script has run to its end (or to a quit step), just before the app
+    // quits: the last frame drawn is the script's end (the screenshot tool reads it here).
+    std::function<void()> onEnd;
 
   private:
     void Tick(int frames = 1);

@@ -55,6 +55,7 @@ class AssetRegistry {
                 Slot& s = d.slots[i];
                 if (s.asset && s.asset->name == asset.name) {
                     *s.asset = std::move(asset);
+                    ++s.version;
                     return AssetHandle<T>(static_cast<uint32_t>(i + 1), s.generation);
                 }
             }
@@ -68,6 +69,7 @@ class AssetRegistry {
             d.slots.emplace_back();
         }
         d.slots[slot].asset = std::make_unique<T>(std::move(asset));
+        ++d.slots[slot].version;  // a reused slot never repeats a version an old asset had
         return AssetHandle<T>(slot + 1, d.slots[slot].generation);
     }
 
@@ -88,6 +90,22 @@ class AssetRegistry {
         if (h.index_ > d.slots.size()) return nullptr;
         Slot& s = d.slots[h.index_ - 1];
         return s.generation == h.generation_ ? s.asset.get() : nullptr;
+    }
+
+    // Rises every time the asset's content is replaced (Add under its name, or MarkChanged after
+    // an edit in place), so a device backend knows when to upload it again; 0 for none.
+    static uint32_t Version(const AssetHandle<T>& h) {
+        if (!Lookup(h)) return 0;
+        return data().slots[h.index_ - 1].version;
+    }
+    static void MarkChanged(const AssetHandle<T>& h) {
+        if (Lookup(h)) ++data().slots[h.index_ - 1].version;
+    }
+
+    // The asset in the slot a handle's id() names, or null (device backends that keep only ids).
+    static T* ById(uint32_t id) {
+        Data& d = data();
+        return id == 0 || id > d.slots.size() ? nullptr : d.slots[id - 1].asset.get();
     }
 
     static void Remove(const AssetHandle<T>& h) {
@@ -122,6 +140,7 @@ class AssetRegistry {
     struct Slot {
         std::unique_ptr<T> asset;
         uint32_t generation = 1;
+        uint32_t version = 1;
     };
     struct Data {
         std::vector<Slot> slots;

@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_order.h"
 
 namespace platform {
 namespace {
@@ -22,14 +23,6 @@ struct Pointer {
     Handle<Selectable> pressed;
 };
 
-// Draw-order key of a hit; see the header for the order.
-struct HitKey {
-    int order = 0;
-    int mode = 0;           // 0 screen-space, 1 world-space
-    float depth = 0;        // world-space: the canvas's depth in front of its camera
-    std::vector<int> path;  // root index, then sibling indices down to the graphic's object
-};
-
 struct State {
     bool installed = false;
     std::vector<Pointer> pointers;
@@ -39,35 +32,6 @@ struct State {
 State& S() {
     static auto* s = new State;
     return *s;
-}
-
-int RootIndex(const SceneObject* o) {
-    const auto& roots = Runtime::Get().roots();
-    auto it = std::find(roots.begin(), roots.end(), o);
-    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
-}
-
-std::vector<int> PathOf(SceneObject* o) {
-    std::vector<int> path;
-    for (; o; o = o->transform().parentObject())
-        path.push_back(o->transform().parentObject() ? o->transform().GetSiblingIndex()
-                                                     : RootIndex(o));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-// The outermost canvas above the object, or null when there is none or one on the way is off.
-Canvas* ShowingCanvas(SceneObject* o) {
-    Canvas* outer = nullptr;
-    for (; o; o = o->transform().parentObject()) {
-        for (const auto& component : o->components()) {
-            auto* c = dynamic_cast<Canvas*>(component.get());
-            if (!c) continue;
-            if (!c->isActiveAndEnabled()) return nullptr;
-            outer = c;
-        }
-    }
-    return outer;
 }
 
 Pointer* PointerOf(int fingerId) {
@@ -107,7 +71,7 @@ void EventSystem::Reset() {
 void EventSystem::RaycastAll(const Vec2& point, std::vector<RaycastResult>& results) {
     Install();
     results.clear();
-    std::vector<HitKey> keys;
+    std::vector<UiOrderKey> keys;
     for (Graphic* g : Graphic::all()) {
         if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
         RectTransform* rt = g->rectTransform();
@@ -128,28 +92,14 @@ void EventSystem::RaycastAll(const Vec2& point, std::vector<RaycastResult>& resu
         r.distance = distance;
         results.push_back(r);
 
-        HitKey k;
-        k.order = canvas->sortingOrder;
-        if (!canvas->screenSpace()) {
-            k.mode = 1;
-            if (Camera* cam = canvas->eventCamera())
-                k.depth = glm::dot(canvas->transform().position() - cam->transform().position(),
-                                   cam->forward());
-        }
-        k.path = PathOf(r.gameObject);
-        keys.push_back(std::move(k));
+        keys.emplace_back();
+        MakeUiOrderKey(*canvas, r.gameObject, keys.back());
     }
     if (results.size() < 2) return;
     std::vector<size_t> order(results.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](size_t ia, size_t ib) {
-        const HitKey& a = keys[ia];
-        const HitKey& b = keys[ib];
-        if (a.order != b.order) return a.order > b.order;
-        if (a.mode != b.mode) return a.mode < b.mode;
-        if (a.depth != b.depth) return a.depth < b.depth;
-        return a.path > b.path;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](size_t ia, size_t ib) { return UiAbove(keys[ia], keys[ib]); });
     std::vector<RaycastResult> sorted;
     sorted.reserve(results.size());
     for (size_t i : order) sorted.push_back(results[i]);

@@ -30,6 +30,7 @@
 #include "minigames/delivery/tile.h"
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/grow_when_holding.h"
+#include "minigames/scarecrow/scarecrow_part.h"
 #include "services/ads/ad_manager.h"
 #include "tutorial/home_tutorial.h"
 
@@ -73,6 +74,7 @@ static_assert(Is<decltype(MTC_SwirlMachine::OnFilledCorrectly)>);
 static_assert(Is<decltype(CR_Bottle_CollisionHandler::OnHouseHit), SceneObject*>);
 static_assert(Is<decltype(CR_Bottle_FollowPath::OnPathCompleted), SceneObject*, bool>);
 static_assert(Is<decltype(CR_Tile::OnPlayerOnMiddleTile)>);
+static_assert(Is<decltype(ASE_ScarecrowPart::OnPartCreated), PartType, SceneObject*>);
 static_assert(Is<decltype(HomeManager::OnBuildingTap), HomeBuilding*>);
 static_assert(Is<decltype(HomeManager::OnScenaryTap)>);
 static_assert(Is<decltype(HomeBuilding::OnBuildingUnlocked), HomeBuilding*>);

@@ -1,0 +1,125 @@
+// The renderer's cost per frame on the fresh farm at 1080 x 1920: building the draw list from the
+// scene, and (in the window build, with a display) submitting it through the GLES 3 backend.
+// Counters: draw calls, triangles, heap allocations per frame (goal 0), and for the GL rows the
+// frame including the driver's own work (glFinish) as a second figure.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "content/build_list.h"
+#include "core/coins/coin_balance.h"
+#include "core/save/game_progress.h"
+#include "core/save/persistent_data.h"
+#include "platform/data_folder.h"
+#include "platform/random.h"
+#include "platform/render/draw_list.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "platform/services/fake_ads.h"
+#include "support/alloc_counter.h"
+#ifdef FARMSTEAD_GL
+#include <GLES3/gl3.h>
+#include <GLFW/glfw3.h>
+
+#include "app/window/gl_context.h"
+#include "platform/gl/gl_backend.h"
+#endif
+
+using namespace platform;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+void OpenFarm() {
+    Runtime::Reset();
+    Random::Seed(1);
+    GameProgress::ResetForTests();
+    PersistentData::ResetForTests();
+    CoinManager::ResetForTests();
+    auto dir = std::filesystem::temp_directory_path() / "farmstead-bench-render";
+    std::filesystem::remove_all(dir);
+    DataFolder::SetPath(dir.string());
+    AdNetwork::Use(std::make_shared<FakeAdNetwork>());
+    Screen::SetSize(1080, 1920);
+    content::RegisterScenes();
+    Runtime::Get().LoadSceneNow("SCE_Home");
+    for (int i = 0; i < 120; ++i) Runtime::Get().Frame(kFrame);
+}
+
+void BM_FarmDrawList(benchmark::State& state) {
+    OpenFarm();
+    render::DrawList list;
+    render::BuildDrawList(list);  // warm the scratch storage
+    uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        render::BuildDrawList(list);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                         static_cast<double>(state.iterations());
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+    state.counters["triangles"] = list.triangleCount();
+}
+BENCHMARK(BM_FarmDrawList)->Unit(benchmark::kMicrosecond);
+
+#ifdef FARMSTEAD_GL
+struct Gl {
+    GLFWwindow* window = nullptr;
+    std::unique_ptr<gl::GlRenderBackend> backend;
+    std::string why;
+};
+Gl& Context() {
+    static Gl* g = [] {
+        auto* gl = new Gl;
+        if (app::window::InitGlfw(gl->why) &&
+            (gl->window = app::window::OpenGlWindow(64, 64, "bench", false, gl->why))) {
+            gl->backend = std::make_unique<gl::GlRenderBackend>();
+            if (!gl->backend->ok()) gl->why = gl->backend->error(), gl->backend.reset();
+        }
+        return gl;
+    }();
+    return *g;
+}
+
+// Draw list plus submission; `finish` waits for the device too (on a software rasteriser that
+// is the whole frame's CPU work, ours and the driver's).
+void FarmGl(benchmark::State& state, bool finish) {
+    if (!Context().backend) {
+        state.SkipWithError(("no GL: " + Context().why).c_str());
+        return;
+    }
+    OpenFarm();
+    gl::GlRenderBackend& backend = *Context().backend;
+    render::DrawList list;
+    for (int i = 0; i < 3; ++i) {  // uploads and targets made before timing
+        render::BuildDrawList(list);
+        backend.Submit(list);
+        glFinish();
+    }
+    uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        render::BuildDrawList(list);
+        backend.Submit(list);
+        if (finish) glFinish();
+    }
+    if (!finish) glFinish();
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                         static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = backend.stats().drawCalls;
+    state.counters["triangles"] = backend.stats().triangles;
+    state.counters["samples"] = backend.samples();
+}
+void BM_FarmGlSubmit(benchmark::State& state) {
+    FarmGl(state, false);
+}
+void BM_FarmGlFrameFinished(benchmark::State& state) {
+    FarmGl(state, true);
+}
+BENCHMARK(BM_FarmGlSubmit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FarmGlFrameFinished)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,72 @@
+#include "minigames/harvest/harv_line_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/level/level_manager.h"
+#include "minigames/harvest/harv_line.h"
+#include "platform/random.h"
+#include "shared/object_pooling.h"
+
+void HARV_LineManager::OnCreate() {
+    lines.assign(static_cast<size_t>(std::lround(maxLinesPerTile)), Row{});
+}
+
+void HARV_LineManager::GenerateNewLines() {
+    obstacleProbability =
+        std::clamp(obstacleProbability +
+                       difficultyByLevel * static_cast<float>(LevelManager::timesLevelCompleted),
+                   0.0f, 1.0f - wheatProbability);
+    int32_t barred = -1;  // the lane kept free of obstacles in this row
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Row& row = lines[i];
+        int obstacles = 0;
+        for (int c = 0; c < 3; ++c) {
+            if (platform::SceneObject* old = row[c].get()) {
+                ReturnLineToCorrectPool(old);
+                row[c].reset();
+            }
+            const float r = platform::Random::Value();
+            platform::SceneObject* line = nullptr;
+            if (r <= wheatProbability) {
+                line = wheatLinePool ? wheatLinePool->GetObject() : nullptr;
+            } else if (obstacles <= 1 && i >= 3 && c != barred &&
+                       r <= wheatProbability + obstacleProbability) {
+                if (++obstacles == 2) barred = GetLastColWIthNoObstacle(row);
+                line = obstacleLinePool ? obstacleLinePool->GetObject() : nullptr;
+            } else {
+                continue;
+            }
+            if (line) SpawnLine(line, static_cast<int>(i), c);
+        }
+        if (obstacles <= 1) barred = -1;
+    }
+}
+
+void HARV_LineManager::SpawnLine(platform::SceneObject* newLine, int i, int j) {
+    if (!newLine || i < 0 || static_cast<size_t>(i) >= lines.size() || j < 0 || j > 2) return;
+    newLine->SetActive(true);
+    newLine->transform().SetParent(gameObject(), true);
+    newLine->transform().SetLocalPosition(GetWorldPosFromIndex(i, j));
+    lines[static_cast<size_t>(i)][static_cast<size_t>(j)] = newLine;
+}
+
+void HARV_LineManager::ReturnLineToCorrectPool(platform::SceneObject* line) {
+    if (!line) return;
+    ObjectPooling* pool =
+        line->GetComponent<HARV_WheatLine>() ? wheatLinePool.get() : obstacleLinePool.get();
+    if (pool) pool->ReturnObject(line);
+}
+
+platform::Vec3 HARV_LineManager::GetWorldPosFromIndex(int i, int j) const {
+    const float x = j == 0 ? -linesLateralOffset : j == 1 ? 0.0f : linesLateralOffset;
+    return {x, transform().position().y, lineLenght * static_cast<float>(i)};
+}
+
+int32_t HARV_LineManager::GetLastColWIthNoObstacle(const Row& lastLine) const {
+    for (int32_t c = 0; c < 3; ++c) {
+        platform::SceneObject* line = lastLine[static_cast<size_t>(c)].get();
+        if (!line || line->GetComponentInChildren<HARV_WheatLine>(true)) return c;
+    }
+    return -1;
+}

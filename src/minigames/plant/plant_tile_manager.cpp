@@ -1,0 +1,25 @@
+#include "minigames/plant/plant_tile_manager.h"
+
+#include "core/level/ui_manager.h"
+
+void PLANT_TileManager::OnCreate() {
+    ReserveTiles();
+    tilePool = GetComponent<ObjectPoolingRandomPrefab>();
+    lastTileEndPos = FieldOrigin();
+    SubscribeUntilDisable(UIManager::OnLevelReset, &Streamer::ResetTiles);
+}
+
+void PLANT_TileManager::OnStart() {
+    speed =
+        speed + difficultByLevel * (speed * static_cast<float>(LevelManager::timesLevelCompleted));
+    SpawnTiles();
+}
+
+void PLANT_TileManager::OnUpdate() {
+    const LevelManager* level = LevelManager::Instance.get();
+    if (level && level->LevelState() == LevelState::levelStarted) MoveTiles();
+}
+
+platform::Vec3 PLANT_TileManager::FieldOrigin() const {
+    return platform::Vec3(0, transform().position().y, 0);
+}

@@ -1,0 +1,260 @@
+#include "platform/render/font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/log.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wconversion"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace platform::render {
+namespace {
+constexpr float kBakePixels = 48.0f;  // ascent-to-descent height in atlas pixels
+constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
+constexpr uint32_t kMissing = '?';
+
+// The faces installed beside the game (PREFIX/share/farmstead/fonts for PREFIX/bin/farmstead),
+// or empty when the game runs from a build tree or the binary's path cannot be read.
+std::string InstalledFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || exe.empty()) return {};
+    const std::filesystem::path dir = exe.parent_path().parent_path() / "share/farmstead/fonts";
+    return std::filesystem::exists(dir / "DejaVuSans.ttf", error) ? dir.string() : std::string();
+}
+
+std::string& Folder() {
+    // FARMSTEAD_FONT_DIR overrides (packagers, the bad-input checks); then the installed copy;
+    // then the system's.
+    static auto* folder = [] {
+        const char* env = std::getenv("FARMSTEAD_FONT_DIR");
+        if (env && *env) return new std::string(env);
+        std::string installed = InstalledFolder();
+        return new std::string(installed.empty() ? "/usr/share/fonts/truetype/dejavu" : installed);
+    }();
+    return *folder;
+}
+std::unique_ptr<Font>& Slot(bool bold) {
+    static auto* slots = new std::unique_ptr<Font>[2];
+    return slots[bold ? 1 : 0];
+}
+}  // namespace
+
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i++);
+    if (c < 0x80) return c;
+    int extra = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+
+Font& Font::Get(bool bold) {
+    auto& slot = Slot(bold);
+    if (!slot) slot.reset(new Font(bold));
+    return *slot;
+}
+
+void Font::SetFolder(std::string folder) {
+    Folder() = std::move(folder);
+    Slot(false).reset();
+    Slot(true).reset();
+}
+
+Font::Font(bool bold) {
+    Load(bold);
+}
+
+void Font::Load(bool bold) {
+    std::string path = Folder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (file.empty() ||
+        !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0))) {
+        Log::Warning("Render: cannot read the font \"" + path + "\"; text is not drawn");
+        return;
+    }
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    float em = static_cast<float>(ascent - descent);
+    ascent_ = ascent / em;
+    descent_ = descent / em;
+    lineHeight_ = (ascent - descent + gap) / em;
+
+    // Printable ASCII, Latin-1 and a few signs the texts use.
+    std::vector<int> codepoints;
+    for (int c = 32; c < 127; ++c) codepoints.push_back(c);
+    for (int c = 160; c < 256; ++c) codepoints.push_back(c);
+    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
+                  0x2191, 0x2192, 0x2193, 0x2605, 0x2713, 0x2715, 0x2764, 0xFFFD})
+        codepoints.push_back(c);
+
+    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
+    std::vector<stbtt_packedchar> packed(codepoints.size());
+    stbtt_pack_context pack;
+    stbtt_pack_range range{};
+    range.font_size = kBakePixels;  // pixels from ascent to descent
+    range.array_of_unicode_codepoints = codepoints.data();
+    range.num_chars = static_cast<int>(codepoints.size());
+    range.chardata_for_range = packed.data();
+    bool ok = stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr) != 0;
+    if (ok) {
+        stbtt_PackSetOversampling(&pack, 1, 1);
+        ok = stbtt_PackFontRanges(&pack, file.data(), 0, &range, 1) != 0;
+        stbtt_PackEnd(&pack);
+    }
+    if (!ok) {
+        Log::Warning("Render: the font \"" + path + "\" does not fit its atlas; text is not drawn");
+        return;
+    }
+
+    // Atlas rows bottom first, as pictures are; white with coverage in alpha.
+    Bitmap bitmap(kAtlasWidth, kAtlasHeight);
+    for (int y = 0; y < kAtlasHeight; ++y) {
+        const unsigned char* row = &alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth];
+        for (int x = 0; x < kAtlasWidth; ++x)
+            if (row[x]) bitmap.SetPixel(x, y, Vec4(1, 1, 1, row[x] / 255.0f));
+    }
+    atlas_ = PictureRegistry::Add(bold ? "FontAtlasBold" : "FontAtlasRegular", std::move(bitmap));
+
+    float inv = 1.0f / kBakePixels;
+    float aw = static_cast<float>(kAtlasWidth), ah = static_cast<float>(kAtlasHeight);
+    glyphs_.reserve(codepoints.size());
+    for (size_t i = 0; i < codepoints.size(); ++i) {
+        const stbtt_packedchar& p = packed[i];
+        Glyph g;
+        g.codepoint = static_cast<uint32_t>(codepoints[i]);
+        g.advance = p.xadvance * inv;
+        // stb's offsets are y down from the baseline; ours are y up.
+        g.offsetMin = Vec2(p.xoff * inv, -p.yoff2 * inv);
+        g.offsetMax = Vec2(p.xoff2 * inv, -p.yoff * inv);
+        g.uvMin = Vec2(p.x0 / aw, 1.0f - p.y1 / ah);
+        g.uvMax = Vec2(p.x1 / aw, 1.0f - p.y0 / ah);
+        glyphs_.push_back(g);
+    }
+    std::sort(glyphs_.begin(), glyphs_.end(),
+              [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+    loaded_ = true;
+}
+
+const Font::Glyph* Font::Find(uint32_t cp) const {
+    auto it = std::lower_bound(glyphs_.begin(), glyphs_.end(), cp,
+                               [](const Glyph& g, uint32_t c) { return g.codepoint < c; });
+    if (it != glyphs_.end() && it->codepoint == cp) return &*it;
+    if (cp != kMissing) return Find(kMissing);
+    return nullptr;
+}
+
+float Font::Advance(uint32_t cp, float size) const {
+    const Glyph* g = Find(cp);
+    return g ? g->advance * size : 0;
+}
+
+float Font::MeasureLine(std::string_view text, float size) const {
+    float w = 0;
+    for (size_t i = 0; i < text.size();) w += Advance(NextCodepoint(text, i), size);
+    return w;
+}
+
+void Font::Layout(std::string_view text, float size, const Rect& rect, TextAlignment alignment,
+                  TextLayout& out) const {
+    out.Clear();
+    if (!loaded_ || size <= 0) return;
+    out.lineHeight = LineHeight(size);
+
+    // Pass 1: break into lines as byte ranges. A line ends at '\n', or before the word that
+    // would cross the width; a lone word wider than the rectangle breaks between letters.
+    struct Range {
+        size_t begin, end;
+    };
+    thread_local std::vector<Range> ranges;
+    ranges.clear();
+    const float maxWidth = rect.width;
+    size_t lineStart = 0, i = 0;
+    float lineWidth = 0;
+    size_t lastSpace = std::string_view::npos;  // byte index of the last space on the line
+    while (i < text.size()) {
+        size_t at = i;
+        uint32_t cp = NextCodepoint(text, i);
+        if (cp == '\n') {
+            ranges.push_back({lineStart, at});
+            lineStart = i;
+            lineWidth = 0;
+            lastSpace = std::string_view::npos;
+            continue;
+        }
+        float adv = Advance(cp, size);
+        if (cp != ' ' && lineWidth + adv > maxWidth + 1e-3f && at > lineStart) {
+            if (lastSpace != std::string_view::npos) {
+                ranges.push_back({lineStart, lastSpace});
+                lineStart = lastSpace + 1;
+            } else {
+                ranges.push_back({lineStart, at});
+                lineStart = at;
+            }
+            lastSpace = std::string_view::npos;
+            lineWidth = MeasureLine(text.substr(lineStart, i - lineStart), size);
+            continue;
+        }
+        if (cp == ' ') lastSpace = at;
+        lineWidth += adv;
+    }
+    ranges.push_back({lineStart, text.size()});
+
+    // Pass 2: place the lines.
+    int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
+    int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
+    float ascent = Ascent(size), descent = Descent(size);
+    float block = out.lineHeight * static_cast<float>(ranges.size() - 1) + ascent - descent;
+    float top = row == 0   ? rect.yMax()
+                : row == 1 ? rect.y + (rect.height + block) * 0.5f
+                           : rect.y + block;
+    for (size_t l = 0; l < ranges.size(); ++l) {
+        std::string_view line = text.substr(ranges[l].begin, ranges[l].end - ranges[l].begin);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        TextLine tl;
+        tl.firstGlyph = static_cast<int>(out.glyphs.size());
+        tl.width = MeasureLine(line, size);
+        tl.baseline = top - ascent - out.lineHeight * static_cast<float>(l);
+        float x = column == 0   ? rect.x
+                  : column == 1 ? rect.x + (rect.width - tl.width) * 0.5f
+                                : rect.xMax() - tl.width;
+        for (size_t k = 0; k < line.size();) {
+            const Glyph* g = Find(NextCodepoint(line, k));
+            if (!g) continue;
+            if (g->offsetMax.x > g->offsetMin.x) {
+                GlyphQuad q;
+                q.min = Vec2(x, tl.baseline) + g->offsetMin * size;
+                q.max = Vec2(x, tl.baseline) + g->offsetMax * size;
+                q.uvMin = g->uvMin;
+                q.uvMax = g->uvMax;
+                out.glyphs.push_back(q);
+            }
+            x += g->advance * size;
+        }
+        tl.glyphCount = static_cast<int>(out.glyphs.size()) - tl.firstGlyph;
+        out.lines.push_back(tl);
+    }
+}
+
+}  // namespace platform::render

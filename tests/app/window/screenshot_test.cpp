@@ -1,0 +1,162 @@
+// The drawn game, read back from the GLES 3 backend: pixels sampled where named objects are seen
+// (the automation runner's projection) on the fresh farm, after a tap on the wheat field and in
+// the Fill the Milk level. Needs a display and a GLES 3 context (xvfb-run with Mesa); without
+// them the tests skip, except in CI (CI set), where they fail.
+#include <GLFW/glfw3.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/window/gl_context.h"
+#include "content/farm_fixture.h"
+#include "platform/camera.h"
+#include "platform/gl/gl_backend.h"
+#include "platform/media/mesh_renderer.h"
+#include "platform/render/draw_list.h"
+#include "platform/ui/rect_transform.h"
+
+using namespace platform;
+
+namespace {
+
+struct Gl {
+    GLFWwindow* window = nullptr;
+    std::unique_ptr<gl::GlRenderBackend> backend;
+    std::string why;
+};
+Gl& Context() {
+    static Gl* g = [] {
+        auto* gl = new Gl;
+        if (app::window::InitGlfw(gl->why) &&
+            (gl->window = app::window::OpenGlWindow(64, 64, "test", false, gl->why))) {
+            gl->backend = std::make_unique<gl::GlRenderBackend>();
+            if (!gl->backend->ok()) gl->why = gl->backend->error(), gl->backend.reset();
+        }
+        return gl;
+    }();
+    return *g;
+}
+
+class ScreenshotTest : public farm_test::FarmTest {
+  protected:
+    void SetUp() override {
+        if (!Context().backend) {
+            if (std::getenv("CI")) FAIL() << "no GL in CI: " << Context().why;
+            GTEST_SKIP() << Context().why;
+        }
+        FarmTest::SetUp();
+    }
+    void Capture() {
+        render::BuildDrawList(list);
+        Context().backend->Submit(list);
+        ASSERT_TRUE(Context().backend->ReadPixels(pixels, width, height));
+    }
+    Vec4 Pixel(Vec2 p) const {
+        int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
+        int y = std::clamp(static_cast<int>(p.y), 0, height - 1);
+        const uint8_t* px = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+        return Vec4(px[0], px[1], px[2], px[3]) / 255.0f;
+    }
+    Vec2 At(const std::string& name) {
+        SceneObject* o = Find(name);
+        EXPECT_TRUE(o) << name;
+        if (!o) return Vec2(-1);
+        auto p = automation::ScreenPointOf(*o);
+        EXPECT_TRUE(p) << name << " is not on screen";
+        return p ? *p : Vec2(-1);
+    }
+    static float Distance(const Vec4& a, const Vec4& b) { return glm::length(Vec3(a) - Vec3(b)); }
+    // The picture's own colour at its centre, as drawn by an opaque image.
+    static Vec4 PictureCentre(const std::string& name) {
+        auto* image = Widget<Image>(name);
+        EXPECT_TRUE(image && image->picture) << name;
+        if (!image || !image->picture) return Vec4(-1);
+        const Bitmap* b = image->picture.bitmap();
+        return b->GetPixel(b->width() / 2, b->height() / 2) * image->color;
+    }
+    // Inside a label's rectangle there are pixels of the text's colour and pixels far from it.
+    void ExpectText(const std::string& name) {
+        auto* text = Widget<Text>(name);
+        ASSERT_TRUE(text) << name;
+        ASSERT_FALSE(text->text.empty()) << name;
+        Rect r = text->rectTransform()->screenRect();
+        int near = 0, far = 0;
+        for (int j = 0; j < 20; ++j)
+            for (int i = 0; i < 40; ++i) {
+                Vec4 p = Pixel({r.x + r.width * (i + 0.5f) / 40, r.y + r.height * (j + 0.5f) / 20});
+                float d = Distance(p, text->color);
+                near += d < 0.15f;
+                far += d > 0.5f;
+            }
+        EXPECT_GT(near, 5) << name << " shows no pixels of its colour";
+        EXPECT_GT(far, 5) << name << " shows no background";
+    }
+
+    render::DrawList list;
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+TEST_F(ScreenshotTest, FreshFarmShowsBuildingsCoinsTutorialTextAndSky) {
+    OpenFarm();
+    Capture();
+    ASSERT_EQ(width, 1080);
+    ASSERT_EQ(height, 1920);
+
+    // The sky above the farm is the camera's clear colour.
+    Vec4 sky = Camera::main()->backgroundColor;
+    EXPECT_LT(Distance(Pixel({540, 1915}), sky), 0.02f);
+
+    // Every building with a model in view shows that model's colour, lit.
+    int checked = 0;
+    for (const char* name :
+         {"WheatField", "VegetablesFields", "Cows", "CheeseFactory", "AppleFarm", "ChickenField"}) {
+        auto models = Find(name)->GetComponentsInChildren<MeshRenderer>();
+        auto point = automation::ScreenPointOf(*Find(name));
+        if (models.empty() || !point || point->x < 0 || point->x >= width || point->y < 0 ||
+            point->y >= height)
+            continue;
+        // The model under the building's centre: the last one drawn there (models do not overlap).
+        Vec4 pixel = Pixel(*point);
+        bool match = false;
+        for (MeshRenderer* m : models) {
+            Vec4 base = m->mesh()->colors.front() * m->sharedMaterial()->color;
+            for (float k = 0.5f; k <= 1.05f && !match; k += 0.01f)
+                match = Distance(pixel, base * k) < 0.06f;
+        }
+        EXPECT_TRUE(match) << name << " does not show its colours at " << point->x << ","
+                           << point->y;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+
+    // The coin display and the tutorial box show their pictures.
+    EXPECT_LT(Distance(Pixel(At("HomeUI/CoinDisplay/CoinIcon")),
+                       PictureCentre("HomeUI/CoinDisplay/CoinIcon")),
+              0.08f);
+    EXPECT_LT(Distance(Pixel(At("TutorialBox")), PictureCentre("TutorialBox")), 0.08f);
+    ExpectText("HomeUI/CoinDisplay/Coins");
+}
+
+TEST_F(ScreenshotTest, TapOnTheWheatFieldShowsTheLevel) {
+    OpenFarm();
+    Script(
+        "tap TutorialBox\nframes 2\ntap TutorialBox\nwait 1\ntap WheatField\nwait 1.2\n"
+        "expect-scene SCE_Level4\nwait 1.2\n");  // past the level's fade-in
+    Capture();
+    EXPECT_LT(Distance(Pixel(At("PlayButton")), PictureCentre("PlayButton")), 0.08f);
+    ExpectText("PlayButton/Label");
+}
+
+TEST_F(ScreenshotTest, MilkLevelShowsItsMachineAndPlayButton) {
+    TutorialDone();
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+    RunSeconds(1.0f);
+    Capture();
+    Vec4 sky = Camera::main()->backgroundColor;
+    EXPECT_LT(Distance(Pixel({540, 1100}), sky), 0.02f);
+    EXPECT_LT(Distance(Pixel(At("PlayButton")), PictureCentre("PlayButton")), 0.08f);
+    EXPECT_GT(list.triangleCount(), 100);
+}
+
+}  // namespace
