@@ -171,16 +171,45 @@ async function main() {
     const canvasPixels = await page.evaluate(() => [canvas.width, canvas.height]);
     check(canvasPixels[0] === 1080 && canvasPixels[1] === 1920, 'the canvas is 1080 x 1920 device pixels',
           canvasPixels.join(' x '));
-    if (process.env.FARMSTEAD_SHOT) await page.screenshot({ path: process.env.FARMSTEAD_SHOT });
-    const drawing = s.drawn && !(await page.evaluate(
-      () => document.getElementById('messages').textContent.includes('Drawing is not available')));
-    if (!drawing) {
-      check(await page.evaluate(() => document.getElementById('messages').textContent
-        .includes('Drawing is not available in this build')), 'the page says drawing is not available');
+    // The farm on the screen: its colours where its named objects are.
+    await sleep(1500);
+    check(s.drawn, 'the page draws (WebGL2)');
+    const shot = await page.screenshot();
+    if (process.env.FARMSTEAD_SHOT) fs.writeFileSync(process.env.FARMSTEAD_SHOT, shot);
+    const targets = { DeliveryTruck: 'red', HarvestMachine: 'green', TutorialBox: 'cream' };
+    const points = {};
+    for (const name of Object.keys(targets)) points[name] = await pointOf(page, name);
+    const colours = await page.evaluate(([png, pts]) => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => {
+        const c = document.createElement('canvas');
+        c.width = img.width; c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const out = {};
+        const scale = img.width / window.innerWidth;
+        for (const [n, p] of Object.entries(pts)) {
+          if (!p) { out[n] = null; continue; }
+          out[n] = Array.from(g.getImageData(Math.round(p.x * scale), Math.round(p.y * scale), 1, 1).data).slice(0, 3);
+        }
+        out.sky = Array.from(g.getImageData(img.width >> 1, 4, 1, 1).data).slice(0, 3);
+        resolve(out);
+      };
+      img.src = 'data:image/png;base64,' + png;
+    }), [shot.toString('base64'), points]);
+    const looks = {
+      red: ([r, g, b]) => r > 150 && r > g + 60 && r > b + 60,
+      green: ([r, g, b]) => g > r + 20 && g > b + 20,
+      cream: ([r, g, b]) => r > 180 && g > 165 && b > 125 && r >= g && g >= b,
+      blue: ([r, g, b]) => b > r + 30 && b > 150,
+    };
+    targets.sky = 'blue';
+    for (const [name, look] of Object.entries(targets)) {
+      const c = colours[name];
+      check(c && looks[look](c), 'the farm shows ' + name + ' in ' + look, c ? 'rgb ' + c.join(' ') : 'not on screen');
     }
 
     // Touch: two taps on the tutorial box, then the wheat field starts its level.
-    await sleep(1500);
     for (let i = 0; i < 2; i++) {
       const step = (await state(page)).tutorialStep;
       check(await tapObject(page, 'TutorialBox'), 'tap the tutorial box ' + (i + 1));
@@ -190,7 +219,7 @@ async function main() {
     }
     await sleep(800);
     check(await tapObject(page, 'WheatField'), 'tap the wheat field');
-    const reached = await waitFor(page, () => window.farmstead.state().scene.startsWith('SCE_Level'), null, 6000);
+    const reached = await waitFor(page, () => (window.farmstead.state() || { scene: '' }).scene.startsWith('SCE_Level'), null, 6000);
     s = await state(page);
     check(reached, 'the wheat field\'s level starts', s.scene);
 
@@ -248,6 +277,42 @@ async function main() {
     check(kept && files[kept].join() === Array.from(broken).join(),
           'the unreadable save is kept byte for byte', kept || 'no copy');
     await show(page);
+
+    // A browser without WebGL2, one that refuses IndexedDB and one whose storage is full: each
+    // says so in a line on the page and still runs the game.
+    const cases = [
+      ['without WebGL2', 'has no WebGL2', () => {
+        const get = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === 'webgl2' ? null : get.call(this, kind, ...rest);
+        };
+      }],
+      ['with IndexedDB refused', 'refuses to keep data', () => {
+        IDBFactory.prototype.open = function () { throw new DOMException('refused', 'SecurityError'); };
+      }],
+      ['with storage full', 'storage failed', () => {
+        IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
+      }],
+    ];
+    for (const [what, line, patch] of cases) {
+      const other = await context.newPage();
+      await other.bringToFront();
+      await other.addInitScript(patch);
+      const lines = [];
+      other.on('console', (m) => lines.push(m.text()));
+      other.on('pageerror', (e) => lines.push('page error: ' + e.stack));
+      await other.goto(url);
+      const started = await waitFor(other, () => { const st = window.farmstead && window.farmstead.state(); return st && st.frames > 30; });
+      if (what === 'with storage full') {
+        await hide(other);
+        await sleep(500);
+      }
+      const said = await other.evaluate(() => document.getElementById('messages').textContent);
+      if (!started) console.log(lines.slice(-8).join('\n'));
+      check(started && said.includes(line), 'a browser ' + what + ' gets a clear line and the game runs',
+            said.slice(0, 100));
+      await other.close();
+    }
   } finally {
     if (context) await context.close();
     server.kill();
