@@ -209,6 +209,12 @@ async function main() {
       check(c && looks[look](c), 'the farm shows ' + name + ' in ' + look, c ? 'rgb ' + c.join(' ') : 'not on screen');
     }
 
+    // How fast the farm draws at 1080 x 1920 on SwiftShader (a figure, not a check).
+    const f0 = (await state(page)).frames, t0 = Date.now();
+    await sleep(3000);
+    const fps = ((await state(page)).frames - f0) * 1000 / (Date.now() - t0);
+    console.log('farm frames per second at ' + canvasPixels.join(' x ') + ': ' + fps.toFixed(1));
+
     // Touch: two taps on the tutorial box, then the wheat field starts its level.
     for (let i = 0; i < 2; i++) {
       const step = (await state(page)).tutorialStep;
