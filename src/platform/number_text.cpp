@@ -10,7 +10,6 @@
 
 namespace platform {
 
-
 namespace {
 template <class F>
 F ReadBack(const std::string& text) {
@@ -50,7 +49,9 @@ void Shortest(F v, std::string& digits, int& exponent) {
         std::string d(1, buf[0]);
         if (buf[1] == '.') d.append(buf + 2, static_cast<size_t>(e - (buf + 2)));
         int exp = std::atoi(e + 1);
-        auto text = [&](const std::string& ds) { return ds + "e" + std::to_string(exp - static_cast<int>(ds.size()) + 1); };
+        auto text = [&](const std::string& ds) {
+            return ds + "e" + std::to_string(exp - static_cast<int>(ds.size()) + 1);
+        };
         std::string found;
         if (ReadBack<F>(text(d)) == v) {
             found = d;
@@ -169,7 +170,6 @@ std::from_chars_result PortableFromChars(const char* first, const char* last, do
     value = v;
     return {p, std::errc()};
 }
-
 
 #if defined(__cpp_lib_to_chars)
 

@@ -28,14 +28,40 @@ std::string Portable(F v) {
 }
 
 TEST(NumberText, ChosenValuesMatchTheStandardForm) {
-    const float floats[] = {0.0f, -0.0f, 1.0f, -1.5f, 0.1f, 0.3f, 1e-5f, 1e-4f, 123456789.0f,
-                            16777216.0f, 1e10f, 3.4028235e38f, 1.17549435e-38f, 1e-45f, 0.02f,
-                            2.5f, 100.0f, 1234.5f, 8388608.0f, 0.333333343f,
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            1.0f,
+                            -1.5f,
+                            0.1f,
+                            0.3f,
+                            1e-5f,
+                            1e-4f,
+                            123456789.0f,
+                            16777216.0f,
+                            1e10f,
+                            3.4028235e38f,
+                            1.17549435e-38f,
+                            1e-45f,
+                            0.02f,
+                            2.5f,
+                            100.0f,
+                            1234.5f,
+                            8388608.0f,
+                            0.333333343f,
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
     for (float v : floats) EXPECT_EQ(Portable(v), Standard(v)) << Standard(v);
-    const double doubles[] = {0.0, 1.0, 0.1, 1e21, 1e20, 123456789012345680.0, 5e-324,
-                              1.7976931348623157e308, 2.2250738585072014e-308, 0.000123, 60.5,
+    const double doubles[] = {0.0,
+                              1.0,
+                              0.1,
+                              1e21,
+                              1e20,
+                              123456789012345680.0,
+                              5e-324,
+                              1.7976931348623157e308,
+                              2.2250738585072014e-308,
+                              0.000123,
+                              60.5,
                               9007199254740993.0};
     for (double v : doubles) EXPECT_EQ(Portable(v), Standard(v)) << Standard(v);
     EXPECT_EQ(Portable(std::nanf("")), Standard(std::nanf("")));
@@ -63,9 +89,17 @@ TEST(NumberText, SeededRandomBitPatternsMatchTheStandardForm) {
 }
 
 TEST(NumberText, ReadingMatchesTheStandardForm) {
-    const char* texts[] = {"0", "-0", "1.5", "1e10", "1E-3", ".5", "5.", "12abc", "1e", "1e+",
-                           "-", "", "+1", " 1", "abc", "1e400", "-1e400", "1e-400", "inf",
-                           "-nan", "0.1e-2x", "123456789012345678901234567890"};
+    const char* texts[] = {"0",       "-0",
+                           "1.5",     "1e10",
+                           "1E-3",    ".5",
+                           "5.",      "12abc",
+                           "1e",      "1e+",
+                           "-",       "",
+                           "+1",      " 1",
+                           "abc",     "1e400",
+                           "-1e400",  "1e-400",
+                           "inf",     "-nan",
+                           "0.1e-2x", "123456789012345678901234567890"};
     for (const char* t : texts) {
         const char* end = t + std::strlen(t);
         double a = -7, b = -7;

@@ -43,7 +43,9 @@ App& TheApp() {
 }
 
 void SyncData() {
-    EM_ASM({ if (Module.syncData) Module.syncData(); });
+    EM_ASM({
+        if (Module.syncData) Module.syncData();
+    });
 }
 
 std::string Escape(const std::string& s) {
@@ -69,7 +71,9 @@ void Frame() {
     if (!app.farmFrameReported && rt.activeScene() == "SCE_Home" &&
         (webapp::FrameDrawn() || !app.drawing)) {
         app.farmFrameReported = true;
-        EM_ASM({ if (Module.onFirstFarmFrame) Module.onFirstFarmFrame(); });
+        EM_ASM({
+            if (Module.onFirstFarmFrame) Module.onFirstFarmFrame();
+        });
     }
 }
 }  // namespace
@@ -80,10 +84,18 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void farmstead_touch(int finger, int kind, float x, float y) {
     const platform::Vec2 p(x, y);
     switch (kind) {
-        case 0: platform::Input::Down(finger, p); break;
-        case 1: platform::Input::Move(finger, p); break;
-        case 2: platform::Input::Up(finger); break;
-        default: platform::Input::Cancel(finger); break;
+        case 0:
+            platform::Input::Down(finger, p);
+            break;
+        case 1:
+            platform::Input::Move(finger, p);
+            break;
+        case 2:
+            platform::Input::Up(finger);
+            break;
+        default:
+            platform::Input::Cancel(finger);
+            break;
     }
 }
 
@@ -129,7 +141,8 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
                   CoinManager::numCoins, HomeTutorial::StepInStore(), app.paused ? "true" : "false",
                   static_cast<long long>(platform::Time::frameCount()),
                   webapp::FrameDrawn() ? "true" : "false");
-    app.answer = "{\"scene\":\"" + Escape(rt.activeScene()) + "\"," + buf + "\"camera\":" + camera + "}";
+    app.answer =
+        "{\"scene\":\"" + Escape(rt.activeScene()) + "\"," + buf + "\"camera\":" + camera + "}";
     return app.answer.c_str();
 }
 
@@ -162,8 +175,11 @@ int main() {
         std::printf("%s: %s\n", name, text.c_str());
         std::fflush(stdout);
         if (level != platform::LogLevel::Info) {
-            EM_ASM({ if (Module.onGameLog) Module.onGameLog(UTF8ToString($0), UTF8ToString($1)); },
-                   name, text.c_str());
+            EM_ASM(
+                {
+                    if (Module.onGameLog) Module.onGameLog(UTF8ToString($0), UTF8ToString($1));
+                },
+                name, text.c_str());
         }
     });
     int width = 0, height = 0;
@@ -172,7 +188,10 @@ int main() {
     // The faces the page ships (a build-time cut of DejaVu Sans to the glyphs the game draws).
     platform::render::Font::SetFolder("/fonts");
     app.drawing = webapp::StartDrawing(width, height);
-    if (!app.drawing) EM_ASM({ if (Module.onNoDrawing) Module.onNoDrawing(); });
+    if (!app.drawing)
+        EM_ASM({
+            if (Module.onNoDrawing) Module.onNoDrawing();
+        });
 
     platform::Runtime& rt = platform::Runtime::Get();
     rt.onSceneLoaded = [](const std::string& name) { std::printf("scene: %s\n", name.c_str()); };

@@ -183,7 +183,9 @@ bool Font::SaveBaked(const std::string& path) const {
             alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth + x] =
                 bitmap->pixels()[(static_cast<size_t>(y) * kAtlasWidth + x) * 4 + 3];
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    auto put = [&](const void* p, size_t n) { out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n)); };
+    auto put = [&](const void* p, size_t n) {
+        out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n));
+    };
     const uint32_t count = static_cast<uint32_t>(glyphs_.size());
     const int32_t size[2] = {kAtlasWidth, kAtlasHeight};
     put(kBakedMagic, sizeof kBakedMagic);
@@ -213,12 +215,11 @@ bool Font::LoadBaked(const std::string& path, bool bold) {
     int32_t size[2] = {0, 0};
     uint32_t count = 0;
     float metrics[3];
-    const bool header = get(magic, sizeof magic) && std::memcmp(magic, kBakedMagic, 8) == 0 &&
-                        get(metrics, sizeof metrics) && get(size, sizeof size) &&
-                        get(&count, sizeof count) && size[0] == kAtlasWidth &&
-                        size[1] == kAtlasHeight && count < 65536 &&
-                        file.size() - at == count * sizeof(Glyph) +
-                                                static_cast<size_t>(kAtlasWidth) * kAtlasHeight;
+    const bool header =
+        get(magic, sizeof magic) && std::memcmp(magic, kBakedMagic, 8) == 0 &&
+        get(metrics, sizeof metrics) && get(size, sizeof size) && get(&count, sizeof count) &&
+        size[0] == kAtlasWidth && size[1] == kAtlasHeight && count < 65536 &&
+        file.size() - at == count * sizeof(Glyph) + static_cast<size_t>(kAtlasWidth) * kAtlasHeight;
     if (!header) {
         Log::Warning("Render: the baked font \"" + path + "\" is not one this build reads; " +
                      "using the TrueType face");

@@ -58,6 +58,10 @@ void ServiceThread::Run(std::function<void()> job) {
     wake_.notify_one();
 }
 
+std::thread::id ServiceThread::id() const {
+    return worker_.get_id();
+}
+
 void ServiceThread::Flush() {
     if (std::this_thread::get_id() == worker_.get_id()) return;
     std::unique_lock<std::mutex> lock(mutex_);
@@ -74,6 +78,10 @@ void ServiceThread::Run(std::function<void()> job) {
         next();
     }
     busy_ = false;
+}
+
+std::thread::id ServiceThread::id() const {
+    return std::this_thread::get_id();
 }
 
 void ServiceThread::Flush() {}  // every job has run by the time Run returns

@@ -28,11 +28,8 @@ class ServiceThread {
     // Blocks until every job handed over before the call has finished. Called on the worker
     // itself it returns at once (waiting there could never end).
     void Flush();
-#if FARMSTEAD_HAS_THREADS
-    std::thread::id id() const { return worker_.get_id(); }
-#else
-    std::thread::id id() const { return std::this_thread::get_id(); }
-#endif
+    // The worker's id (the caller's in a build without threads).
+    std::thread::id id() const;
     // Flushes every live service thread (the game thread's lockstep drain).
     static void FlushAll();
 

@@ -37,7 +37,8 @@ struct Baked : ::testing::Test {
 };
 
 TEST_F(Baked, BakedFacesLayOutAndDrawAsTheTrueTypeFaces) {
-    const std::string text = "Welcome to your own little farm! 1,250 coins \xE2\x80\x94 Caf\xC3\xA9";
+    const std::string text =
+        "Welcome to your own little farm! 1,250 coins \xE2\x80\x94 Caf\xC3\xA9";
     for (bool bold : {false, true}) {
         Font::SetFolder(kSystemFonts);
         const Font& ttf = Font::Get(bold);
@@ -48,7 +49,8 @@ TEST_F(Baked, BakedFacesLayOutAndDrawAsTheTrueTypeFaces) {
         const float ascent = ttf.Ascent(40), line = ttf.LineHeight(40);
         const std::vector<uint8_t> pixels = AtlasPixels(ttf);
         platform::render::TextLayout a, b;
-        ttf.Layout(text, 40, platform::Rect(0, 0, 300, 200), platform::TextAlignment::MiddleCenter, a);
+        ttf.Layout(text, 40, platform::Rect(0, 0, 300, 200), platform::TextAlignment::MiddleCenter,
+                   a);
 
         Font::SetFolder(dir.string());  // only the baked file is there
         const Font& baked = Font::Get(bold);
@@ -57,7 +59,8 @@ TEST_F(Baked, BakedFacesLayOutAndDrawAsTheTrueTypeFaces) {
         EXPECT_EQ(baked.Ascent(40), ascent);
         EXPECT_EQ(baked.LineHeight(40), line);
         EXPECT_EQ(AtlasPixels(baked), pixels);
-        baked.Layout(text, 40, platform::Rect(0, 0, 300, 200), platform::TextAlignment::MiddleCenter, b);
+        baked.Layout(text, 40, platform::Rect(0, 0, 300, 200),
+                     platform::TextAlignment::MiddleCenter, b);
         ASSERT_EQ(a.glyphs.size(), b.glyphs.size());
         for (size_t i = 0; i < a.glyphs.size(); ++i) {
             EXPECT_EQ(a.glyphs[i].min, b.glyphs[i].min);
