@@ -22,8 +22,7 @@
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
 
-#include "app/window/gl_context.h"
-#include "platform/gl/gl_backend.h"
+#include "app/window/hidden_gl.h"
 #endif
 
 using namespace platform;
@@ -64,22 +63,8 @@ void BM_FarmDrawList(benchmark::State& state) {
 BENCHMARK(BM_FarmDrawList)->Unit(benchmark::kMicrosecond);
 
 #ifdef FARMSTEAD_GL
-struct Gl {
-    GLFWwindow* window = nullptr;
-    std::unique_ptr<gl::GlRenderBackend> backend;
-    std::string why;
-};
-Gl& Context() {
-    static Gl* g = [] {
-        auto* gl = new Gl;
-        if (app::window::InitGlfw(gl->why) &&
-            (gl->window = app::window::OpenGlWindow(64, 64, "bench", false, gl->why))) {
-            gl->backend = std::make_unique<gl::GlRenderBackend>();
-            if (!gl->backend->ok()) gl->why = gl->backend->error(), gl->backend.reset();
-        }
-        return gl;
-    }();
-    return *g;
+app::window::HiddenGl& Context() {
+    return app::window::SharedHiddenGl();
 }
 
 // Draw list plus submission; `finish` waits for the device too (on a software rasteriser that

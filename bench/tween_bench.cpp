@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/component.h"
+#include "platform/routine.h"
 #include "platform/runtime.h"
 #include "platform/tween/tween.h"
 #include "support/alloc_counter.h"
@@ -89,6 +91,82 @@ void BM_Churn200ShortTweens(benchmark::State& state) {
     Runtime::Reset();
 }
 BENCHMARK(BM_Churn200ShortTweens);
+
+// One warmed-up start-to-end cycle of what a level does on a point: a value tween through member
+// functions with a completion callback capturing a few pointers, a sequence with a punch and a
+// callback, a delayed call, all run to their end and released. The goal is 0 allocations.
+class Gauge : public Component {
+  public:
+    float value() const { return value_; }
+    void SetValue(float v) { value_ = v; }
+    int done = 0;
+
+  private:
+    float value_ = 0;
+};
+
+void StartCycle(SceneObject* o, Gauge* g) {
+    int* done = &g->done;
+    const float* a = &g_values[0];
+    const float* b = &g_values[1];
+    tw::To(g, &Gauge::value, &Gauge::SetValue, 1.0f, 0.05f)
+        .OnComplete([done, a, b, o] { *done += (a != b && o) ? 1 : 0; })
+        .SetLink(g);
+    tw::NewSequence()
+        .Append(tw::PunchScale(o, Vec3(0.2f), 0.05f, 3, 0.5f))
+        .AppendCallback([done] { ++*done; })
+        .SetLink(g);
+    tw::DelayedCall(
+        0.03f, [done, g] { *done += g ? 1 : 0; }, g);
+}
+
+void BM_TweenStartCompleteCycle(benchmark::State& state) {
+    Runtime::Reset();
+    SceneObject* o = Runtime::Get().CreateObject("Gauge");
+    Gauge* g = o->AddComponent<Gauge>();
+    auto cycle = [&] {
+        StartCycle(o, g);
+        for (int f = 0; f < 6; ++f) Runtime::Get().Frame(kFrame);
+    };
+    for (int i = 0; i < 4; ++i) cycle();  // warm-up: the pools and lists reach their size
+    uint64_t before = bench::AllocationCount();
+    for (auto _ : state) cycle();
+    uint64_t allocations = bench::AllocationCount() - before;
+    state.counters["allocs_per_cycle"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    Runtime::Reset();
+}
+BENCHMARK(BM_TweenStartCompleteCycle);
+
+// A routine started on an event and run to its end (two frames). The goal is 0 allocations.
+class Blinker : public Component {
+  public:
+    platform::Routine Blink(int* count) {
+        ++*count;
+        co_await platform::NextFrame{};
+        ++*count;
+    }
+    int count = 0;
+};
+
+void BM_RoutineStartToEnd(benchmark::State& state) {
+    Runtime::Reset();
+    SceneObject* o = Runtime::Get().CreateObject("Blinker");
+    Blinker* b = o->AddComponent<Blinker>();
+    auto cycle = [&] {
+        b->StartRoutine(b->Blink(&b->count));
+        Runtime::Get().Frame(kFrame);
+        Runtime::Get().Frame(kFrame);
+    };
+    for (int i = 0; i < 4; ++i) cycle();
+    uint64_t before = bench::AllocationCount();
+    for (auto _ : state) cycle();
+    uint64_t allocations = bench::AllocationCount() - before;
+    state.counters["allocs_per_routine"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    Runtime::Reset();
+}
+BENCHMARK(BM_RoutineStartToEnd);
 
 }  // namespace
 

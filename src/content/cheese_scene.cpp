@@ -30,8 +30,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"
+#include "content/farm_look.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/level/timer.h"
 #include "input/swirl_detector.h"
@@ -50,9 +52,6 @@
 
 namespace content {
 namespace {
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
 
 // Camera: pitch (degrees down) and the depth beyond the machine at which the swirl machine takes
 // the finger's point (its own constant; kept equal here to place the machine).
@@ -100,17 +99,6 @@ constexpr Vec4 kRed{0.80f, 0.22f, 0.18f, 1};
 constexpr Vec4 kBelt{0.25f, 0.25f, 0.28f, 1};
 constexpr Vec4 kLeg{0.45f, 0.32f, 0.20f, 1};
 constexpr Vec4 kFloor{0.86f, 0.80f, 0.68f, 1};
-
-platform::Mat4 Translate(const Vec3& by) {
-    return glm::translate(platform::Mat4(1.0f), by);
-}
-
-SceneObject* MeshObject(const char* name, SceneObject* parent, MeshHandle mesh, const Vec3& at) {
-    SceneObject* o = Runtime::Get().CreateObject(name, parent);
-    o->AddComponent<platform::MeshRenderer>(mesh);
-    o->transform().SetLocalPosition(at);
-    return o;
-}
 
 // An open square mold standing on its floor at the origin.
 MeshHandle MoldMesh() {
@@ -264,27 +252,25 @@ void BuildMixTheCheeseScene() {
     const float viewDepth = d + kSwirlDepthBeyondMachine;
     // Looking at a point halfway between the stand and the machine.
     const float lookY = kMachineHeight / 2;
-    SceneObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<platform::Camera>()->backgroundColor = Vec4(0.62f, 0.82f, 0.95f, 1);
-    cam->transform().SetPosition(
-        Vec3(stand.x, lookY + viewDepth * std::sin(glm::radians(kCameraPitch)), stand.z - d));
-    cam->transform().SetEulerAngles(Vec3(kCameraPitch, 0, 0));
+    MainCamera(Vec4(0.62f, 0.82f, 0.95f, 1),
+               Vec3(stand.x, lookY + viewDepth * std::sin(glm::radians(kCameraPitch)), stand.z - d),
+               Vec3(kCameraPitch, 0, 0));
     MeshObject("Floor", nullptr, Meshes::Add(Mesh::Plane({40, 40}, kFloor).Named("CheeseFloor")),
                Vec3(0, -1.0f, 6));
+    // The level happens inside the dairy.
+    MeshObject("DairyRoom", nullptr,
+               Meshes::Add(look::DairyInterior(14, 28, 6).Named("CheeseDairyRoom")),
+               Vec3(0, -1.0f, 4));
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     spawn->transform().SetPosition(stand);
 
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = true;
-    level->maxPlayerHealth = kHealth;
-    level->hasTimer = true;
-    level->maxAmmo = 0;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    rules.maxPlayerHealth = kHealth;
+    rules.hasTimer = true;
+    AddLevelManager(spawn, rules);
 
     MeshObject("Belt", nullptr, ConveyorMesh(), Vec3(0, -0.1f, 0));
     SceneObject* conveyor = rt.CreateObject("Conveyor");
@@ -303,6 +289,7 @@ void BuildMixTheCheeseScene() {
     options.praiseTexts = {"Say cheese!", "Perfect swirl!", "Just right!", "Gouda job!", "Smooth!"};
     options.winTexts = {"Cheese master!", "Well done!", "Grate work!"};
     BuildLevelUI(options);
+    AddSceneAudio<MixTheCheese>();
 }
 
 }  // namespace content

@@ -1,10 +1,13 @@
-// What every scene builder in content/ uses: the common platform names, and pictures drawn once
-// per process and found by name afterwards.
+// What every scene builder in content/ uses: the common platform names, pictures drawn once
+// per process and found by name afterwards, and the level scenes' shared pieces.
 #pragma once
 #include <string>
 #include <utility>
 
+#include "content/level_scene_kit.h"
+#include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/media/mesh.h"
 #include "platform/runtime.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/picture.h"
@@ -15,13 +18,19 @@ namespace content {
 
 using platform::Bitmap;
 using platform::Button;
+using platform::Handle;
 using platform::Image;
+using platform::Mat4;
+using platform::Mesh;
+using platform::Meshes;
+using platform::MeshHandle;
 using platform::Paint;
 using platform::Picture;
 using platform::PictureRegistry;
 using platform::Runtime;
 using platform::SceneObject;
 using platform::Shape;
+using platform::Template;
 using platform::Text;
 using platform::Vec2;
 using platform::Vec3;

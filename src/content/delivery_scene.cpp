@@ -31,6 +31,7 @@
 #include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "minigames/delivery/bottle_collision_handler.h"
 #include "minigames/delivery/bottle_follow_path.h"
@@ -58,16 +59,6 @@
 
 namespace content {
 namespace {
-using platform::Mat4;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Template;
-using platform::Vec2;
-using platform::Vec3;
-using platform::Vec4;
 namespace ui = platform::ui;
 
 // The truck (units per second).
@@ -110,23 +101,12 @@ constexpr Vec4 kWhite{1, 1, 1, 1};
 constexpr Vec4 kDoor{0.42f, 0.28f, 0.18f, 1};
 constexpr Vec4 kAim{1.0f, 0.85f, 0.15f, 1};
 
-Mat4 At(const Vec3& by) {
-    return glm::translate(Mat4(1.0f), by);
-}
-Mat4 AtTurned(const Vec3& by, float degrees, const Vec3& axis) {
-    return glm::rotate(glm::translate(Mat4(1.0f), by), glm::radians(degrees), axis);
-}
+constexpr auto At = Translate;
+constexpr auto AtTurned = TranslateTurned;
 
 MeshHandle MeshOf(const std::string& name, Mesh mesh) {
     if (MeshHandle h = Meshes::Find(name)) return h;
     return Meshes::Add(std::move(mesh.Named(name)));
-}
-
-SceneObject* MeshObject(const char* name, SceneObject* parent, MeshHandle mesh, const Vec3& at) {
-    SceneObject* o = Runtime::Get().CreateObject(name, parent);
-    o->AddComponent<platform::MeshRenderer>(mesh);
-    o->transform().SetLocalPosition(at);
-    return o;
 }
 
 // --- The truck -----------------------------------------------------------------------------
@@ -468,30 +448,34 @@ void BuildPlayer() {
 
     // The camera rides behind and high above the truck, looking down the road: both rows of
     // houses beside the truck are in view.
-    SceneObject* cam = rt.CreateObject("Main Camera", player);
-    cam->tag = "MainCamera";
-    auto* camera = cam->AddComponent<platform::Camera>();
-    camera->backgroundColor = Vec4(0.62f, 0.82f, 0.95f, 1);
+    platform::Camera* camera =
+        MainCamera(Vec4(0.62f, 0.82f, 0.95f, 1), Vec3(0, 34 - kTruckHeights[look], -12),
+                   Vec3(62, 0, 0), player);
     camera->fieldOfView = 70;  // a portrait screen is narrow: the full sideways reach stays in view
-    cam->transform().SetLocalPosition(Vec3(0, 34 - kTruckHeights[look], -12));
-    cam->transform().SetLocalEulerAngles(Vec3(62, 0, 0));
 }
 }  // namespace
 
 void BuildDeliveryScene() {
     Runtime& rt = Runtime::Get();
     BuildPlayer();
+    // The road and its fields under the whole drive, below the road tiles: where no tile lies
+    // (behind the start, between tiles) the screen's edges show the same country, not sky.
+    Mesh under = Mesh::Plane({200, 4000}, kField);
+    under.Append(Mesh::Plane({kRoadWidth + 2, 4000}, kVerge), At({0, 0.02f, 0}));
+    under.Append(Mesh::Plane({kRoadWidth, 4000}, kAsphalt), At({0, 0.04f, 0}));
+    for (float side : {-1.0f, 1.0f})
+        for (float x = kRoadWidth / 2 + 2; x < 40; x += 2.5f)
+            under.Append(Mesh::Plane({0.8f, 4000}, kFieldRow), At({side * x, 0.03f, 0}));
+    MeshObject("Underlay", nullptr, Meshes::Add(std::move(under.Named("DeliveryUnderlay"))),
+               Vec3(0, -0.08f, 1900));
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     spawn->transform().SetPosition(Vec3(0, 0, 0));
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = true;
-    level->maxPlayerHealth = kHealth;
-    level->maxAmmo = 0;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    rules.maxPlayerHealth = kHealth;
+    AddLevelManager(spawn, rules);
 
     LevelUIOptions options;
     options.useJoystick = true;
@@ -509,6 +493,7 @@ void BuildDeliveryScene() {
     tiles->amountToPool = kTilePool;
     road->AddComponent<Level1_TileManager>()->initialTiles = kInitialTiles;
     road->AddComponent<RoadWarmUp>();
+    AddSceneAudio<DeliveryAudio>();
 }
 
 }  // namespace content

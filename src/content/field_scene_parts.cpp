@@ -1,41 +1,14 @@
 #include "content/field_scene_parts.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "platform/camera.h"
-#include "platform/media/mesh_renderer.h"
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
 
 namespace content::field {
-using platform::Mat4;
 using platform::Vec3;
 using platform::Vec4;
 
-Mat4 Translate(const Vec3& by) {
-    return glm::translate(Mat4(1.0f), by);
-}
-Mat4 RotateX(float degrees) {
-    return glm::rotate(Mat4(1.0f), glm::radians(degrees), Vec3(1, 0, 0));
-}
-Mat4 RotateZ(float degrees) {
-    return glm::rotate(Mat4(1.0f), glm::radians(degrees), Vec3(0, 0, 1));
-}
-
-platform::SceneObject* MeshObject(const std::string& name, platform::SceneObject* parent,
-                                  platform::MeshHandle mesh, const Vec3& at) {
-    platform::SceneObject* o = platform::Runtime::Get().CreateObject(name, parent);
-    o->AddComponent<platform::MeshRenderer>(mesh);
-    o->transform().SetLocalPosition(at);
-    return o;
-}
-
 void FieldCamera(const Vec3& position, float pitchDegrees, const Vec4& sky) {
-    platform::SceneObject* cam = platform::Runtime::Get().CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<platform::Camera>()->backgroundColor = sky;
-    cam->transform().SetPosition(position);
-    cam->transform().SetEulerAngles(Vec3(pitchDegrees, 0, 0));
+    MainCamera(sky, position, Vec3(pitchDegrees, 0, 0));
 }
 
 void Meadow(const Vec4& colour, float halfWidth) {
@@ -46,6 +19,13 @@ void Meadow(const Vec4& colour, float halfWidth) {
     m.Append(Mesh::Plane({side, 400}, colour), Translate({halfWidth + side / 2, -0.05f, 180}));
     MeshObject("Meadow", nullptr, platform::Meshes::Add(std::move(m.Named("FieldMeadow"))),
                Vec3(0));
+}
+
+void Underlay(const Vec4& colour, float halfWidth) {
+    using platform::Mesh;
+    Mesh m = Mesh::Plane({halfWidth * 2 + 0.2f, 440}, colour);
+    MeshObject("Underlay", nullptr, platform::Meshes::Add(std::move(m.Named("FieldUnderlay"))),
+               Vec3(0, -0.06f, 180));
 }
 
 platform::ParticleSystem* Puff(platform::SceneObject* owner, const Vec4& colour, int count,

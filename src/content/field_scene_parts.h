@@ -1,9 +1,10 @@
-// Pieces the two scrolling-field level scenes (Harvest and Plant) build alike: a mesh on a new
-// object, the camera behind the vehicle, the ground beside the field and a one-shot puff of
-// particles.
+// Pieces the two scrolling-field level scenes (Harvest and Plant) build alike: the camera behind
+// the vehicle, the ground beside the field and a one-shot puff of particles (with the placements
+// and mesh objects every level scene shares).
 #pragma once
 #include <string>
 
+#include "content/content_kit.h"
 #include "platform/math.h"
 #include "platform/media/mesh.h"
 
@@ -14,13 +15,10 @@ class SceneObject;
 
 namespace content::field {
 
-platform::Mat4 Translate(const platform::Vec3& by);
-platform::Mat4 RotateX(float degrees);
-platform::Mat4 RotateZ(float degrees);
-
-// A new object under `parent` (a root when none) drawing `mesh` at local position `at`.
-platform::SceneObject* MeshObject(const std::string& name, platform::SceneObject* parent,
-                                  platform::MeshHandle mesh, const platform::Vec3& at);
+using content::MeshObject;
+using content::RotateX;
+using content::RotateZ;
+using content::Translate;
 
 // The main camera, behind and above the vehicle at the origin, looking along +z down onto the
 // field.
@@ -28,6 +26,9 @@ void FieldCamera(const platform::Vec3& position, float pitchDegrees, const platf
 
 // The meadow on both sides of the scrolling field (it stays put; only the field moves).
 void Meadow(const platform::Vec4& colour, float halfWidth);
+// Ground under the tile strip (`halfWidth` either side of x = 0), a little below the tiles, so
+// the screen's bottom edge shows field, not sky, where no tile lies yet or any more.
+void Underlay(const platform::Vec4& colour, float halfWidth);
 
 // A puff of `count` particles of `colour` thrown up at once when played, not looping.
 platform::ParticleSystem* Puff(platform::SceneObject* owner, const platform::Vec4& colour,

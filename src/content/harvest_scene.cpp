@@ -31,6 +31,7 @@
 #include "content/field_scene_parts.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/save/game_progress.h"
 #include "input/swipe_detector.h"
@@ -46,16 +47,6 @@
 
 namespace content {
 namespace {
-using field::MeshObject;
-using field::Translate;
-using platform::Handle;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 constexpr float kSpeed = 5;
 constexpr float kFirstObstacleProbability = 0.1f;
@@ -224,16 +215,13 @@ void BuildHarvestScene() {
     Runtime& rt = Runtime::Get();
     field::FieldCamera(Vec3(0, 12, -14), 28, kSky);
     field::Meadow(kMeadow, 6.2f);
+    field::Underlay(kStubble * Vec4(0.9f, 0.9f, 0.9f, 1), 6.2f);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = 0;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    AddLevelManager(spawn, rules);
 
     rt.CreateObject("SwipeDetector")->AddComponent<SwipeDetector>();
     BuildMachine();
@@ -260,6 +248,7 @@ void BuildHarvestScene() {
     options.praiseTexts = {"Golden!", "Great harvest!", "Nice swerve!", "Bountiful!", "Great!"};
     options.winTexts = {"Barn is full!", "Well done!", "Harvest champion!"};
     BuildLevelUI(options);
+    AddSceneAudio<HarvestAudio>();
 }
 
 }  // namespace content

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "content/content_kit.h"
+#include "content/farm_look.h"
 #include "content/scenes.h"
+#include "content/settings_panel.h"
+#include "content/sound_set.h"
+#include "content/ui_look.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/pick_up_path.h"
 #include "core/daily/daily_timer.h"
@@ -35,6 +39,7 @@
 #include "platform/media/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 #include "platform/ui/ui_builders.h"
 #include "tutorial/home_tutorial.h"
 
@@ -128,12 +133,97 @@ Picture RingPicture() {
     });
 }
 
+// What an icon shows: the six level kinds (1 delivery, 2 milk, 3 cheese, 4 harvest, 5 plant,
+// 6 scarecrow), then an apple and an egg for the objectives without a level of their own kind.
+enum IconKind { kParcel = 1, kMilk, kCheese, kWheat, kCarrot, kScarecrow, kApple, kEgg };
+
+// A 192-pixel badge: a coloured disc with a white rim and the kind's symbol, drawn at about the
+// size it is shown on the win panel so it stays sharp.
+Picture KindIcon(IconKind kind, const std::string& name) {
+    return CachedPicture(name, [kind] {
+        static const Vec4 backs[] = {
+            {0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.62f, 0.25f, 1}, {0.40f, 0.62f, 0.90f, 1},
+            {0.90f, 0.40f, 0.25f, 1}, {0.45f, 0.70f, 0.35f, 1}, {0.35f, 0.62f, 0.85f, 1},
+            {0.60f, 0.45f, 0.80f, 1}, {0.45f, 0.75f, 0.40f, 1}, {0.95f, 0.60f, 0.30f, 1}};
+        const Vec4 back = backs[static_cast<int>(kind)];
+        const Vec4 white(1, 1, 1, 1), gold(1.0f, 0.82f, 0.25f, 1), green(0.25f, 0.60f, 0.22f, 1);
+        const Vec4 brown(0.62f, 0.42f, 0.24f, 1), red(0.88f, 0.18f, 0.16f, 1);
+        Bitmap b(192, 192);
+        b.Fill(Shape::Circle({96, 96}, 90), Paint::Radial({80, 116}, 110, back * 1.12f, back));
+        b.Stroke(Shape::Circle({96, 96}, 88), 7, Paint::Solid(white));
+        switch (kind) {
+            case kParcel:
+                b.Fill(Shape::RoundedRect({54, 52}, {138, 132}, 6), Paint::Solid(brown));
+                b.Fill(Shape::Rect({89, 52}, {103, 132}), Paint::Solid(gold));
+                b.Fill(Shape::Rect({54, 104}, {138, 114}), Paint::Solid(brown * 0.8f));
+                break;
+            case kMilk:
+                b.Fill(Shape::RoundedRect({66, 38}, {126, 122}, 14), Paint::Solid(white));
+                b.Fill(Shape::Polygon({{70, 118}, {122, 118}, {108, 138}, {84, 138}}),
+                       Paint::Solid(white));
+                b.Fill(Shape::RoundedRect({82, 136}, {110, 158}, 5), Paint::Solid(back * 0.6f));
+                b.Fill(Shape::Rect({66, 66}, {126, 90}), Paint::Solid(back * 0.85f));
+                break;
+            case kCheese:
+                b.Fill(Shape::Polygon({{44, 62}, {148, 62}, {148, 118}, {44, 96}}),
+                       Paint::Solid(gold));
+                b.Fill(Shape::Polygon({{44, 96}, {148, 118}, {148, 130}}),
+                       Paint::Solid(gold * 1.1f));
+                for (Vec2 c : {Vec2(76, 78), Vec2(118, 90), Vec2(130, 72)})
+                    b.Fill(Shape::Circle(c, 8), Paint::Solid(gold * 0.78f));
+                break;
+            case kWheat:
+                b.Fill(Shape::Line({96, 34}, {96, 150}, 6), Paint::Solid(gold * 0.85f));
+                for (int i = 0; i < 4; ++i) {
+                    const float y = 78 + 20 * static_cast<float>(i);
+                    b.Fill(Shape::Ellipse({82, y}, {11, 17}), Paint::Solid(gold));
+                    b.Fill(Shape::Ellipse({110, y}, {11, 17}), Paint::Solid(gold));
+                }
+                b.Fill(Shape::Ellipse({96, 160}, {10, 16}), Paint::Solid(gold));
+                break;
+            case kCarrot:
+                b.Fill(Shape::Triangle({70, 128}, {122, 128}, {96, 34}),
+                       Paint::Solid({0.98f, 0.52f, 0.12f, 1}));
+                for (float dx : {-16.0f, 0.0f, 16.0f})
+                    b.Fill(Shape::Ellipse({96 + dx, 146}, {9, 22}), Paint::Solid(green));
+                break;
+            case kScarecrow:
+                b.Fill(Shape::Circle({96, 82}, 30), Paint::Solid({0.98f, 0.86f, 0.60f, 1}));
+                b.Fill(Shape::RoundedRect({40, 106}, {152, 120}, 6), Paint::Solid(brown));
+                b.Fill(Shape::RoundedRect({68, 118}, {124, 160}, 8), Paint::Solid(brown));
+                b.Fill(Shape::Rect({68, 122}, {124, 130}), Paint::Solid(red));
+                b.Fill(Shape::Circle({85, 86}, 5), Paint::Solid(brown * 0.5f));
+                b.Fill(Shape::Circle({107, 86}, 5), Paint::Solid(brown * 0.5f));
+                break;
+            case kApple:
+                b.Fill(Shape::Circle({82, 86}, 36), Paint::Solid(red));
+                b.Fill(Shape::Circle({110, 86}, 36), Paint::Solid(red));
+                b.Fill(Shape::Circle({84, 100}, 10), Paint::Solid(red * 1.15f));
+                b.Fill(Shape::Line({96, 116}, {102, 146}, 6), Paint::Solid(brown));
+                b.Fill(Shape::Ellipse({118, 140}, {16, 8}), Paint::Solid(green));
+                break;
+            case kEgg:
+                b.Fill(Shape::Ellipse({96, 92}, {38, 50}), Paint::Solid({1, 0.97f, 0.88f, 1}));
+                b.Fill(Shape::Ellipse({84, 108}, {8, 12}), Paint::Solid(white));
+                break;
+        }
+        return b;
+    });
+}
+
 // One picture per level kind (level-scene number 1..6).
 Picture LevelPicture(int scene) {
-    static const Vec4 colors[] = {{0.9f, 0.4f, 0.2f, 1},  {0.95f, 0.95f, 1, 1},
-                                  {1, 0.85f, 0.3f, 1},    {0.95f, 0.75f, 0.25f, 1},
-                                  {0.35f, 0.7f, 0.3f, 1}, {0.6f, 0.45f, 0.3f, 1}};
-    return Disc("FarmLevel" + std::to_string(scene), colors[(scene - 1) % 6], Vec4(1, 1, 1, 0.9f));
+    return KindIcon(static_cast<IconKind>((scene - 1) % 6 + 1),
+                    "FarmLevel" + std::to_string(scene));
+}
+
+IconKind ObjectiveIconKind(const std::string& objective) {
+    if (objective == "Wheat") return kWheat;
+    if (objective == "Vegetables") return kCarrot;
+    if (objective == "Milk") return kMilk;
+    if (objective == "Cheese") return kCheese;
+    if (objective == "Apples") return kApple;
+    return kEgg;
 }
 
 // --- Meshes and materials ------------------------------------------------------------------
@@ -180,28 +270,28 @@ platform::Template Sparkles(const std::string& name, const Vec4& color) {
 // action image, whose first child is the lock overlay), UnlockBuildingButton, ProgressGroup.
 ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
     platform::Canvas* canvas =
-        ui::MakeWorldCanvas("ObjectivePanel", building, Vec2(320, 260), 0.01f, 1);
-    canvas->transform().SetLocalPosition(Vec3(0, 3.2f, 0));
+        ui::MakeWorldCanvas("ObjectivePanel", building, Vec2(280, 260), 0.02f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 4.2f, 0));
     auto* panel = canvas->gameObject()->AddComponent<ObjectiveInfoUI>();
     panel->cashAmountToCollect = rewardCoins;
     panel->cashSprite = CashPicture();
 
-    ui::MakeText(canvas, "LevelText", "Level 0", ui::kCenter, ui::kCenter, {0, 105}, {300, 50}, 36,
+    ui::MakeText(canvas, "LevelText", "Level 0", ui::kCenter, ui::kCenter, {0, 108}, {270, 44}, 34,
                  Vec4(1), platform::TextAlignment::MiddleCenter)
         ->raycastTarget = false;
+    canvas->transform().GetChildObject(0)->GetComponent<Text>()->bold = true;
     Button* play = ui::MakeButton(canvas, "PlayLevelButton", RoundedPanel("FarmButton", Vec4(1)),
-                                  ui::kCenter, ui::kCenter, {0, 20}, {110, 110});
+                                  ui::kCenter, ui::kCenter, {0, 20}, {130, 130});
     Image* action =
-        ui::MakeImage(play, "ActionImage", Picture{}, ui::kCenter, ui::kCenter, {0, 0}, {90, 90});
+        ui::MakeImage(play, "ActionImage", Picture{}, ui::kCenter, ui::kCenter, {0, 0}, {106, 106});
     action->raycastTarget = false;
     Image* lock =
         ui::MakeImage(action, "Lock", LockPicture(), ui::kCenter, ui::kCenter, {0, 0}, {70, 70});
     lock->raycastTarget = false;
-    Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton",
-                                    RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                                    ui::kCenter, ui::kCenter, {0, 20}, {200, 90}, "Expand", 34);
+    Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton", ui_look::GreenButton(),
+                                    ui::kCenter, ui::kCenter, {0, 20}, {210, 130}, "Expand", 44);
     SceneObject* group =
-        ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -85}, {280, 36})
+        ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -90}, {250, 30})
             ->gameObject();
     ui::SliderLook look;
     look.backgroundColor = Vec4(0.2f, 0.2f, 0.2f, 0.8f);
@@ -237,17 +327,19 @@ Objective* AddObjective(SceneObject* building, const BuildingRow& row) {
     for (int i = 0; i < row.levelCount; ++i)
         o->levelsSprites.push_back(
             LevelPicture(row.levelScenes.empty() ? 6 - i % 6 : row.levelScenes[i]));
-    o->Icon = Disc(std::string("FarmIcon") + row.objective, row.color, Vec4(1, 1, 1, 1));
+    o->Icon = KindIcon(ObjectiveIconKind(row.objective), std::string("FarmIcon") + row.objective);
     o->SpriteFill = RoundedPanel(std::string("FarmFill") + row.objective, row.color);
     return o;
 }
 
 // Plots: `count` children of a "Plots" object, in a row.
-SceneObject* Plots(SceneObject* building, int count, MeshHandle mesh, MaterialHandle material) {
+// Plots: `count` children of a "Plots" object, in a row; plot i has mesh `mesh(i)`.
+template <class MeshFor>
+SceneObject* Plots(SceneObject* building, int count, MeshFor mesh, MaterialHandle material) {
     SceneObject* plots = Runtime::Get().CreateObject("Plots", building);
     for (int i = 0; i < count; ++i)
-        Model(plots, "Plot" + std::to_string(i), mesh, material,
-              Vec3(-1.2f + 1.2f * static_cast<float>(i), 0.15f, 0));
+        Model(plots, "Plot" + std::to_string(i), mesh(i), material,
+              Vec3(-1.2f + 1.2f * static_cast<float>(i), 0.0f, -0.3f));
     return plots;
 }
 
@@ -280,27 +372,33 @@ void Buildings(SceneObject* farm) {
         {"ChickenField", "Chickens", {}, 1, 1, false, 0, {6, 0, 5}, {0.9f, 0.9f, 0.7f, 1}},
     };
     Runtime& rt = Runtime::Get();
-    const MeshHandle plot = MeshOf("FarmPlot", Mesh::Box({1, 0.3f, 2.4f}, Vec4(1)));
-    const MeshHandle barn = MeshOf("FarmBarn", Mesh::Box({3, 1.6f, 2.4f}, Vec4(1)));
-    const MeshHandle ground = MeshOf("FarmLot", Mesh::Plane({4, 4}, Vec4(1)));
-    const MaterialHandle locked = MaterialOf("FarmLocked", Vec4(0.55f, 0.55f, 0.55f, 1));
-    const MaterialHandle soil = MaterialOf("FarmSoil", Vec4(0.45f, 0.32f, 0.2f, 1));
+    // Models carry their own colours: owned buildings are drawn untinted, the locked material
+    // washes a building grey until it is bought.
+    const MeshHandle wheatPlot = MeshOf("FarmWheatPlot", look::WheatPlot());
+    const MeshHandle vegetablePlots[] = {MeshOf("FarmCarrotPlot", look::VegetablePlot(0)),
+                                         MeshOf("FarmRadishPlot", look::VegetablePlot(1)),
+                                         MeshOf("FarmLettucePlot", look::VegetablePlot(2))};
+    const MaterialHandle locked = MaterialOf("FarmLocked", Vec4(0.62f, 0.62f, 0.64f, 1));
 
     for (const BuildingRow& row : rows) {
         SceneObject* o = rt.CreateObject(row.name, farm);
         o->transform().SetPosition(row.position);
         o->AddComponent<platform::BoxCollider>()->size = Vec3(4, 2, 4);
-        const MaterialHandle owned = MaterialOf(std::string("Farm") + row.name, row.color);
+        const MaterialHandle owned = MaterialOf(std::string("Farm") + row.name, Vec4(1));
         HomeBuilding* b = nullptr;
         const std::string name = row.name;
         if (name == "WheatField") {
             auto* k = o->AddComponent<WheatField>();
-            k->wheatFields = Plots(o, 3, plot, owned);
+            Model(o, "Field", MeshOf("FarmWheatField", look::WheatFieldBase()), owned, Vec3(0));
+            k->wheatFields = Plots(
+                o, 3, [&](int) { return wheatPlot; }, owned);
             b = k;
             AddObjective<Wheat>(o, row);
         } else if (name == "VegetablesFields") {
             auto* k = o->AddComponent<VegetablesFields>();
-            k->vegetableFields = Plots(o, 3, plot, owned);
+            Model(o, "Field", MeshOf("FarmVegetableField", look::VegetablesBase()), owned, Vec3(0));
+            k->vegetableFields = Plots(
+                o, 3, [&](int i) { return vegetablePlots[i]; }, owned);
             k->carrotsField = k->vegetableFields->transform().GetChildObject(0);
             k->radishField = k->vegetableFields->transform().GetChildObject(1);
             k->lettucesField = k->vegetableFields->transform().GetChildObject(2);
@@ -308,23 +406,25 @@ void Buildings(SceneObject* farm) {
             AddObjective<Vegetables>(o, row);
         } else if (name == "Cows") {
             auto* k = o->AddComponent<Cows>();
-            k->Ground = Model(o, "Ground", ground, locked, Vec3(0, 0.02f, 0));
-            k->CowsField = Model(o, "CowsField", barn, locked, Vec3(0, 0.8f, 0));
+            k->Ground = Model(o, "Ground", MeshOf("FarmPasture", look::PastureGround()), locked,
+                              Vec3(0, 0.02f, 0));
+            k->CowsField = Model(o, "CowsField", MeshOf("FarmCows", look::CowsPasture()), locked,
+                                 Vec3(0, 0.03f, 0));
             k->GroundMat = MaterialOf("FarmGrass", Vec4(0.35f, 0.7f, 0.3f, 1));
             b = k;
             AddObjective<Milk>(o, row);
         } else if (name == "CheeseFactory") {
             auto* k = o->AddComponent<CheeseFactory>();
-            Model(o, "Factory", barn, locked, Vec3(0, 0.8f, 0));
+            Model(o, "Factory", MeshOf("FarmDairy", look::Dairy()), locked, Vec3(0));
             b = k;
             AddObjective<Cheese>(o, row);
         } else if (name == "AppleFarm") {
             b = o->AddComponent<AppleFarm>();
-            Model(o, "Orchard", ground, soil, Vec3(0, 0.02f, 0));
+            Model(o, "Orchard", MeshOf("FarmOrchard", look::Orchard()), owned, Vec3(0));
             AddObjective<Apples>(o, row);
         } else {
             b = o->AddComponent<ChickenField>();
-            Model(o, "Coop", barn, locked, Vec3(0, 0.8f, 0));
+            Model(o, "Coop", MeshOf("FarmCoop", look::ChickenCoop()), owned, Vec3(0));
             AddObjective<Chickens>(o, row);
         }
         b->isUnlocked = row.owned;
@@ -340,19 +440,18 @@ void Buildings(SceneObject* farm) {
 // The upgrade UI below a vehicle: a world panel with UpgradePanel > (Price, UpgradeImage,
 // UpgradeButton).
 void UpgradeUI(SceneObject* vehicle) {
-    platform::Canvas* canvas = ui::MakeWorldCanvas("UpgradeUI", vehicle, Vec2(220, 200), 0.01f, 1);
-    canvas->transform().SetLocalPosition(Vec3(0, 2.2f, 0));
+    platform::Canvas* canvas = ui::MakeWorldCanvas("UpgradeUI", vehicle, Vec2(220, 220), 0.02f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 3.4f, 0));
     canvas->gameObject()->AddComponent<HomeVehicleUI>();
     SceneObject* panelObject =
         ui::MakeRect(canvas, "UpgradePanel", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
     auto* panel = panelObject->AddComponent<UpgradeVehiclePanel>();
     panel->upgradeImage = ui::MakeImage(panelObject, "UpgradeImage",
                                         Disc("FarmUpgrade", Vec4(0.3f, 0.6f, 1, 1), Vec4(1)),
-                                        ui::kCenter, ui::kCenter, {0, 50}, {80, 80});
+                                        ui::kCenter, ui::kCenter, {0, 70}, {76, 76});
     panel->upgradeImage->raycastTarget = false;
-    Button* buy = ui::MakeButton(panelObject, "UpgradeButton",
-                                 RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                                 ui::kCenter, ui::kCenter, {0, -45}, {180, 80});
+    Button* buy = ui::MakeButton(panelObject, "UpgradeButton", ui_look::GreenButton(), ui::kCenter,
+                                 ui::kCenter, {0, -40}, {170, 140});
     panel->purchaseButton = buy;
     panel->text = ui::MakeText(buy, "Price", "50", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40);
     panel->text->raycastTarget = false;
@@ -364,10 +463,9 @@ void Vehicles(SceneObject* farm) {
     SceneObject* truck = rt.CreateObject("DeliveryTruck", farm);
     truck->transform().SetPosition(Vec3(3, 0.79f, -8));
     auto* t = truck->AddComponent<DeliveryTruck>();
-    const Vec4 red(0.85f, 0.2f, 0.15f, 1);
-    t->Upgrades = {MeshOf("TruckLook0", Mesh::Box({1.2f, 0.9f, 2.0f}, red)),
-                   MeshOf("TruckLook1", Mesh::Box({1.4f, 1.1f, 2.4f}, red)),
-                   MeshOf("TruckLook2", Mesh::Box({1.6f, 1.4f, 2.8f}, red))};
+    t->Upgrades = {MeshOf("TruckLook0", look::Truck(0, 0.79f)),
+                   MeshOf("TruckLook1", look::Truck(1, 0.79f)),
+                   MeshOf("TruckLook2", look::Truck(2, 0.79f))};
     t->vehicleMesh =
         Model(truck, "Model", t->Upgrades[0], MaterialOf("FarmTruck", Vec4(1)), Vec3(0, 0, 0));
     SceneObject* dust = rt.CreateObject("Dust", truck);
@@ -395,9 +493,8 @@ void Vehicles(SceneObject* farm) {
     SceneObject* harvester = rt.CreateObject("HarvestMachine", farm);
     harvester->transform().SetPosition(Vec3(-3, 0, -8));
     auto* h = harvester->AddComponent<HarvestMachine>();
-    h->vehicleMesh =
-        Model(harvester, "Model", MeshOf("Harvester", Mesh::Box({1.6f, 1.2f, 2.2f}, Vec4(1))),
-              MaterialOf("FarmHarvester", Vec4(0.2f, 0.6f, 0.25f, 1)), Vec3(0, 0.6f, 0));
+    h->vehicleMesh = Model(harvester, "Model", MeshOf("Harvester", look::Harvester()),
+                           MaterialOf("FarmHarvester", Vec4(1)), Vec3(0));
     h->vehicleFeedback.pos = harvester;
     h->vehicleFeedback.VehicleUpgradeParticles = {Sparkles("HarvesterSparkles", Vec4(1))};
     UpgradeUI(harvester);
@@ -409,25 +506,29 @@ void CameraRig() {
     Runtime& rt = Runtime::Get();
     SceneObject* cam = rt.CreateObject("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<platform::Camera>();
-    cam->transform().SetPosition(Vec3(0, 18, -16));
-    cam->transform().SetEulerAngles(Vec3(50, 0, 0));
+    cam->AddComponent<platform::Camera>()->backgroundColor = look::kSky;
+    // Far enough back that all three columns of buildings fit across a narrow portrait screen.
+    cam->transform().SetPosition(Vec3(0, 25, -21));
+    cam->transform().SetEulerAngles(Vec3(52, 0, 0));
     auto* flights = cam->AddComponent<HomeCamera>();
 
     SceneObject* views = rt.CreateObject("CameraViews");
     SceneObject* truckView = rt.CreateObject("DeliveryTruckView", views);
-    truckView->transform().SetPosition(Vec3(3, 12, -18));
+    truckView->transform().SetPosition(Vec3(3, 15, -20));
     flights->deliveryTruckPos = truckView;
     SceneObject* tutorial = rt.CreateObject("TutorialPositions", views);
     const std::pair<const char*, Vec3> tutorialViews[] = {
-        {"2", Vec3(-4, 14, -14)}, {"5", Vec3(1, 14, -14)}, {"6", Vec3(2, 12, -18)}};
+        {"2", Vec3(-4, 17, -16)}, {"5", Vec3(1, 17, -16)}, {"6", Vec3(3, 15, -20)}};
     for (const auto& [name, position] : tutorialViews)
         rt.CreateObject(name, tutorial)->transform().SetPosition(position);
     flights->TutorialPositions = tutorial;
 
     SceneObject* ground = rt.CreateObject("Ground");
-    Model(ground, "Grass", MeshOf("FarmGround", Mesh::Plane({40, 40}, Vec4(1))),
-          MaterialOf("FarmMeadow", Vec4(0.45f, 0.75f, 0.35f, 1)), Vec3(0, 0, 0));
+    Model(ground, "Grass", MeshOf("FarmGround", Mesh::Plane({60, 60}, Vec4(1))),
+          MaterialOf("FarmMeadow", look::kGrass), Vec3(0, 0, 0));
+    // Grass patches, the dirt road, fences, trees, the pond and hills: one untinted model.
+    Model(rt.CreateObject("Scenery"), "Surroundings", MeshOf("FarmScenery", look::FarmScenery()),
+          MaterialOf("FarmPlain", Vec4(1)), Vec3(0));
     auto* nav = ground->AddComponent<ScrollAndPinch>();
     nav->hasLimits = true;
     SceneObject* limits = rt.CreateObject("Limits");
@@ -451,16 +552,19 @@ UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
     SceneObject* o = ui::MakeStretched(hud, "UnlockBuildingPanel")->gameObject();
     auto* panel = o->AddComponent<UnlockBuildingPanel>();
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
-    Image* card = ui::MakeImage(o, "Card", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
-                                ui::kCenter, ui::kCenter, {0, 0}, {800, 600});
-    panel->text = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -100}, {740, 120}, 56,
-                               Vec4(0.3f, 0.2f, 0.1f, 1));
+    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(), ui::kCenter, ui::kCenter, {0, 0},
+                                {800, 600});
+    panel->text = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -130}, {580, 170},
+                               ui_look::kHeadingSize - 4, ui_look::kInk);
+    panel->text->bold = true;
     panel->purchaseButton =
-        ui::MakeButton(card, "BuyButton", RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                       ui::kBottom, ui::kBottom, {0, 120}, {360, 140}, "150", 56);
-    panel->closeButton =
-        ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
-                       ui::kTopRight, ui::kTopRight, {-20, -20}, {100, 100}, "X", 48);
+        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
+                       {0, 110}, {360, 150}, "150", ui_look::kButtonSize);
+    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
+                  {62, 0}, {76, 76})
+        ->raycastTarget = false;
+    panel->closeButton = ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(), ui::kTopRight,
+                                        ui::kTopRight, {-24, -24}, {130, 130});
     return panel;
 }
 
@@ -468,18 +572,21 @@ UnlockLevelPanel* LevelSalePanel(platform::Canvas* hud) {
     SceneObject* o = ui::MakeStretched(hud, "UnlockLevelPanel")->gameObject();
     auto* panel = o->AddComponent<UnlockLevelPanel>();
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
-    Image* card = ui::MakeImage(o, "Card", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
-                                ui::kCenter, ui::kCenter, {0, 0}, {800, 700});
-    ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -80}, {740, 100},
-                 52, Vec4(0.3f, 0.2f, 0.1f, 1));
+    Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(), ui::kCenter, ui::kCenter, {0, 0},
+                                {800, 700});
+    ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -110}, {580, 150},
+                 ui_look::kHeadingSize - 4, ui_look::kInk)
+        ->bold = true;
     panel->image =
         ui::MakeImage(card, "LevelImage", Picture{}, ui::kCenter, ui::kCenter, {0, 40}, {240, 240});
     panel->purchaseButton =
-        ui::MakeButton(card, "BuyButton", RoundedPanel("FarmBuyButton", Vec4(0.3f, 0.7f, 0.3f, 1)),
-                       ui::kBottom, ui::kBottom, {0, 110}, {360, 140}, "50", 56);
-    panel->closeButton =
-        ui::MakeButton(card, "CloseButton", Disc("FarmClose", Vec4(0.85f, 0.25f, 0.2f, 1), Vec4(1)),
-                       ui::kTopRight, ui::kTopRight, {-20, -20}, {100, 100}, "X", 48);
+        ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
+                       {0, 100}, {360, 150}, "50", ui_look::kButtonSize);
+    ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
+                  {62, 0}, {76, 76})
+        ->raycastTarget = false;
+    panel->closeButton = ui::MakeButton(card, "CloseButton", ui_look::ClosePicture(), ui::kTopRight,
+                                        ui::kTopRight, {-24, -24}, {130, 130});
     return panel;
 }
 
@@ -496,12 +603,16 @@ void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
                   Vec4(1, 1, 1, 0));
     tutorial->focus = focus;
     SceneObject* group = ui::MakeStretched(o, "TextGroup")->gameObject();
-    Button* box =
-        ui::MakeButton(group, "TutorialBox", RoundedPanel("FarmCard", Vec4(0.98f, 0.94f, 0.82f, 1)),
-                       ui::kBottom, ui::kBottom, {0, 200}, {1000, 300});
+    Button* box = ui::MakeButton(group, "TutorialBox", ui_look::CardPicture(), ui::kBottom,
+                                 ui::kBottom, {0, 200}, {1000, 300});
     box->GetComponent<Image>()->color.w = 0;
-    Text* label = ui::MakeText(box, "Text", "", {0, 0}, {1, 1}, {0, 0}, {-60, -40}, 40,
-                               Vec4(0.3f, 0.2f, 0.1f, 1));
+    // The tutorial scales its font size with the screen's width (for a UI laid out in pixels);
+    // this UI already scales with the width, so the label is shrunk by that same factor and
+    // drawn at its inverse, which keeps the sentence 40 canvas units tall on every phone.
+    const float widthScale = static_cast<float>(platform::Screen::width()) / 1080.0f;
+    Text* label = ui::MakeText(box, "Text", "", ui::kCenter, ui::kCenter, {0, 0},
+                               Vec2(940, 260) * widthScale, 40, ui_look::kInk);
+    label->transform().SetLocalScale(Vec3(1.0f / widthScale));
     label->raycastTarget = false;
     box->onClick.Subscribe(tutorial, &HomeTutorial::IncrementStepNum);
     Image* next =
@@ -551,19 +662,20 @@ void DailyGiftButton(platform::Canvas* hud, DailyCountDown* daily, CoinManager* 
 
 void FarmUI() {
     platform::Canvas* hud = ui::MakeCanvas("HomeUI", 10);
+    // Laid out for a 1080-unit-wide portrait screen, scaled to the phone's width like the levels.
+    hud->referenceResolution = Vec2(1080, 1920);
+    hud->matchWidthOrHeight = 0;
     auto* home = hud->gameObject()->AddComponent<HomeUIManager>();
 
-    Image* coinBox =
-        ui::MakeImage(hud, "CoinDisplay", RoundedPanel("FarmChip", Vec4(0, 0, 0, 0.4f)),
-                      ui::kTopRight, ui::kTopRight, {-180, -90}, {320, 110});
+    Image* coinBox = ui::MakeImage(hud, "CoinDisplay", ui_look::ChipPicture(), ui::kTopRight,
+                                   ui::kTopRight, {-180, -90}, {320, 110});
     auto* coins = coinBox->gameObject()->AddComponent<CoinManager>();
     coins->cashImage =
         ui::MakeImage(coinBox, "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {60, 0}, {90, 90});
     ui::MakeText(coinBox, "Coins", "", ui::kCenter, ui::kCenter, {40, 0}, {200, 90}, 56);
 
-    Image* dailyBox =
-        ui::MakeImage(hud, "DailyReward", RoundedPanel("FarmChip", Vec4(0, 0, 0, 0.4f)),
-                      ui::kTopLeft, ui::kTopLeft, {200, -90}, {360, 110});
+    Image* dailyBox = ui::MakeImage(hud, "DailyReward", ui_look::ChipPicture(), ui::kTopLeft,
+                                    ui::kTopLeft, {200, -90}, {360, 110});
     auto* daily = dailyBox->gameObject()->AddComponent<DailyCountDown>();
     daily->timerVec3 = Vec3(24, 0, 0);
     ui::MakeText(dailyBox, "Time", "", ui::kCenter, ui::kCenter, {0, 0}, {340, 90}, 48);
@@ -572,6 +684,7 @@ void FarmUI() {
     BuildingSalePanel(hud);
     LevelSalePanel(hud);
     Tutorial(hud, home);
+    MakeSettingsButton(hud->gameObject(), {-90, -230});
     // The fade image: the controller's last child, covering the screen.
     ui::MakeImage(hud, "FadeImage", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0},
                   Vec4(0.08f, 0.12f, 0.06f, 1));
@@ -588,6 +701,7 @@ void BuildHomeScene() {
     Vehicles(farm);
     rt.CreateObject("TapDetector")->AddComponent<TapDetector>();
     FarmUI();
+    AddSceneAudio<HomeAudio>();
 }
 
 }  // namespace content

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "content/content_kit.h"
+#include "content/level_tutorials.h"
+#include "content/settings_panel.h"
+#include "content/ui_look.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
+#include "services/haptics/haptics.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -29,19 +33,19 @@
 namespace content {
 namespace {
 
-// Colours of the level UI.
-constexpr Vec4 kWhite{1, 1, 1, 1};
-constexpr Vec4 kInk{0.22f, 0.16f, 0.10f, 1};
-constexpr Vec4 kGreen{0.36f, 0.72f, 0.28f, 1};
-constexpr Vec4 kGreenDark{0.22f, 0.50f, 0.16f, 1};
-constexpr Vec4 kOrange{0.98f, 0.62f, 0.16f, 1};
-constexpr Vec4 kOrangeDark{0.82f, 0.40f, 0.08f, 1};
-constexpr Vec4 kRed{0.90f, 0.22f, 0.24f, 1};
-constexpr Vec4 kCream{1.0f, 0.96f, 0.86f, 1};
-constexpr Vec4 kBrown{0.55f, 0.36f, 0.20f, 1};
-constexpr Vec4 kGold{1.0f, 0.84f, 0.20f, 1};
-constexpr Vec4 kGoldDark{0.80f, 0.56f, 0.08f, 1};
-constexpr Vec4 kDim{0, 0, 0, 0.55f};
+// Colours of the level UI: the game's one UI palette.
+using ui_look::kBrown;
+using ui_look::kCream;
+using ui_look::kDim;
+using ui_look::kGold;
+using ui_look::kGoldDark;
+using ui_look::kGreen;
+using ui_look::kGreenDark;
+using ui_look::kInk;
+using ui_look::kOrange;
+using ui_look::kOrangeDark;
+using ui_look::kRed;
+using ui_look::kWhite;
 
 // The level UI's pictures, drawn once per process (border: the nine-slice border in pixels).
 template <class Draw>
@@ -49,26 +53,8 @@ Picture Cached(const char* name, Vec4 border, Draw draw) {
     return CachedPicture(name, draw, border);
 }
 
-Picture ButtonPicture(const char* name, Vec4 top, Vec4 bottom) {
-    return Cached(name, Vec4(24), [&] {
-        Bitmap b(96, 96);
-        b.Fill(Shape::RoundedRect({2, 2}, {94, 94}, 22), Paint::Solid(bottom));
-        b.Fill(Shape::RoundedRect({2, 10}, {94, 94}, 22),
-               Paint::Linear({0, 94}, {0, 10}, top, top * 0.9f + bottom * 0.1f));
-        b.Stroke(Shape::RoundedRect({2, 2}, {94, 94}, 22), 3, Paint::Solid(kWhite * 0.9f));
-        return b;
-    });
-}
-
-Picture CardPicture() {
-    return Cached("LevelUI.Card", Vec4(32), [] {
-        Bitmap b(128, 128);
-        b.Fill(Shape::RoundedRect({2, 2}, {126, 126}, 30), Paint::Solid(kBrown));
-        b.Fill(Shape::RoundedRect({8, 8}, {120, 120}, 26),
-               Paint::Linear({0, 120}, {0, 8}, kCream, kCream * 0.92f));
-        return b;
-    });
-}
+using ui_look::ButtonPicture;
+using ui_look::CardPicture;
 
 Picture BarPicture() {
     return Cached("LevelUI.Bar", Vec4(20, 20, 20, 20), [] {
@@ -265,8 +251,8 @@ NextLevelButton* MakeEndButton(platform::ui::ParentRef parent, const std::string
                                Picture picture, Vec2 position, Vec2 size, const std::string& label,
                                Image* fade, bool rewarded, bool reward,
                                const LevelUIOptions& options) {
-    platform::Button* button =
-        ui::MakeButton(parent, name, picture, ui::kCenter, ui::kCenter, position, size, label, 48);
+    platform::Button* button = ui::MakeButton(parent, name, picture, ui::kCenter, ui::kCenter,
+                                              position, size, label, ui_look::kButtonSize);
     auto* next = button->gameObject()->AddComponent<NextLevelButton>();
     next->FadeImage = fade;
     next->isRewarded = rewarded;
@@ -387,9 +373,11 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
     UIManager* uim = out.ui;
     // Filled by the settings UI; the level UI hides it while an end panel shows.
     out.settingsSlot = ui::MakeButton(canvas, "SettingsButton", GearPicture(), ui::kTopLeft,
-                                      ui::kTopLeft, {90, -100}, {110, 110})
+                                      ui::kTopLeft, {100, -110}, {130, 130})
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
+    BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>());
+    Runtime::Get().CreateObject("Haptics")->AddComponent<Haptics>();
 
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
                                                   {0, 0}, {0, 0});
@@ -480,8 +468,8 @@ void BuildLoosePanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOption
     retry->onClick.Subscribe(out.loosePanel, &LooseLevelPanel::StartResetTimer);
     out.retryButton = retry;
     out.homeButton = MakeEndButton(looseCard, "HomeButton",
-                                   ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -320},
-                                   {360, 110}, "FARM", out.fadeImage, false, false, options);
+                                   ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -325},
+                                   {400, 130}, "FARM", out.fadeImage, false, false, options);
 }
 
 // Good and bad moves: bursts in front of the camera, praise texts under the feedback panel;
@@ -532,7 +520,7 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
 
     // The level tutorial's hints go below this slot (shown before play, hidden by play).
     out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
-    out.ui->tutorial = out.tutorialSlot;
+    out.tutorial = AddLevelTutorials(out.tutorialSlot);
 
     BuildTopBar(canvas, out);
     BuildHearts(canvas, out);

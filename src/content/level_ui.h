@@ -42,6 +42,7 @@ class LooseLevelPanel;
 class NextLevelButton;
 class PickUpPath;
 class ResetTimer;
+class TutorialManager;
 class UIManager;
 class WinLevelPanel;
 
@@ -78,6 +79,7 @@ struct LevelUI {
     PickUpPath* coinFlight = nullptr;
     platform::SceneObject* settingsSlot = nullptr;  // `SettingsButton`, filled by the settings UI
     platform::SceneObject* tutorialSlot = nullptr;  // the level tutorial's hints go below it
+    TutorialManager* tutorial = nullptr;            // on the slot: spawns the level's hint
     platform::FloatingJoystick* joystick = nullptr;
     WinLevelPanel* winPanel = nullptr;
     NextLevelButton* rewardedButton = nullptr;

@@ -17,8 +17,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"
+#include "content/farm_look.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/hold_detector.h"
 #include "minigames/milk/bottle.h"
@@ -36,9 +38,6 @@
 
 namespace content {
 namespace {
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
 
 // Pipe: scale units per second of swelling while a finger is held, and the swelling's end.
 constexpr float kGrowFactor = 0.6f;
@@ -67,10 +66,6 @@ constexpr Vec4 kBarBack{0, 0, 0, 0.35f};
 constexpr Vec4 kBand{0.30f, 0.85f, 0.35f, 0.75f};
 constexpr Vec4 kHandle{0.10f, 0.20f, 0.45f, 1};
 constexpr Vec4 kPointer{1.0f, 0.80f, 0.15f, 1};
-
-platform::Mat4 Translate(const Vec3& by) {
-    return glm::translate(platform::Mat4(1.0f), by);
-}
 
 // A bottle standing on its base at the origin, 1 unit tall at scale 1.
 MeshHandle BottleMesh() {
@@ -108,13 +103,6 @@ MeshHandle ConveyorMesh() {
     for (float x = -20; x <= 20; x += 4)
         m.Append(Mesh::Box({0.2f, 0.9f, 0.2f}, kLeg), Translate({x, -0.55f, 0.5f}));
     return Meshes::Add(std::move(m.Named("MilkConveyor")));
-}
-
-SceneObject* MeshObject(const char* name, SceneObject* parent, MeshHandle mesh, const Vec3& at) {
-    SceneObject* o = Runtime::Get().CreateObject(name, parent);
-    o->AddComponent<platform::MeshRenderer>(mesh);
-    o->transform().SetLocalPosition(at);
-    return o;
 }
 
 // A bottle with its milk body, empty.
@@ -209,26 +197,22 @@ void BuildFillBar() {
 
 void BuildFillTheMilkScene() {
     Runtime& rt = Runtime::Get();
-    SceneObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<platform::Camera>()->backgroundColor = Vec4(0.62f, 0.82f, 0.95f, 1);
-    cam->transform().SetPosition(Vec3(0, 2.4f, -9));
-    cam->transform().SetEulerAngles(Vec3(6, 0, 0));
+    MainCamera(Vec4(0.62f, 0.82f, 0.95f, 1), Vec3(0, 2.4f, -9), Vec3(6, 0, 0));
     MeshObject("Ground", nullptr, Meshes::Add(Mesh::Plane({80, 40}, kGrass).Named("MilkGround")),
                Vec3(0, -1.0f, 8));
+    // The level happens inside the dairy.
+    MeshObject("DairyRoom", nullptr,
+               Meshes::Add(look::DairyInterior(12, 16, 6).Named("MilkDairyRoom")),
+               Vec3(0, -1.0f, 2));
 
     // The bottle stand on the conveyor: the level's spawn point.
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     spawn->transform().SetPosition(Vec3(0, 0.1f, 0));
 
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = 0;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    AddLevelManager(spawn, rules);
 
     // Before the pipe and the fill bar, so both see a hold from its first frame on.
     rt.CreateObject("HoldDetector")->AddComponent<HoldDetector>();
@@ -250,6 +234,7 @@ void BuildFillTheMilkScene() {
                            "Not a drop spilt!"};
     options.winTexts = {"Fresh milk!", "Well done!", "Dairy champion!"};
     BuildLevelUI(options);
+    AddSceneAudio<FillTheMilkAudio>();
 }
 
 }  // namespace content

@@ -32,6 +32,7 @@
 #include "content/field_scene_parts.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/hold_detector.h"
 #include "minigames/plant/plant_field.h"
@@ -45,15 +46,6 @@
 
 namespace content {
 namespace {
-using field::MeshObject;
-using field::Translate;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 constexpr float kSpeed = 5;
 constexpr int kObjectivePoints = 30;
@@ -231,16 +223,14 @@ void BuildPlantScene() {
     Runtime& rt = Runtime::Get();
     field::FieldCamera(Vec3(0, 7.5f, -8), 30, kSky);
     field::Meadow(kMeadow, kTileWidth / 2);
+    field::Underlay(kSoil, kTileWidth / 2);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = kObjectivePoints;
-    level->IncrementObjectiveByLevel = true;
-    level->ObjectiveIncrement = kObjectiveIncrement;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = kSeeds;
+    LevelRules rules;
+    rules.objectivePoints = kObjectivePoints;
+    rules.objectiveIncrement = kObjectiveIncrement;
+    rules.maxAmmo = kSeeds;
+    AddLevelManager(spawn, rules);
 
     // Before the tractor, so it sees a hold from its first frame on.
     rt.CreateObject("HoldDetector")->AddComponent<HoldDetector>();
@@ -263,6 +253,7 @@ void BuildPlantScene() {
                            "Growing nicely!"};
     options.winTexts = {"Field planted!", "Well done!", "Master gardener!"};
     BuildLevelUI(options);
+    AddSceneAudio<PlantAudio>();
 }
 
 }  // namespace content

@@ -34,8 +34,10 @@
 #include <iterator>
 #include <string>
 
+#include "content/content_kit.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
+#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/drag_drop_detector.h"
 #include "minigames/scarecrow/scarecrow_part.h"
@@ -49,14 +51,6 @@
 
 namespace content {
 namespace {
-using platform::Mat4;
-using platform::Mesh;
-using platform::Meshes;
-using platform::MeshHandle;
-using platform::Runtime;
-using platform::SceneObject;
-using platform::Vec3;
-using platform::Vec4;
 
 // The camera and the play plane (see the header comment).
 constexpr float kPlayDepth = 7.7f;
@@ -81,12 +75,8 @@ constexpr Vec4 kApple{0.86f, 0.16f, 0.14f, 1};
 constexpr Vec4 kStraw{0.93f, 0.80f, 0.38f, 1};
 constexpr Vec4 kDark{0.15f, 0.12f, 0.10f, 1};
 
-Mat4 At(const Vec3& by) {
-    return glm::translate(Mat4(1.0f), by);
-}
-Mat4 AtTurned(const Vec3& by, float degrees, const Vec3& axis) {
-    return glm::rotate(At(by), glm::radians(degrees), axis);
-}
+constexpr auto At = Translate;
+constexpr auto AtTurned = TranslateTurned;
 
 // One kind of part: where the scarecrow wears it, the size of its box (centred on the part's
 // origin), its mass, and its two looks (worn and faded, new and bright).
@@ -298,22 +288,16 @@ void BuildOrchard() {
 
 void BuildScarecrowScene() {
     Runtime& rt = Runtime::Get();
-    SceneObject* cam = rt.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<platform::Camera>()->backgroundColor = kSky;
-    cam->transform().SetPosition(Vec3(0, kCameraHeight, -kPlayDepth));
+    MainCamera(kSky, Vec3(0, kCameraHeight, -kPlayDepth));
 
     // The play plane: the scarecrow's depth.
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     spawn->transform().SetPosition(Vec3(0, kGroundTop, 0));
 
-    auto* level = rt.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    level->spawnPoint = spawn;
-    level->ObjectivePoints = static_cast<int>(std::size(kKinds));
-    level->IncrementObjectiveByLevel = false;
-    level->playerHasHealth = false;
-    level->maxPlayerHealth = 0;
-    level->maxAmmo = 0;
+    LevelRules rules;
+    rules.objectivePoints = static_cast<int>(std::size(kKinds));
+    rules.incrementObjectiveByLevel = false;
+    AddLevelManager(spawn, rules);
 
     rt.CreateObject("DragDropDetector")->AddComponent<DragDropDetector>();
 
@@ -326,6 +310,7 @@ void BuildScarecrowScene() {
     options.praiseTexts = {"Snug fit!", "Looking sharp!", "Dapper!", "Spot on!", "Nice one!"};
     options.winTexts = {"Crows beware!", "What a scarecrow!", "Well dressed!"};
     BuildLevelUI(options);
+    AddSceneAudio<ScarecrowAudio>();
 }
 
 }  // namespace content

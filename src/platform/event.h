@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -192,8 +193,11 @@ class Event final : public EventBase {
 
     void Raise(Args... args) {
         if (list_.empty()) return;
-        std::vector<Callback> local;
-        std::vector<Callback>& snapshot = raising_ == 0 ? scratch_ : local;
+        // One snapshot list per raise depth (a handler may raise the event again), each kept
+        // for reuse so a raise does not allocate once the lists have grown.
+        if (raising_ > 0 && nested_.size() < static_cast<size_t>(raising_))
+            nested_.push_back(std::make_unique<std::vector<Callback>>());
+        std::vector<Callback>& snapshot = raising_ == 0 ? scratch_ : *nested_[raising_ - 1];
         snapshot.assign(list_.begin(), list_.end());
         ++raising_;
         for (const Callback& c : snapshot) {
@@ -201,7 +205,7 @@ class Event final : public EventBase {
             c.invoke(c, args...);
         }
         --raising_;
-        if (raising_ == 0) scratch_.clear();
+        snapshot.clear();
     }
 
     int Count() const { return static_cast<int>(list_.size()); }
@@ -282,6 +286,7 @@ class Event final : public EventBase {
 
     std::vector<Callback> list_;
     std::vector<Callback> scratch_;
+    std::vector<std::unique_ptr<std::vector<Callback>>> nested_;
     int raising_ = 0;
     uint64_t nextId_ = 0;
 };

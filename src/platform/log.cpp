@@ -38,7 +38,20 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    std::string line(text);
+    // The line is copied into a buffer this thread reuses (no heap once it has grown), unless a
+    // sink logs while it is handed one.
+    thread_local std::string buffer;
+    thread_local int depth = 0;
+    std::string nested;
+    std::string& line = depth == 0 ? buffer : nested;
+    line.assign(text.data(), text.size());
+    struct Depth {
+        int& d;
+        explicit Depth(int& x) : d(x) { ++d; }
+        ~Depth() { --d; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } scope(depth);
     Sink sink;
     {
         std::lock_guard<std::mutex> lock(SinkMutex());

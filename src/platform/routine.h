@@ -11,11 +11,13 @@
 // Routine runs that one to its end first. A routine belongs to its component and is stopped when
 // the component is disabled or destroyed.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "platform/compat/coroutine.h"
+#include "platform/small_pool.h"
 
 namespace platform {
 
@@ -36,6 +38,12 @@ class Routine {
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Routine frames come from the block pool: starting a routine after warm-up does not
+        // reach the heap.
+        static void* operator new(std::size_t size) { return PoolAllocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            PoolFree(frame, size);
+        }
     };
 
     Routine() = default;

@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <deque>
 #include <sstream>
 
 #include "platform/check.h"
@@ -17,11 +18,47 @@ void Preorder(SceneObject* o, std::vector<Handle<SceneObject>>& out) {
     for (SceneObject* c : o->transform().children()) Preorder(c, out);
 }
 
-void FreeTree(SceneObject* o) {
+// The subtree children first (post-order), the order it is freed in.
+void Postorder(SceneObject* o, std::vector<SceneObject*>& out) {
+    for (SceneObject* c : o->transform().children()) Postorder(c, out);
+    out.push_back(o);
+}
+
+// Lists reused by destroys, one set per nesting level (destroy hooks may destroy more), so
+// destroying an object in play does not allocate once they have grown.
+struct DestroyLists {
+    std::vector<SceneObject*> one;     // DestroyImmediate's single top
+    std::vector<SceneObject*> marked;  // tops not destroyed already
+    std::vector<SceneObject*> order;   // one tree in the order it is freed
+};
+std::deque<DestroyLists>& DestroyScratch() {
+    static auto* lists = new std::deque<DestroyLists>;  // never destroyed (used during exit)
+    return *lists;
+}
+size_t g_destroyDepth = 0;
+struct DestroyLease {
+    DestroyLists& lists;
+    DestroyLease() : lists(Acquire()) {}
+    ~DestroyLease() {
+        lists.one.clear();
+        lists.marked.clear();
+        lists.order.clear();
+        --g_destroyDepth;
+    }
+    DestroyLease(const DestroyLease&) = delete;
+    DestroyLease& operator=(const DestroyLease&) = delete;
+    static DestroyLists& Acquire() {
+        auto& all = DestroyScratch();
+        if (g_destroyDepth == all.size()) all.emplace_back();
+        return all[g_destroyDepth++];
+    }
+};
+
+void FreeTree(SceneObject* o, std::vector<SceneObject*>& order) {
     // Children first; the object's components go with it.
-    std::vector<SceneObject*> kids = o->transform().children();
-    for (SceneObject* c : kids) FreeTree(c);
-    delete o;
+    order.clear();
+    Postorder(o, order);
+    for (SceneObject* x : order) delete x;
 }
 }  // namespace
 
@@ -37,7 +74,8 @@ std::deque<Runtime::Systems>& Runtime::systems() {
 }
 
 Runtime::~Runtime() {
-    for (SceneObject* r : std::vector<SceneObject*>(roots_)) FreeTree(r);
+    std::vector<SceneObject*> order;
+    for (SceneObject* r : std::vector<SceneObject*>(roots_)) FreeTree(r, order);
 }
 
 void Runtime::Reset() {
@@ -139,7 +177,9 @@ void Runtime::Destroy(Component* component, float delay) {
 
 void Runtime::DestroyImmediate(SceneObject* object) {
     if (!object || object->destroyed_) return;
-    DestroyTrees({object});
+    DestroyLease lease;
+    lease.lists.one.push_back(object);
+    DestroyTrees(lease.lists.one);
 }
 
 void Runtime::DestroyImmediate(Component* component) {
@@ -159,8 +199,9 @@ void Runtime::RemoveRoot(SceneObject* o) {
 }
 
 void Runtime::DestroyTrees(const std::vector<SceneObject*>& tops) {
-    std::vector<Handle<SceneObject>> all;
-    std::vector<SceneObject*> marked;
+    DestroyLease lease;
+    std::vector<Handle<SceneObject>>& all = AcquireWalk();
+    std::vector<SceneObject*>& marked = lease.lists.marked;
     for (SceneObject* t : tops) {
         if (t->destroyed_) continue;
         marked.push_back(t);
@@ -192,8 +233,9 @@ void Runtime::DestroyTrees(const std::vector<SceneObject*>& tops) {
         } else {
             RemoveRoot(t);
         }
-        FreeTree(t);
+        FreeTree(t, lease.lists.order);
     }
+    ReleaseWalk();
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -535,8 +577,15 @@ void Runtime::RunFixedUpdates() {
 
 void Runtime::RunDestroys() {
     if (destroys_.empty()) return;
-    // Collect what is due first: destroy hooks may schedule more destroys.
-    std::vector<PendingDestroy> due;
+    // Collect what is due first: destroy hooks may schedule more destroys. The list is kept
+    // for the next frame (the frame loop does not nest).
+    static std::vector<PendingDestroy> dueList;
+    static bool running = false;
+    std::vector<PendingDestroy> nested;
+    std::vector<PendingDestroy>& due = running ? nested : dueList;
+    const bool outer = !running;
+    running = true;
+    due.clear();
     size_t w = 0;
     for (size_t r = 0; r < destroys_.size(); ++r) {
         if (destroys_[r].due <= scaledClock_ + kTimeEpsilon)
@@ -545,10 +594,12 @@ void Runtime::RunDestroys() {
             destroys_[w++] = destroys_[r];
     }
     destroys_.resize(w);
-    for (auto& d : due) {
-        if (SceneObject* o = d.object.get()) DestroyImmediate(o);
-        if (Component* c = d.component.get()) DestroyImmediate(c);
+    for (size_t i = 0; i < due.size(); ++i) {
+        if (SceneObject* o = due[i].object.get()) DestroyImmediate(o);
+        if (Component* c = due[i].component.get()) DestroyImmediate(c);
     }
+    due.clear();
+    if (outer) running = false;
 }
 
 void Runtime::AppPause(bool paused) {

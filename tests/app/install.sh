@@ -41,7 +41,7 @@ out=$("$prefix/bin/farmstead" --headless --data-dir "$data/game" --script "$sour
     { echo "install: the installed game left no readable save"; exit 1; }
 # With a display and a window build, the installed game draws a frame with its text (the font
 # folder beside the binary comes first, then the system's).
-if command -v xvfb-run >/dev/null; then
+if [ -z "${FARMSTEAD_INSTALL_NO_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     printf 'wait 0.5\n' > "$data/farm.txt"
     shot=$(FARMSTEAD_GL_SAMPLES=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$prefix/bin/farmstead" --screenshot "$data/farm.png" --script "$data/farm.txt" \

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -20,10 +21,7 @@ class BootTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("farmstead-boot-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
+        dir_ = testing_support::FreshTestFolder("farmstead-boot");
         DataFolder::SetPath(dir_.string());
         GameProgress::ResetForTests();
         PersistentData::ResetForTests();

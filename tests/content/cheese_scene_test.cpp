@@ -15,6 +15,7 @@
 #include "core/level/timer.h"
 #include "core/level/ui_manager.h"
 #include "input/swirl_detector.h"
+#include "level_scene_fixture.h"
 #include "minigames/cheese/cheese_events.h"
 #include "minigames/cheese/fill_area.h"
 #include "minigames/cheese/mold.h"
@@ -38,32 +39,15 @@ using cheese_testing::Finger;
 using namespace platform;
 
 namespace {
-class MixTheCheese : public testing_support::RuntimeTest {
+class MixTheCheese : public level_scene_test::LevelSceneTest {
   protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        Input::Install();
-        level_test::ResetStatics();
-        dir_ = level_test::UseFreshDataFolder();
-        content::RegisterScenes();
-        ads_ = std::make_shared<FakeAdNetwork>();
-        AdNetwork::Use(ads_);
-        previousSink_ = Log::SetSink([this](LogLevel level, const std::string& text) {
-            runner_.NoteLogLine(text);
-            if (level != LogLevel::Info) problems_.push_back(text);
-        });
+        LevelSceneTest::SetUp();
         MTC_MoldManager::OnNewMoldSpawning.Subscribe(&spawning_, &Calls::Hit);
         MTC_MoldManager::OnNewMoldReady.Subscribe(&ready_, &Calls::HitObject);
         MTC_SwirlMachine::OnFilledCorrectly.Subscribe(&judged_, &Calls::Hit);
         LevelManager::OnHit.Subscribe(&hits_, &Calls::Hit);
         LevelManager::OnFail.Subscribe(&fails_, &Calls::Hit);
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        Log::SetSink(previousSink_);
-        AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
-        std::filesystem::remove_all(dir_);
     }
 
     // The Cheese objective is the one played last, with `completedRuns` runs behind it; the first
@@ -79,15 +63,6 @@ class MixTheCheese : public testing_support::RuntimeTest {
         Play("tap PlayButton\n");
         ASSERT_TRUE(Level().IsLevelStarted());
     }
-    // Runs script lines through the automation runner step by step (Run would end with a quit).
-    void Play(const std::string& script) {
-        auto parsed = automation::ParseScript(script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        for (const automation::Step& step : parsed.steps) {
-            std::string error = runner_.Execute(step);
-            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
-        }
-    }
     // Runs until the next mold (after the last one seen) has stopped at the stand.
     void UntilReady() {
         for (int i = 0; i < 900 && ready_.count <= readySeen_; ++i) Frames(1);
@@ -96,23 +71,11 @@ class MixTheCheese : public testing_support::RuntimeTest {
     }
     // Circles at one turn a second until the current mold is correctly filled and a little
     // more, then lifts.
-    void FillUntilCorrect() {
-        MTC_Mold* mold = Mold();
-        ASSERT_NE(mold, nullptr);
-        Finger f;
-        f.Down();
-        Frames(1);
-        for (int i = 0; i < 400 && mold->fillState != FillState::correct; ++i) f.Keep(1);
-        ASSERT_EQ(mold->fillState, FillState::correct);
-        f.Keep(6);
-        f.Lift();
-    }
+    void FillUntilCorrect() { cheese_testing::FillUntilCorrect(Mold(), 6); }
 
-    static LevelManager& Level() { return *LevelManager::Instance; }
     static MTC_MoldManager& Conveyor() { return *MTC_MoldManager::Instance; }
     static MTC_SwirlMachine& Machine() { return *Runtime::Get().FindComponent<MTC_SwirlMachine>(); }
     static MTC_Mold* Mold() { return Conveyor().currentMold.get(); }
-    static float Points() { return Level().currentPlayerPoints(); }
     static int Health() { return Level().currentPlayerHealth(); }
     static float CheeseY(const MTC_Mold* m) { return m->cheese->transform().localPosition().y; }
     static ObjectPooling& MoldPool() { return *Conveyor().GetComponent<ObjectPooling>(); }
@@ -129,11 +92,6 @@ class MixTheCheese : public testing_support::RuntimeTest {
         return taken;
     }
 
-    automation::Runner runner_;
-    std::shared_ptr<FakeAdNetwork> ads_;
-    Log::Sink previousSink_;
-    std::filesystem::path dir_;
-    std::vector<std::string> problems_;  // warning and error lines
     Calls spawning_, ready_, judged_, hits_, fails_;
     int readySeen_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "core/level/level_manager.h"
 #include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
+#include "level_scene_fixture.h"
 #include "minigames/delivery/bottle_collision_handler.h"
 #include "minigames/delivery/bottle_follow_path.h"
 #include "minigames/delivery/house_manager.h"
@@ -42,39 +43,15 @@
 using namespace platform;
 
 namespace {
-class Delivery : public testing_support::RuntimeTest {
+class Delivery : public level_scene_test::LevelSceneTest {
   protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        level_test::ResetStatics();
-        dir_ = level_test::UseFreshDataFolder();
-        content::RegisterScenes();
-        ads_ = std::make_shared<FakeAdNetwork>();
-        AdNetwork::Use(ads_);
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
-        std::filesystem::remove_all(dir_);
-    }
-
     // The objective `name` is the one played, with `completedRuns` runs behind it; the delivery
     // truck stands at `truckLevel`.
     void Load(const std::string& name = "Wheat", int completedRuns = 0, int truckLevel = 0) {
         level_test::PlayObjective(name, 1, 2, completedRuns);
         GameProgress::vehiclesData->Add(
             std::make_shared<HomeVehicleData>("DeliveryTruck", truckLevel));
-        ASSERT_TRUE(rt().LoadSceneNow("SCE_Level1"));
-        Frames(1);
-    }
-    void Play(const std::string& script) {
-        auto parsed = automation::ParseScript(script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        for (const automation::Step& step : parsed.steps) {
-            std::string error = runner_.Execute(step);
-            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
-        }
+        LoadScene("SCE_Level1");
     }
     void Start() { Play("tap PlayButton\n"); }
     // A throw from the joystick's area: the finger goes down, moves by (dx, dy) of the screen,
@@ -92,7 +69,6 @@ class Delivery : public testing_support::RuntimeTest {
         for (int i = 0; i < 6000 && Truck()->transform().position().z < z; ++i) Frames(1);
     }
 
-    static LevelManager& Level() { return *LevelManager::Instance; }
     static SceneObject* Truck() { return Runtime::Get().Find("Player"); }
     static CrossRoad_PlayerAim& Aim() { return *Truck()->GetComponent<CrossRoad_PlayerAim>(); }
     static CrossRoad_PlayerShooting& Shooting() {
@@ -108,10 +84,6 @@ class Delivery : public testing_support::RuntimeTest {
     static int LiveHouses() {
         return static_cast<int>(Runtime::Get().FindComponents<CR_HouseTarget>(true).size());
     }
-
-    automation::Runner runner_;
-    std::shared_ptr<FakeAdNetwork> ads_;
-    std::filesystem::path dir_;
 };
 }  // namespace
 

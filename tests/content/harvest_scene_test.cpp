@@ -7,9 +7,9 @@
 
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
-#include "field_level_fixture.h"
 #include "harvest_autopilot.h"
 #include "input/swipe_detector.h"
+#include "level_scene_fixture.h"
 #include "minigames/harvest/harv_line.h"
 #include "minigames/harvest/harv_line_manager.h"
 #include "minigames/harvest/harv_player.h"
@@ -23,9 +23,9 @@
 using namespace platform;
 
 namespace {
-class Harvest : public field_test::FieldLevelTest {
+class Harvest : public level_scene_test::LevelSceneTest {
   protected:
-    void Load(int completedRuns = 0) { FieldLevelTest::Load("SCE_Level4", "Wheat", completedRuns); }
+    void Load(int completedRuns = 0) { LoadLevel("SCE_Level4", "Wheat", completedRuns); }
     static HARV_TileManager& Field() { return *Runtime::Get().FindComponent<HARV_TileManager>(); }
     static HARV_PlayerController& Machine() {
         return *Runtime::Get().FindComponent<HARV_PlayerController>();

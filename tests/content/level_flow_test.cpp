@@ -21,6 +21,7 @@
 #include "core/level/timer.h"
 #include "core/level/ui_manager.h"
 #include "core/level/win_level_panel.h"
+#include "level_scene_fixture.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
 #include "platform/log.h"
@@ -61,25 +62,14 @@ struct EventLog : Trackable {
     }
 };
 
-class LevelFlow : public testing_support::RuntimeTest {
+class LevelFlow : public level_scene_test::LevelSceneTest {
   protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        level_test::ResetStatics();
-        dir_ = level_test::UseFreshDataFolder();
+        LevelSceneTest::SetUp();
         test_level::config() = {};
-        content::RegisterScenes();
         test_level::Register();
         objective_ = level_test::PlayObjective("Milk", 2, 5);
-        fake_ = std::make_shared<FakeAdNetwork>();
-        AdNetwork::Use(fake_);
         events_.Listen();
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
-        std::filesystem::remove_all(dir_);
     }
 
     // Loads the test level and runs its first frame.
@@ -88,25 +78,22 @@ class LevelFlow : public testing_support::RuntimeTest {
         Frames(1);
         return test_level::ui();
     }
-    // Runs script lines through the automation runner, step by step (the app is not told to
-    // quit at the end); fails the test on a failed step.
-    void Play(const std::string& script) {
-        auto parsed = automation::ParseScript(script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        for (const automation::Step& step : parsed.steps) {
-            std::string error = runner_.Execute(step);
-            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
-        }
+    // A house ad network whose rewarded video lasts a second, in use before the level loads.
+    static std::shared_ptr<LocalAdNetwork> UseHouseAds() {
+        auto house = std::make_shared<LocalAdNetwork>();
+        house->rewardedSeconds = 1;
+        AdNetwork::Use(house);
+        return house;
     }
-    static LevelManager& Level() { return *LevelManager::Instance; }
+    // The play button, then the five scores that win the test level.
+    static constexpr const char* kPlayAndWin =
+        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
+        "tap ScoreButton\n";
     static bool Shown(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
     static bool Shown(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
     std::shared_ptr<GameplayObjectiveData> objective_;
-    std::shared_ptr<FakeAdNetwork> fake_;
     EventLog events_;
-    automation::Runner runner_;
-    std::filesystem::path dir_;
 };
 }  // namespace
 
@@ -200,14 +187,10 @@ TEST_F(LevelFlow, RewardButtonsPayTheirCoinsAndReturnToTheFarm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         CoinManager::SetCoins(300);
-        auto house = std::make_shared<LocalAdNetwork>();
-        house->rewardedSeconds = 1;
-        AdNetwork::Use(house);
+        auto house = UseHouseAds();
         content::LevelUI& ui = Load();
         house->Flush();
-        Play(
-            "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
-            "tap ScoreButton\nwait 4\nexpect-active WinLevelPanel\n");
+        Play(std::string(kPlayAndWin) + "wait 4\nexpect-active WinLevelPanel\n");
         Play(std::string("tap ") + c.button + "\n");
         // The rewarded card counts its second down on unscaled time, with the game stopped.
         house->Flush();
@@ -235,14 +218,10 @@ TEST_F(LevelFlow, TheFirstRewardChosenStandsWhenTheOtherButtonIsPressed) {
     // The video is watched, and "No thanks" is tapped while its 60 coins fly; then the rewarded
     // button again. Only the 60 are paid.
     CoinManager::SetCoins(300);
-    auto house = std::make_shared<LocalAdNetwork>();
-    house->rewardedSeconds = 1;
-    AdNetwork::Use(house);
+    auto house = UseHouseAds();
     content::LevelUI& ui = Load();
     house->Flush();
-    Play(
-        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
-        "tap ScoreButton\nwait 4\ntap RewardedButton\n");
+    Play(std::string(kPlayAndWin) + "wait 4\ntap RewardedButton\n");
     for (int i = 0; i < 200 && !Shown(ui.collectCoins); ++i) {
         house->Flush();
         Frames(1);
@@ -272,14 +251,10 @@ TEST_F(LevelFlow, ClosingOnTheWinPanelSavesTheRewardOwedAndCountsTheRunOnce) {
     // reward is chosen, then while the video's reward is collected, then after it is credited.
     objective_ = level_test::PlayObjective("Milk", 4, 5, 2);
     CoinManager::SetCoins(300);
-    auto house = std::make_shared<LocalAdNetwork>();
-    house->rewardedSeconds = 1;
-    AdNetwork::Use(house);
+    auto house = UseHouseAds();
     content::LevelUI& ui = Load();
     house->Flush();
-    Play(
-        "tap PlayButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\ntap ScoreButton\n"
-        "tap ScoreButton\nwait 2.5\nexpect-active WinLevelPanel\npause\n");
+    Play(std::string(kPlayAndWin) + "wait 2.5\nexpect-active WinLevelPanel\npause\n");
     auto saved = ReadSave();
     ASSERT_TRUE(saved);
     auto savedObjective = [&] {
@@ -324,9 +299,9 @@ TEST_F(LevelFlow, ARewardedPressBeforeTheVideoLoadedPaysNothing) {
     Play("tap PlayButton\n");
     for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
     Play("wait 2.5\ntap RewardedButton\nwait 3\n");
-    fake_->Deliver();
-    EXPECT_TRUE(fake_->shows().empty());
-    EXPECT_EQ(fake_->loads().size(), 3u);  // interstitial, video, and the video again
+    ads_->Deliver();
+    EXPECT_TRUE(ads_->shows().empty());
+    EXPECT_EQ(ads_->loads().size(), 3u);  // interstitial, video, and the video again
     EXPECT_FALSE(Shown(ui.collectCoins));
     EXPECT_EQ(CoinManager::numCoins, 300);
     EXPECT_TRUE(Shown(ui.winPanel));
@@ -457,20 +432,20 @@ TEST_F(LevelFlow, AForcedFinishAfterAWinRunsTheLossSequenceToo) {
 }
 
 TEST_F(LevelFlow, InterstitialOnEveryThirdFinishedLevel) {
-    fake_->SetLoadOutcome(FakeAdNetwork::Outcome::Succeed);
-    fake_->SetShowOutcome(FakeAdNetwork::Outcome::Succeed);
+    ads_->SetLoadOutcome(FakeAdNetwork::Outcome::Succeed);
+    ads_->SetShowOutcome(FakeAdNetwork::Outcome::Succeed);
     const size_t expected[] = {0, 0, 1, 1, 1, 2};
     for (int n = 0; n < 6; ++n) {
         Load();
-        fake_->Deliver();
+        ads_->Deliver();
         Play("tap PlayButton\n");
         if (n % 2)
             Level().ForceLevelFinish();  // lost levels count as well
         else
             for (int i = 0; i < 5; ++i) Level().UpdatePlayerPoints();
         Play("wait 0.4\n");
-        fake_->Deliver();
-        EXPECT_EQ(fake_->shows().size(), expected[n]) << "level " << n + 1;
+        ads_->Deliver();
+        EXPECT_EQ(ads_->shows().size(), expected[n]) << "level " << n + 1;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
 #include "input/hold_detector.h"
+#include "level_scene_fixture.h"
 #include "minigames/milk/bottle.h"
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/fill_bar.h"
@@ -37,46 +38,19 @@ using milk_testing::Calls;
 using namespace platform;
 
 namespace {
-class FillTheMilk : public testing_support::RuntimeTest {
+class FillTheMilk : public level_scene_test::LevelSceneTest {
   protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        level_test::ResetStatics();
-        dir_ = level_test::UseFreshDataFolder();
-        content::RegisterScenes();
-        ads_ = std::make_shared<FakeAdNetwork>();
-        AdNetwork::Use(ads_);
-        previousSink_ =
-            Log::SetSink([this](LogLevel, const std::string& text) { runner_.NoteLogLine(text); });
+        LevelSceneTest::SetUp();
         BottleManager::OnNewBottleSpawning.Subscribe(&spawning_, &Calls::Hit);
         BottleManager::OnNewBottleReady.Subscribe(&ready_, &Calls::Hit);
         FTM_GrowWhenHolding::OnStartFill.Subscribe(&fills_, &Calls::HitFloat);
         LevelManager::OnHit.Subscribe(&hits_, &Calls::Hit);
         LevelManager::OnFail.Subscribe(&fails_, &Calls::Hit);
     }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        Log::SetSink(previousSink_);
-        AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
-        std::filesystem::remove_all(dir_);
-    }
 
     // The Milk objective is the one played last, with `completedRuns` runs behind it.
-    void Load(int completedRuns = 0) {
-        level_test::PlayObjective("Milk", 0, 2, completedRuns);
-        ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
-        Frames(1);
-    }
-    // Runs script lines through the automation runner step by step (Run would end with a quit).
-    void Play(const std::string& script) {
-        auto parsed = automation::ParseScript(script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        for (const automation::Step& step : parsed.steps) {
-            std::string error = runner_.Execute(step);
-            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
-        }
-    }
+    void Load(int completedRuns = 0) { LoadLevel("SCE_Level2", "Milk", completedRuns); }
     // Runs until the next bottle has stopped at the stand (the one after the last seen) and its
     // band has been placed.
     void UntilReady() {
@@ -86,8 +60,6 @@ class FillTheMilk : public testing_support::RuntimeTest {
         RunSeconds(0.35f);
     }
     static BottleManager& Conveyor() { return *BottleManager::Instance; }
-    static LevelManager& Level() { return *LevelManager::Instance; }
-    static float Points() { return Level().currentPlayerPoints(); }
     static RectTransform* Band() {
         return Runtime::Get().Find("FillBar/FillCorrect")->GetComponent<RectTransform>();
     }
@@ -108,10 +80,6 @@ class FillTheMilk : public testing_support::RuntimeTest {
         return middle / (Pipe()->growFactor / (Pipe()->maxGrow - 1));
     }
 
-    automation::Runner runner_;
-    std::shared_ptr<FakeAdNetwork> ads_;
-    Log::Sink previousSink_;
-    std::filesystem::path dir_;
     Calls spawning_, ready_, fills_, hits_, fails_;
     int readySeen_ = 0;
 };

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/level/ui_manager.h"
-#include "field_level_fixture.h"
 #include "input/hold_detector.h"
+#include "level_scene_fixture.h"
 #include "minigames/plant/plant_field.h"
 #include "minigames/plant/plant_player.h"
 #include "minigames/plant/plant_tile_manager.h"
@@ -22,11 +22,9 @@
 using namespace platform;
 
 namespace {
-class Plant : public field_test::FieldLevelTest {
+class Plant : public level_scene_test::LevelSceneTest {
   protected:
-    void Load(int completedRuns = 0) {
-        FieldLevelTest::Load("SCE_Level5", "Vegetables", completedRuns);
-    }
+    void Load(int completedRuns = 0) { LoadLevel("SCE_Level5", "Vegetables", completedRuns); }
     static PLANT_TileManager& Ground() {
         return *Runtime::Get().FindComponent<PLANT_TileManager>();
     }

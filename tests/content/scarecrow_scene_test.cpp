@@ -16,6 +16,7 @@
 #include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
 #include "input/drag_drop_detector.h"
+#include "level_scene_fixture.h"
 #include "minigames/scarecrow/scarecrow_part.h"
 #include "minigames/scarecrow/world_part.h"
 #include "minigames/scarecrow/world_part_movement.h"
@@ -37,46 +38,15 @@ using namespace platform;
 namespace {
 const char* const kKinds[] = {"Hat", "Head", "Arms", "Shirt", "Skirt"};
 
-class Scarecrow : public testing_support::RuntimeTest {
+class Scarecrow : public level_scene_test::LevelSceneTest {
   protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        level_test::ResetStatics();
-        dir_ = level_test::UseFreshDataFolder();
-        content::RegisterScenes();
-        ads_ = std::make_shared<FakeAdNetwork>();
-        AdNetwork::Use(ads_);
-        previousSink_ = Log::SetSink([this](LogLevel level, const std::string& text) {
-            runner_.NoteLogLine(text);
-            if (level == LogLevel::Error) errors_.push_back(text);
-        });
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        Log::SetSink(previousSink_);
-        AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
-        std::filesystem::remove_all(dir_);
-    }
-
     // The Apples objective is the one played last, with `completedRuns` runs behind it; the play
     // button pressed when `start`.
     void Load(int completedRuns = 0, bool start = true) {
         level_test::PlayObjective("Apples", 0, 1, completedRuns, 0);
-        ASSERT_TRUE(rt().LoadSceneNow("SCE_Level6"));
-        Frames(1);
+        LoadScene("SCE_Level6");
         if (start) Play("wait 0.5\ntap PlayButton\n");
     }
-    void Play(const std::string& script) {
-        auto parsed = automation::ParseScript(script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        for (const automation::Step& step : parsed.steps) {
-            std::string error = runner_.Execute(step);
-            ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
-        }
-    }
-    static LevelManager& Level() { return *LevelManager::Instance; }
-    static float Points() { return Level().currentPlayerPoints(); }
     static SceneObject& New(const std::string& kind) { return *Runtime::Get().Find("New" + kind); }
     static SceneObject& Old(const std::string& kind) { return *Runtime::Get().Find("Old" + kind); }
     static ASE_WorldPart_Movement& Move(const std::string& kind) {
@@ -91,12 +61,6 @@ class Scarecrow : public testing_support::RuntimeTest {
         return std::to_string(s.x / static_cast<float>(Screen::width())) + " " +
                std::to_string(s.y / static_cast<float>(Screen::height()));
     }
-
-    automation::Runner runner_;
-    std::shared_ptr<FakeAdNetwork> ads_;
-    Log::Sink previousSink_;
-    std::filesystem::path dir_;
-    std::vector<std::string> errors_;
 };
 }  // namespace
 

@@ -2,43 +2,19 @@
 // automation runner's pinch and twist commands.
 #include <gtest/gtest.h>
 
-#include "farm/scroll_and_pinch.h"
-#include "farm_test_support.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
 #include "platform/input.h"
+#include "top_down_camera_fixture.h"
 
 using namespace platform;
 using namespace farm_test;
 
 namespace {
-// A camera 10 units above the ground looking straight down; limits far away.
-class CameraGestureScriptTest : public FarmTest {
+// The top-down camera, which a twist turns; no limits in the way.
+class CameraGestureScriptTest : public TopDownCameraTest {
   protected:
-    void SetUp() override {
-        FarmTest::SetUp();
-        Input::Reset();
-        Input::Install();
-        {
-            BuildScope scope;
-            camera = rt().CreateObject("FarmCamera");
-            camera->tag = "MainCamera";
-            camera->AddComponent<Camera>();
-            camera->transform().SetPosition(Vec3(0, 10, 0));
-            camera->transform().SetEulerAngles(Vec3(90, 0, 0));
-        }
-        {
-            BuildScope scope;
-            SceneObject* ground = rt().CreateObject("Ground");
-            nav = ground->AddComponent<ScrollAndPinch>();
-            nav->Rotate = true;
-        }
-        Frames(1);
-    }
-    void TearDown() override {
-        Input::Reset();
-        FarmTest::TearDown();
-    }
+    void SetUpNavigation(SceneObject*) override { nav->Rotate = true; }
     // Runs the script's steps one by one (without the quit that ends a whole run).
     std::string Play(const std::string& text) {
         automation::ParseResult parsed = automation::ParseScript(text);
@@ -47,10 +23,7 @@ class CameraGestureScriptTest : public FarmTest {
             if (std::string err = runner.Execute(step); !err.empty()) return err;
         return "";
     }
-    Vec3 cam() const { return camera->transform().position(); }
 
-    SceneObject* camera = nullptr;
-    ScrollAndPinch* nav = nullptr;
     automation::Runner runner;
 };
 }  // namespace
@@ -65,8 +38,8 @@ TEST_F(CameraGestureScriptTest, PinchZoomsAboutTheScreenCentreAndBack) {
 
 TEST_F(CameraGestureScriptTest, TwistTurnsTheCameraAboutTheGroundNormal) {
     ASSERT_EQ(Play("twist 90\n"), "");
-    EXPECT_LT(glm::distance(camera->transform().up(), Vec3(1, 0, 0)), 1e-3f);
+    EXPECT_LT(glm::distance(cameraObject->transform().up(), Vec3(1, 0, 0)), 1e-3f);
     EXPECT_NEAR(cam().y, 10, 1e-4f);
     ASSERT_EQ(Play("twist -90 0.25\n"), "");
-    EXPECT_LT(glm::distance(camera->transform().up(), Vec3(0, 0, 1)), 1e-3f);
+    EXPECT_LT(glm::distance(cameraObject->transform().up(), Vec3(0, 0, 1)), 1e-3f);
 }

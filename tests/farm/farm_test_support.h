@@ -30,6 +30,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_folder.h"
 #include "tutorial/home_tutorial.h"
 
 namespace farm_test {
@@ -82,10 +83,7 @@ class FarmTest : public testing_support::RuntimeTest {
     }
     // A data folder of the test's own, emptied first.
     void UseFreshDataFolder() {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("farmstead-farm-" +
-                    std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir_);
+        dataDir_ = testing_support::FreshTestFolder("farmstead-farm");
         platform::DataFolder::SetPath(dataDir_.string());
         PersistentData::ResetForTests();
     }

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "farm_test_support.h"
 #include "platform/input.h"
+#include "top_down_camera_fixture.h"
 
 using namespace platform;
 using namespace farm_test;
@@ -14,36 +14,14 @@ namespace {
 
 constexpr Vec2 kCentre(540, 960);
 
-// A camera looking straight down from 10 units above a ground plane through the origin: screen
-// right is world +x, screen up is world +z.
-class ScrollAndPinchTest : public FarmTest {
+// The top-down camera with limits 100 units away on every side.
+class ScrollAndPinchTest : public TopDownCameraTest {
   protected:
-    void SetUp() override {
-        FarmTest::SetUp();
-        Input::Reset();
-        Input::Install();
-        {
-            BuildScope scope;
-            cameraObject = rt().CreateObject("FarmCamera");
-            cameraObject->tag = "MainCamera";
-            cameraObject->AddComponent<Camera>();
-            cameraObject->transform().SetPosition(Vec3(0, 10, 0));
-            cameraObject->transform().SetEulerAngles(Vec3(90, 0, 0));
-        }
-        {
-            BuildScope scope;
-            SceneObject* ground = rt().CreateObject("Ground");
-            nav = ground->AddComponent<ScrollAndPinch>();
-            for (auto* limit : {&nav->frontLimit, &nav->backLimit, &nav->rightLimit,
-                                &nav->leftLimit, &nav->bottomLimit, &nav->topLimit})
-                *limit = rt().CreateObject("Limit", ground);
-            PlaceLimits(Vec3(-100), Vec3(100));
-        }
-        Frames(1);
-    }
-    void TearDown() override {
-        Input::Reset();
-        FarmTest::TearDown();
+    void SetUpNavigation(SceneObject* ground) override {
+        for (auto* limit : {&nav->frontLimit, &nav->backLimit, &nav->rightLimit, &nav->leftLimit,
+                            &nav->bottomLimit, &nav->topLimit})
+            *limit = rt().CreateObject("Limit", ground);
+        PlaceLimits(Vec3(-100), Vec3(100));
     }
     void PlaceLimits(const Vec3& low, const Vec3& high) {
         nav->backLimit->transform().SetPosition(Vec3(low.x, 0, 0));
@@ -53,7 +31,6 @@ class ScrollAndPinchTest : public FarmTest {
         nav->rightLimit->transform().SetPosition(Vec3(0, 0, low.z));
         nav->leftLimit->transform().SetPosition(Vec3(0, 0, high.z));
     }
-    Vec3 cam() const { return cameraObject->transform().position(); }
     // One finger down at the centre, then moved `dx` pixels per frame for `frames` frames, up.
     static void Drag(float dx, int frames = 1) {
         Input::Down(0, kCentre);
@@ -79,9 +56,6 @@ class ScrollAndPinchTest : public FarmTest {
         Input::Up(1);
         Frames(1);
     }
-
-    SceneObject* cameraObject = nullptr;
-    ScrollAndPinch* nav = nullptr;
 };
 
 float Dist(const Vec3& a, const Vec3& b) {

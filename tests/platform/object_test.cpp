@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -135,8 +136,7 @@ TEST_F(ObjectTest, RandomBoundsAndSeeding) {
 }
 
 TEST_F(ObjectTest, PreferencesPersistInTheDataFolder) {
-    auto dir = std::filesystem::temp_directory_path() / "farmstead-prefs-test";
-    std::filesystem::remove_all(dir);
+    auto dir = testing_support::FreshTestFolder("farmstead-prefs");
     DataFolder::SetPath(dir.string());
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetInt("rounds", -1), -1);

@@ -53,8 +53,12 @@ void FeedbackAsUI::PlayBurst(ObjectPoolingRandomPrefab* pool, Queue& queue) {
             Vec3(fx * platform::Screen::width(), fy * platform::Screen::height(), depth)));
     }
     queue.push_back(burst);
-    for (platform::ParticleSystem* ps : burst->GetComponentsInChildren<platform::ParticleSystem>())
-        ps->Play(false);
+    // Every active particle system of the burst plays (visited in place: no list is built).
+    burst->VisitSubtree(false, [](const SceneObject& o) {
+        for (const auto& c : o.components())
+            if (auto* ps = dynamic_cast<platform::ParticleSystem*>(c.get())) ps->Play(false);
+        return true;
+    });
     StartRoutine(ReturnWhenDead(pool, &queue));
 }
 

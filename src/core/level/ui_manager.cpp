@@ -16,6 +16,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
+#include "tutorial/tutorial_manager.h"
 
 using platform::Image;
 using platform::SceneObject;
@@ -52,6 +53,7 @@ void UIManager::OnCreate() {
     HealthLayout = GetComponentInChildren<HealthFeedback>();
     coinManager_ = GetComponentInChildren<CoinManager>();
     WinLevelPanel = GetComponentInChildren<::WinLevelPanel>();
+    tutorial = GetComponentInChildren<TutorialManager>();
 
     if (LooseLevelPanel && LooseLevelPanel->gameObject()->activeSelf())
         LooseLevelPanel->gameObject()->SetActive(false);
@@ -64,7 +66,7 @@ void UIManager::OnStart() {
 }
 
 void UIManager::SetUpUI() {
-    SetShown(tutorial.get(), true);
+    SetShown(tutorial ? tutorial->gameObject() : nullptr, true);
     SetShown(playButton.get(), true);
 
     LevelManager* level = LevelManager::Instance.get();
@@ -97,7 +99,7 @@ void UIManager::SetUpUI() {
 }
 
 void UIManager::PlayLevel() {
-    SetShown(tutorial.get(), false);
+    SetShown(tutorial ? tutorial->gameObject() : nullptr, false);
     SetShown(playButton.get(), false);
     if (LooseLevelPanel) LooseLevelPanel->gameObject()->SetActive(false);
     if (WinLevelPanel) WinLevelPanel->gameObject()->SetActive(false);
@@ -108,7 +110,7 @@ void UIManager::PlayLevel() {
 
 void UIManager::ResetLevel() {
     OnLevelReset.Raise();
-    SetShown(tutorial.get(), true);
+    SetShown(tutorial ? tutorial->gameObject() : nullptr, true);
     SetShown(playButton.get(), true);
     if (LooseLevelPanel) LooseLevelPanel->gameObject()->SetActive(false);
     SetShown(SettingsButton.get(), true);

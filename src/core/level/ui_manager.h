@@ -22,6 +22,7 @@ class Text;
 class CoinManager;
 class HealthFeedback;
 class LooseLevelPanel;
+class TutorialManager;
 class WinLevelPanel;
 
 enum class UIState : int32_t {
@@ -53,9 +54,7 @@ class UIManager : public platform::Component {
     platform::Handle<platform::SceneObject> feedbackPanel;  // parent of floating feedback texts
     platform::Handle<platform::Text> currentLevelText;
     platform::Handle<platform::Text> nextLevelText;
-    // The level's tutorial (hints shown before play) and the in-level settings button; either
-    // may be absent.
-    platform::Handle<platform::SceneObject> tutorial;
+    // The in-level settings button; may be absent.
     platform::Handle<platform::SceneObject> SettingsButton;
 
     // Found among the UI root's active descendants at creation; each may be absent.
@@ -63,6 +62,7 @@ class UIManager : public platform::Component {
     platform::Handle<::LooseLevelPanel> LooseLevelPanel;
     platform::Handle<::WinLevelPanel> WinLevelPanel;
     platform::Handle<HealthFeedback> HealthLayout;
+    platform::Handle<TutorialManager> tutorial;  // the level's hint, shown before play
 
     UIState uiState = UIState::paused;
 

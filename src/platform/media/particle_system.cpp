@@ -9,6 +9,7 @@
 
 namespace platform {
 namespace {
+constexpr int kMaxReserved = 512;  // particles reserved up front at most
 // Cycle times and ages compare with a small tolerance so that N frames of 1/60 s reliably reach
 // N/60 s.
 constexpr double kEpsilon = 1e-5;
@@ -47,6 +48,18 @@ void ParticleSystem::ForSystems(bool withChildren, F&& f) {
 }
 
 void ParticleSystem::OnEnable() {
+    // Room for the particles a play keeps alive at once (the steady rate over the longest
+    // lifetime plus the bursts), made when the system comes alive rather than in small steps
+    // while it plays.
+    if (particles_.capacity() == 0) {
+        const float life = std::max(main.startLifetime.constantMin, main.startLifetime.constantMax);
+        double live =
+            std::max(0.0f, emission.rateOverTime) * static_cast<double>(std::max(0.0f, life));
+        for (const ParticleBurst& b : emission.bursts) live += std::max(0, b.count);
+        const double cap = std::min(main.maxParticles, kMaxReserved);
+        particles_.reserve(
+            static_cast<size_t>(std::clamp(live * 1.25 + 8.0, 8.0, std::max(cap, 8.0))));
+    }
     if (main.playOnAwake) PlaySelf();
 }
 

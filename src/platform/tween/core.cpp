@@ -111,6 +111,14 @@ class Engine {
         r.serial = nextSerial_++;
         r.isSequence = sequence;
         r.ease = sequence ? Ease::Linear : DefaultEase();
+        if (sequence && r.items.capacity() == 0) {
+            if (!spareItems_.empty()) {
+                r.items.swap(spareItems_.back());
+                spareItems_.pop_back();
+            } else {
+                r.items.reserve(8);
+            }
+        }
         active_.push_back(index);
         return {index, r.generation};
     }
@@ -183,6 +191,7 @@ class Engine {
         active_.reserve(256);
         doomed_.reserve(64);
         free_.reserve(256);
+        spareItems_.reserve(256);
     }
     void Sweep();
     void Release(uint32_t index);
@@ -195,6 +204,7 @@ class Engine {
     std::vector<uint32_t> active_;   // root records in creation order (the update order)
     std::vector<uint32_t> doomed_;   // killed, released at the next sweep
     std::vector<Callback> retired_;  // replaced callbacks, released at the next sweep
+    std::vector<std::vector<Item>> spareItems_;  // emptied item lists of released sequences
     uint64_t nextSerial_ = 1;
     bool activeDirty_ = false;
     bool registered_ = false;
@@ -214,7 +224,8 @@ void Engine::Release(uint32_t index) {
     r = Record{};
     r.generation = generation;
     items.clear();
-    r.items.swap(items);  // keeps the item storage for the record's next use
+    // The item storage is kept for the next sequence made (whichever record it gets).
+    if (items.capacity() > 0) spareItems_.push_back(std::move(items));
     free_.push_back(index);
 }
 
@@ -756,25 +767,36 @@ Sequence NewSequence() {
     return Sequence(detail::CreateSequence());
 }
 
-Tween ToAlpha(Trackable* target, std::function<Vec4()> getColour,
-              std::function<void(Vec4)> setColour, float alpha, float duration) {
+namespace {
+// The alpha (w) of a colour property.
+struct AlphaAccess {
+    SmallFunction<Vec4()> get;
+    SmallFunction<void(Vec4)> set;
+    float Get() { return get().w; }
+    void Set(float a) {
+        Vec4 c = get();
+        c.w = a;
+        set(c);
+    }
+};
+}  // namespace
+
+Tween ToAlpha(Trackable* target, SmallFunction<Vec4()> getColour,
+              SmallFunction<void(Vec4)> setColour, float alpha, float duration) {
     if (!getColour || !setColour) {
         detail::LogError("ToAlpha: missing getter or setter");
         return {};
     }
-    auto get = [getColour] { return getColour().w; };
-    auto set = [getColour, setColour](float a) {
-        Vec4 c = getColour();
-        c.w = a;
-        setColour(c);
-    };
-    return To<float>(target, std::move(get), std::move(set), alpha, duration);
+    return Tween(detail::Create(target,
+                                std::make_unique<detail::ValueDriver<float, AlphaAccess>>(
+                                    AlphaAccess{std::move(getColour), std::move(setColour)}, alpha),
+                                duration));
 }
 
 namespace {
 class VirtualDriver final : public detail::Driver {
   public:
-    VirtualDriver(float from, float to, std::function<void(float)> fn)
+    VirtualDriver(float from, float to, SmallFunction<void(float)> fn)
         : from_(from), to_(to), fn_(std::move(fn)) {}
     void Start(bool relative) override {
         if (relative) to_ += from_;
@@ -785,11 +807,11 @@ class VirtualDriver final : public detail::Driver {
 
   private:
     float from_, to_;
-    std::function<void(float)> fn_;
+    SmallFunction<void(float)> fn_;
 };
 }  // namespace
 
-Tween Virtual(float from, float to, float duration, std::function<void(float)> onValue,
+Tween Virtual(float from, float to, float duration, SmallFunction<void(float)> onValue,
               Trackable* link) {
     if (!onValue) {
         detail::LogError("Virtual: missing value callback");
@@ -799,7 +821,7 @@ Tween Virtual(float from, float to, float duration, std::function<void(float)> o
                                 duration));
 }
 
-Tween DelayedCall(float delay, std::function<void()> fn, Trackable* link) {
+Tween DelayedCall(float delay, detail::Callback fn, Trackable* link) {
     Tween t(detail::Create(link, std::make_unique<detail::NullDriver>(), delay));
     t.SetEase(Ease::Linear).OnComplete(std::move(fn));
     return t;

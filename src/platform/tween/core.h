@@ -58,6 +58,7 @@
 #include <type_traits>
 
 #include "platform/handle.h"
+#include "platform/small_function.h"
 #include "platform/tween/driver.h"
 #include "platform/tween/ease.h"
 
@@ -77,7 +78,8 @@ struct Id {
     uint32_t generation = 0;
     friend bool operator==(const Id&, const Id&) = default;
 };
-using Callback = std::function<void()>;
+// Stored per tween; callables of a few pointers live inline, bigger ones in the block pool.
+using Callback = SmallFunction<void()>;
 enum class Hook : uint8_t { Start, Update, StepComplete, Complete };
 
 Id Create(Trackable* target, std::unique_ptr<Driver> driver, float duration);
@@ -166,16 +168,12 @@ class Control {
         detail::SetLink(id_, link);
         return self();
     }
-    Self& OnStart(std::function<void()> fn) { return SetHook(detail::Hook::Start, std::move(fn)); }
-    Self& OnUpdate(std::function<void()> fn) {
-        return SetHook(detail::Hook::Update, std::move(fn));
-    }
-    Self& OnStepComplete(std::function<void()> fn) {
+    Self& OnStart(detail::Callback fn) { return SetHook(detail::Hook::Start, std::move(fn)); }
+    Self& OnUpdate(detail::Callback fn) { return SetHook(detail::Hook::Update, std::move(fn)); }
+    Self& OnStepComplete(detail::Callback fn) {
         return SetHook(detail::Hook::StepComplete, std::move(fn));
     }
-    Self& OnComplete(std::function<void()> fn) {
-        return SetHook(detail::Hook::Complete, std::move(fn));
-    }
+    Self& OnComplete(detail::Callback fn) { return SetHook(detail::Hook::Complete, std::move(fn)); }
 
     // Ends the tween. complete = false: it stays where it is and no callback runs; true: it
     // first jumps to its end (as Complete()).
@@ -195,7 +193,7 @@ class Control {
     Control() = default;
     explicit Control(detail::Id id) : id_(id) {}
     Self& self() { return static_cast<Self&>(*this); }
-    Self& SetHook(detail::Hook h, std::function<void()> fn) {
+    Self& SetHook(detail::Hook h, detail::Callback fn) {
         detail::SetHook(id_, h, std::move(fn));
         return self();
     }
@@ -242,11 +240,11 @@ class Sequence : public Control<Sequence> {
         detail::PrependInterval(id_, seconds);
         return *this;
     }
-    Sequence& AppendCallback(std::function<void()> fn) {
+    Sequence& AppendCallback(detail::Callback fn) {
         detail::AppendCallback(id_, std::move(fn));
         return *this;
     }
-    Sequence& InsertCallback(float time, std::function<void()> fn) {
+    Sequence& InsertCallback(float time, detail::Callback fn) {
         detail::InsertCallback(id_, time, std::move(fn));
         return *this;
     }
@@ -258,8 +256,8 @@ Sequence NewSequence();
 // The core: tweens a property of type float, Vec2, Vec3, Vec4 or Quat through a getter and a
 // setter. `target` (may be null: never dropped) owns the property.
 template <class T>
-Tween To(Trackable* target, std::type_identity_t<std::function<T()>> getter,
-         std::type_identity_t<std::function<void(T)>> setter, const T& end, float duration) {
+Tween To(Trackable* target, std::type_identity_t<SmallFunction<T()>> getter,
+         std::type_identity_t<SmallFunction<void(T)>> setter, const T& end, float duration) {
     static_assert(detail::kTweenable<T>, "tweenable types: float, Vec2, Vec3, Vec4, Quat");
     if (!getter || !setter) {
         detail::LogError("To: missing getter or setter");
@@ -287,8 +285,8 @@ Tween To(Obj* target, R (Base::*getter)() const, void (Base::*setter)(V),
 }
 
 // The alpha (w) of a colour property (Vec4 r, g, b, a) alone.
-Tween ToAlpha(Trackable* target, std::function<Vec4()> getColour,
-              std::function<void(Vec4)> setColour, float alpha, float duration);
+Tween ToAlpha(Trackable* target, SmallFunction<Vec4()> getColour,
+              SmallFunction<void(Vec4)> setColour, float alpha, float duration);
 template <class Obj, class Base, class R, class V>
 Tween ToAlpha(Obj* target, R (Base::*getter)() const, void (Base::*setter)(V), float alpha,
               float duration) {
@@ -303,10 +301,10 @@ Tween ToAlpha(Obj* target, R (Base::*getter)() const, void (Base::*setter)(V), f
 }
 
 // A float from `from` to `to`, handed to `onValue` every step (no property). Dropped with `link`.
-Tween Virtual(float from, float to, float duration, std::function<void(float)> onValue,
+Tween Virtual(float from, float to, float duration, SmallFunction<void(float)> onValue,
               Trackable* link = nullptr);
 // Calls `fn` once after `delay` seconds (a tween with no value). Dropped with `link`.
-Tween DelayedCall(float delay, std::function<void()> fn, Trackable* link = nullptr);
+Tween DelayedCall(float delay, detail::Callback fn, Trackable* link = nullptr);
 
 // Kills every tween whose target is `target` (nested ones are muted); returns how many.
 int KillTweens(const Trackable* target, bool complete = false);

@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "platform/math.h"
+#include "platform/small_function.h"
+#include "platform/small_pool.h"
 #include "platform/tween/ease.h"
 
 namespace platform::tween::detail {
@@ -23,7 +25,8 @@ struct Eval {
     float overshoot;
 };
 
-class Driver {
+// Drivers come from the block pool: starting a tween after warm-up does not reach the heap.
+class Driver : public PoolAllocated {
   public:
     virtual ~Driver() = default;
     // The tween starts (after its delay): note the start value and work out the end value.
@@ -67,25 +70,36 @@ inline constexpr bool kTweenable =
     std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
     std::is_same_v<T, Vec4> || std::is_same_v<T, Quat>;
 
-// The getter/setter driver behind every value tween.
+// How a value tween reaches its property: a getter and a setter.
 template <class T>
+struct FunctionAccess {
+    SmallFunction<T()> get;
+    SmallFunction<void(T)> set;
+    T Get() { return get(); }
+    void Set(const T& v) { set(v); }
+};
+
+// The driver behind every value tween; `Access` reads and writes the property (Get, Set).
+template <class T, class Access = FunctionAccess<T>>
 class ValueDriver final : public Driver {
   public:
     using Ops = ValueOps<T>;
-    ValueDriver(std::function<T()> get, std::function<void(T)> set, const T& end)
-        : get_(std::move(get)), set_(std::move(set)), param_(end) {}
+    ValueDriver(SmallFunction<T()> get, SmallFunction<void(T)> set,
+                const T& end) requires std::is_same_v<Access, FunctionAccess<T>>
+        : access_{std::move(get), std::move(set)}, param_(end) {}
+    ValueDriver(Access access, const T& end) : access_(std::move(access)), param_(end) {}
 
     void Start(bool relative) override {
         if (fromSet_) return;
-        start_ = get_();
+        start_ = access_.Get();
         end_ = relative ? Ops::Add(start_, param_) : param_;
     }
     bool MakeFrom(bool relative) override {
-        T current = get_();
+        T current = access_.Get();
         start_ = relative ? Ops::Add(current, param_) : param_;
         end_ = current;
         fromSet_ = true;
-        set_(start_);
+        access_.Set(start_);
         return true;
     }
     void Apply(const Eval& e) override {
@@ -93,16 +107,15 @@ class ValueDriver final : public Driver {
             if (e.incremental && e.loop > 0) {
                 T step = Ops::Sub(end_, start_);
                 T a = Ops::Add(start_, Ops::Scale(step, static_cast<float>(e.loop)));
-                set_(Ops::Interp(a, Ops::Add(a, step), e.eased));
+                access_.Set(Ops::Interp(a, Ops::Add(a, step), e.eased));
                 return;
             }
         }
-        set_(Ops::Interp(start_, end_, e.eased));
+        access_.Set(Ops::Interp(start_, end_, e.eased));
     }
 
   private:
-    std::function<T()> get_;
-    std::function<void(T)> set_;
+    Access access_;
     T param_;
     T start_{};
     T end_{};

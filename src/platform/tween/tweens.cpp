@@ -90,10 +90,49 @@ Tween EulerTween(SceneObject* o, bool local, const Vec3& euler, float duration, 
 
 // Punch and shake: strokes through offsets from the start value; each stroke takes its share of
 // the duration and runs the tween's ease on its own. The last offset is zero.
+// Emptied stroke lists of finished punch and shake tweens, kept for the next ones (so a punch
+// after warm-up does not allocate). At most kSpares lists of each type are kept.
+template <class T>
+class SpareLists {
+  public:
+    static std::vector<T> Take(size_t n, const T& fill) {
+        std::vector<T> v;
+        auto& spares = List();
+        if (!spares.empty()) {
+            v.swap(spares.back());
+            spares.pop_back();
+        }
+        v.assign(n, fill);
+        return v;
+    }
+    static void Give(std::vector<T>& v) {
+        auto& spares = List();
+        if (v.capacity() == 0 || spares.size() >= kSpares) return;
+        v.clear();
+        spares.push_back(std::move(v));
+    }
+
+  private:
+    static constexpr size_t kSpares = 64;
+    static std::vector<std::vector<T>>& List() {
+        // Never destroyed: drivers may be released by other statics' destructors during exit.
+        static auto* spares = [] {
+            auto* l = new std::vector<std::vector<T>>;
+            l->reserve(kSpares);
+            return l;
+        }();
+        return *spares;
+    }
+};
+
 class StrokesDriver final : public detail::Driver {
   public:
     StrokesDriver(SceneObject* o, Part part, std::vector<Vec3> offsets, std::vector<float> ends)
         : o_(o), part_(part), offsets_(std::move(offsets)), ends_(std::move(ends)) {}
+    ~StrokesDriver() override {
+        SpareLists<Vec3>::Give(offsets_);
+        SpareLists<float>::Give(ends_);
+    }
     void Start(bool) override { start_ = GetVec(o_, part_); }
     void Apply(const detail::Eval& e) override {
         float raw = std::clamp(e.raw, 0.0f, 1.0f);
@@ -119,7 +158,7 @@ class StrokesDriver final : public detail::Driver {
 // Stroke count and their ends: with fade-out each stroke is longer than the one before (the
 // i-th takes a share proportional to i + 1), else all are equal.
 std::vector<float> StrokeEnds(int strokes, bool growing) {
-    std::vector<float> ends(static_cast<size_t>(strokes));
+    std::vector<float> ends = SpareLists<float>::Take(static_cast<size_t>(strokes), 0.0f);
     float sum = 0;
     for (int i = 0; i < strokes; ++i) sum += growing ? static_cast<float>(i + 1) : 1.0f;
     float acc = 0;
@@ -146,7 +185,7 @@ Tween Punch(SceneObject* o, Part part, const Vec3& punch, float duration, int vi
     int strokes = StrokeCount(vibrato, duration);
     float strength = glm::length(punch);
     float decay = strength / static_cast<float>(strokes);
-    std::vector<Vec3> offsets(static_cast<size_t>(strokes), Vec3(0));
+    std::vector<Vec3> offsets = SpareLists<Vec3>::Take(static_cast<size_t>(strokes), Vec3(0));
     for (int i = 0; i < strokes - 1; ++i) {
         Vec3& to = offsets[static_cast<size_t>(i)];
         if (i == 0)
@@ -175,7 +214,7 @@ Tween Shake(SceneObject* o, Part part, float duration, const Vec3& strengthIn, b
     float magnitude = perAxis ? glm::length(strength) : strength.x;
     float decay = magnitude / static_cast<float>(strokes);
     float angle = Random::Range(0.0f, 360.0f);
-    std::vector<Vec3> offsets(static_cast<size_t>(strokes), Vec3(0));
+    std::vector<Vec3> offsets = SpareLists<Vec3>::Take(static_cast<size_t>(strokes), Vec3(0));
     for (int i = 0; i < strokes - 1; ++i) {
         if (i > 0) angle = angle - 180 + Random::Range(-randomness, randomness);
         Quat turn = QuatAngleAxis(Random::Range(-randomness, randomness), Vec3(0, 1, 0));

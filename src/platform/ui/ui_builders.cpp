@@ -54,6 +54,8 @@ Image* MakeImage(ParentRef parent, const std::string& name, Picture picture, con
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->picture = picture;
     image->color = color;
+    // A picture with a nine-slice border keeps its corners crisp at any size.
+    if (PictureRegistry::Border(picture) != Vec4(0)) image->type = ImageType::Sliced;
     return image;
 }
 
@@ -93,6 +95,7 @@ Slider* MakeSlider(ParentRef parent, const std::string& name, const Vec2& anchor
         auto* bg = o->AddComponent<Image>();
         bg->picture = look.background;
         bg->color = look.backgroundColor;
+        if (PictureRegistry::Border(look.background) != Vec4(0)) bg->type = ImageType::Sliced;
     }
     RectTransform* fillArea = MakeStretched(o, "FillArea");
     Image* fill =

@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/window/gl_context.h"
+#include "app/window/hidden_gl.h"
 #include "content/farm_fixture.h"
 #include "platform/camera.h"
-#include "platform/gl/gl_backend.h"
 #include "platform/media/mesh_renderer.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/rect_transform.h"
@@ -19,22 +18,8 @@ using namespace platform;
 
 namespace {
 
-struct Gl {
-    GLFWwindow* window = nullptr;
-    std::unique_ptr<gl::GlRenderBackend> backend;
-    std::string why;
-};
-Gl& Context() {
-    static Gl* g = [] {
-        auto* gl = new Gl;
-        if (app::window::InitGlfw(gl->why) &&
-            (gl->window = app::window::OpenGlWindow(64, 64, "test", false, gl->why))) {
-            gl->backend = std::make_unique<gl::GlRenderBackend>();
-            if (!gl->backend->ok()) gl->why = gl->backend->error(), gl->backend.reset();
-        }
-        return gl;
-    }();
-    return *g;
+app::window::HiddenGl& Context() {
+    return app::window::SharedHiddenGl();
 }
 
 class ScreenshotTest : public farm_test::FarmTest {
@@ -153,8 +138,10 @@ TEST_F(ScreenshotTest, MilkLevelShowsItsMachineAndPlayButton) {
     ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
     RunSeconds(1.0f);
     Capture();
+    // Above the belt the dairy room's back wall stands where the sky would be.
     Vec4 sky = Camera::main()->backgroundColor;
-    EXPECT_LT(Distance(Pixel({540, 1100}), sky), 0.02f);
+    EXPECT_GT(Distance(Pixel({540, 1100}), sky), 0.1f);
+    EXPECT_TRUE(rt().Find("DairyRoom"));
     EXPECT_LT(Distance(Pixel(At("PlayButton")), PictureCentre("PlayButton")), 0.08f);
     EXPECT_GT(list.triangleCount(), 100);
 }

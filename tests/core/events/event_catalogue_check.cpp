@@ -32,6 +32,7 @@
 #include "minigames/milk/grow_when_holding.h"
 #include "minigames/scarecrow/scarecrow_part.h"
 #include "services/ads/ad_manager.h"
+#include "services/settings/settings_ui.h"
 #include "tutorial/home_tutorial.h"
 
 namespace {
@@ -106,4 +107,5 @@ static_assert(Is<decltype(UpgradeVehiclePanel::OnTutorialProgress)>);
 static_assert(Is<decltype(HomeTutorial::OnTutorialStarted)>);
 static_assert(Is<decltype(HomeTutorial::OnTutorialEnded)>);
 static_assert(Is<decltype(HomeTutorial::OnNewStepStart), int>);
+static_assert(Is<decltype(SettingsButtonSlider::OnSettingActivate), string, bool>);
 }  // namespace

@@ -2,6 +2,8 @@
 // and a finger that circles the screen centre one frame at a time. Runtime::Reset (the fixture's
 // SetUp and TearDown) clears every event.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "core/level/level_manager.h"
@@ -71,5 +73,17 @@ class Finger {
     float phase_;
     int frame_ = 0;
 };
+
+// Circles at one turn a second until `mold` is correctly filled, `moreFrames` more, then lifts.
+inline void FillUntilCorrect(MTC_Mold* mold, int moreFrames = 0) {
+    ASSERT_NE(mold, nullptr);
+    Finger f;
+    f.Down();
+    platform::Runtime::Get().Frame(1.0f / 60);
+    for (int i = 0; i < 400 && mold->fillState != FillState::correct; ++i) f.Keep(1);
+    ASSERT_EQ(mold->fillState, FillState::correct);
+    f.Keep(moreFrames);
+    f.Lift();
+}
 
 }  // namespace cheese_testing

@@ -13,6 +13,7 @@
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "input/swirl_detector.h"
+#include "minigames/bare_level_fixture.h"
 #include "minigames/cheese/cheese_events.h"
 #include "minigames/cheese/fill_area.h"
 #include "minigames/cheese/mold.h"
@@ -26,17 +27,13 @@
 #include "shared/fit_to_original_size.h"
 #include "shared/object_pooling.h"
 #include "shared/vfx_custom_spawn_rate.h"
-#include "support/runtime_fixture.h"
 
 namespace cheese_testing {
 
-class CheeseTest : public testing_support::RuntimeTest {
+class CheeseTest : public minigame_testing::BareLevelTest {
   protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        platform::Input::Install();
-        GameProgress::ResetForTests();
-        LevelManager::timesLevelCompleted = 0;
+        BareLevelTest::SetUp();
         spawning = ready = resets = judged = hits = fails = Calls{};
         MTC_MoldManager::OnNewMoldSpawning.Subscribe(&spawning, &Calls::Hit);
         MTC_MoldManager::OnNewMoldReady.Subscribe(&ready, &Calls::HitObject);
@@ -45,25 +42,13 @@ class CheeseTest : public testing_support::RuntimeTest {
         LevelManager::OnHit.Subscribe(&hits, &Calls::Hit);
         LevelManager::OnFail.Subscribe(&fails, &Calls::Hit);
     }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        LevelManager::timesLevelCompleted = 0;
-    }
-
     // Builds the level; `tune` may change tunables before the creation hooks run.
     void Build(int molds = 3, int wheels = 2, float countdown = 5,
                const std::function<void()>& tune = {}) {
         using namespace platform;
         {
             BuildScope scope;
-            SceneObject* cam = rt().CreateObject("Camera");
-            cam->tag = "MainCamera";
-            cam->AddComponent<Camera>();
-            cam->transform().SetPosition(Vec3(0, 10, 0));
-            cam->transform().SetEulerAngles(Vec3(90, 0, 0));
-            spawnPoint = rt().CreateObject("Spawn");
-            level = rt().CreateObject("Level")->AddComponent<LevelManager>();
-            level->spawnPoint = spawnPoint;
+            BuildLevelState(Vec3(0, 10, 0), Vec3(90, 0, 0));
             level->maxPlayerHealth = 3;
 
             SceneObject* conveyorObject = rt().CreateObject("Conveyor");
@@ -110,23 +95,11 @@ class CheeseTest : public testing_support::RuntimeTest {
         ASSERT_GT(ready.count, readySeen_);
         readySeen_ = ready.count;
     }
-    static void StartLevel() { UIManager::OnLevelStarted.Raise(); }
     // Circles at one turn a second until the current mold is correct, then lifts.
-    void FillUntilCorrect() {
-        MTC_Mold* mold = conveyor->currentMold.get();
-        ASSERT_NE(mold, nullptr);
-        Finger f;
-        f.Down();
-        Frames(1);
-        for (int i = 0; i < 400 && mold->fillState != FillState::correct; ++i) f.Keep(1);
-        ASSERT_EQ(mold->fillState, FillState::correct);
-        f.Lift();
-    }
+    void FillUntilCorrect() { cheese_testing::FillUntilCorrect(conveyor->currentMold.get()); }
     int FreeMolds() const { return static_cast<int>(pool->GetSomeObjects(100).size()); }
     int FreeWheels() const { return static_cast<int>(wheelPool->GetSomeObjects(100).size()); }
 
-    platform::SceneObject* spawnPoint = nullptr;
-    LevelManager* level = nullptr;
     ObjectPooling* pool = nullptr;
     ObjectPooling* wheelPool = nullptr;
     Timer* timer = nullptr;

@@ -11,6 +11,7 @@
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "input/swipe_detector.h"
+#include "minigames/bare_level_fixture.h"
 #include "minigames/harvest/harv_line.h"
 #include "minigames/harvest/harv_line_manager.h"
 #include "minigames/harvest/harv_player.h"
@@ -20,7 +21,6 @@
 #include "platform/runtime.h"
 #include "shared/object_pooling.h"
 #include "shared/vfx_controller.h"
-#include "support/runtime_fixture.h"
 
 using namespace platform;
 
@@ -42,25 +42,8 @@ Template LineTemplate(bool wheat) {
             }};
 }
 
-class HarvestField : public testing_support::RuntimeTest {
+class HarvestField : public minigame_testing::BareLevelTest {
   protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        GameProgress::ResetForTests();
-        LevelManager::timesLevelCompleted = 0;
-        LevelManager::Instance.reset();
-        previous_ = Log::SetSink([this](LogLevel level, const std::string& text) {
-            // The bare level has no objective being played; it says so.
-            if (level != LogLevel::Info && text.rfind("LevelManager:", 0) != 0)
-                lines_.push_back(text);
-        });
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        Log::SetSink(previous_);
-        LevelManager::timesLevelCompleted = 0;
-    }
-
     // A level with the machine at the origin and a field of `tiles` tiles with big line pools.
     void Build(int tiles = 3, int initialTiles = 2, float obstacleProbability = 0) {
         BuildScope scope;
@@ -115,8 +98,6 @@ class HarvestField : public testing_support::RuntimeTest {
     HARV_PlayerController* controller_ = nullptr;
     ObjectPooling *wheat_ = nullptr, *obstacles_ = nullptr;
     HARV_TileManager* field_ = nullptr;
-    std::vector<std::string> lines_;
-    Log::Sink previous_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "input/hold_detector.h"
+#include "minigames/bare_level_fixture.h"
 #include "minigames/milk/bottle.h"
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/fill_bar.h"
@@ -26,18 +27,15 @@
 #include "platform/runtime.h"
 #include "platform/ui/ui_builders.h"
 #include "shared/object_pooling.h"
-#include "support/runtime_fixture.h"
 
 namespace milk_testing {
 
-class MilkTest : public testing_support::RuntimeTest {
+class MilkTest : public minigame_testing::BareLevelTest {
   protected:
     static constexpr int kPoolSize = 3;
 
     void SetUp() override {
-        RuntimeTest::SetUp();
-        GameProgress::ResetForTests();
-        LevelManager::timesLevelCompleted = 0;
+        BareLevelTest::SetUp();
         spawning = ready = fills = finished = hits = fails = Calls{};
         finishedBefore_ = 0;
         BottleManager::OnNewBottleSpawning.Subscribe(&spawning, &Calls::Hit);
@@ -47,23 +45,13 @@ class MilkTest : public testing_support::RuntimeTest {
         LevelManager::OnHit.Subscribe(&hits, &Calls::Hit);
         LevelManager::OnFail.Subscribe(&fails, &Calls::Hit);
     }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        LevelManager::timesLevelCompleted = 0;
-    }
-
     // Builds the level; `tune` may change tunables before the creation hooks run.
     void Build(int poolSize = kPoolSize, const std::function<void()>& tune = {}) {
         using namespace platform;
         {
             BuildScope scope;
-            SceneObject* cam = rt().CreateObject("Camera");
-            cam->tag = "MainCamera";
-            cam->AddComponent<Camera>();
-            spawnPoint = rt().CreateObject("Spawn");
+            BuildLevelState();
             spawnPoint->transform().SetPosition(Vec3(0, -2, 10));
-            level = rt().CreateObject("Level")->AddComponent<LevelManager>();
-            level->spawnPoint = spawnPoint;
             level->playerHasHealth = false;
             // Before the pipe and the bar in the update order: both see a hold in its first frame.
             rt().CreateObject("Holds")->AddComponent<HoldDetector>();
@@ -116,8 +104,6 @@ class MilkTest : public testing_support::RuntimeTest {
         ASSERT_TRUE(conveyor->newBottleReady);
         Frames(1);
     }
-    // Raises the play button's event.
-    static void StartLevel() { UIManager::OnLevelStarted.Raise(); }
 
     // One finger held at the screen centre for `frames` frames (each of them a growth frame),
     // then lifted (the release frame grows nothing).
@@ -147,8 +133,6 @@ class MilkTest : public testing_support::RuntimeTest {
     }
     int FreeBottles() const { return static_cast<int>(pool->GetSomeObjects(kPoolSize + 5).size()); }
 
-    platform::SceneObject* spawnPoint = nullptr;
-    LevelManager* level = nullptr;
     ObjectPooling* pool = nullptr;
     BottleManager* conveyor = nullptr;
     FTM_GrowWhenHolding* pipe = nullptr;

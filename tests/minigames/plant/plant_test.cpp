@@ -11,13 +11,13 @@
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "input/hold_detector.h"
+#include "minigames/bare_level_fixture.h"
 #include "minigames/plant/plant_field.h"
 #include "minigames/plant/plant_player.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime.h"
 #include "shared/object_pooling.h"
-#include "support/runtime_fixture.h"
 
 using namespace platform;
 
@@ -32,23 +32,8 @@ Template StripTemplate() {
             }};
 }
 
-class PlantGround : public testing_support::RuntimeTest {
+class PlantGround : public minigame_testing::BareLevelTest {
   protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        GameProgress::ResetForTests();
-        LevelManager::timesLevelCompleted = 0;
-        LevelManager::Instance.reset();
-        previous_ = Log::SetSink([this](LogLevel level, const std::string& text) {
-            if (level != LogLevel::Info && text.rfind("LevelManager:", 0) != 0)
-                lines_.push_back(text);
-        });
-    }
-    void TearDown() override {
-        RuntimeTest::TearDown();
-        Log::SetSink(previous_);
-    }
-
     // The tractor at the origin over one tile from z 0 to 20 (its strips not yet generated).
     void Build(int strips = 8, int ammo = 30, int objective = 1000) {
         BuildScope scope;
@@ -87,8 +72,6 @@ class PlantGround : public testing_support::RuntimeTest {
     SceneObject *tractor_ = nullptr, *tile_ = nullptr;
     PLANT_PlayerPlant* plant_ = nullptr;
     PLANT_LineManager* lines_manager_ = nullptr;
-    std::vector<std::string> lines_;
-    Log::Sink previous_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Fixture of the scrolling-field level scene tests (Harvest and Plant): clean stores and level
-// events, a data folder of the test's own, the scene list, a scripted ad network, log lines
-// noted for `expect-log` and counted by level, and helpers to open a level and play script lines
-// through the automation runner one step at a time.
+// Fixture of the level scene tests: clean stores and level events, a data folder of the test's
+// own, the scene list, a scripted ad network, log lines noted for `expect-log` and kept by level,
+// and helpers to open a level scene and play script lines through the automation runner one step
+// at a time.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -22,21 +22,22 @@
 #include "platform/services/fake_ads.h"
 #include "support/runtime_fixture.h"
 
-namespace field_test {
+namespace level_scene_test {
 
-class FieldLevelTest : public testing_support::RuntimeTest {
+class LevelSceneTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        platform::Input::Install();
         level_test::ResetStatics();
         dir_ = level_test::UseFreshDataFolder();
         content::RegisterScenes();
         ads_ = std::make_shared<platform::FakeAdNetwork>();
         platform::AdNetwork::Use(ads_);
-        platform::Input::Install();
         previousSink_ =
             platform::Log::SetSink([this](platform::LogLevel level, const std::string& text) {
                 runner_.NoteLogLine(text);
+                if (level != platform::LogLevel::Info) problems_.push_back(text);
                 if (level == platform::LogLevel::Warning) warnings_.push_back(text);
                 if (level == platform::LogLevel::Error) errors_.push_back(text);
             });
@@ -49,11 +50,16 @@ class FieldLevelTest : public testing_support::RuntimeTest {
         std::filesystem::remove_all(dir_);
     }
 
-    // `objective` is the one played last, with `completedRuns` runs behind it.
-    void Load(const std::string& scene, const std::string& objective, int completedRuns = 0) {
-        level_test::PlayObjective(objective, 0, 2, completedRuns);
+    // Loads `scene` and runs its first frame.
+    static void LoadScene(const std::string& scene) {
         ASSERT_TRUE(rt().LoadSceneNow(scene));
         Frames(1);
+    }
+    // `objective` is the one played last of two, with `completedRuns` runs behind it.
+    static void LoadLevel(const std::string& scene, const std::string& objective,
+                          int completedRuns = 0) {
+        level_test::PlayObjective(objective, 0, 2, completedRuns);
+        LoadScene(scene);
     }
     // Runs script lines through the automation runner step by step (Run would end with a quit).
     void Play(const std::string& script) {
@@ -71,7 +77,8 @@ class FieldLevelTest : public testing_support::RuntimeTest {
     std::shared_ptr<platform::FakeAdNetwork> ads_;
     platform::Log::Sink previousSink_;
     std::filesystem::path dir_;
-    std::vector<std::string> warnings_, errors_;
+    // Log lines of the test by level: warnings, errors, and both in the order they came.
+    std::vector<std::string> warnings_, errors_, problems_;
 };
 
-}  // namespace field_test
+}  // namespace level_scene_test

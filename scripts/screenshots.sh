@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Renders the farm (fresh and late in the game), each level and the two end panels through
+# `farmstead --screenshot` into docs/screenshots/ (or the folder given as $1). Each shot plays a
+# short script from a save (the play scripts' saves), so the pictures follow the game as it is.
+# Needs a display: runs itself under xvfb-run when there is none. Every shot is bounded in time.
+# Usage: scripts/screenshots.sh [OUT_DIR]   (FARMSTEAD=path picks the binary, SCREEN=WxH the size)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/docs/screenshots}
+screen=${SCREEN:-540x960}
+farmstead=${FARMSTEAD:-$root/build/src/farmstead}
+if [ -z "${DISPLAY:-}" ] && [ -z "${SCREENSHOTS_UNDER_XVFB:-}" ]; then
+  SCREENSHOTS_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x2400x24" "$0" "$@"
+fi
+if [ ! -x "$farmstead" ]; then
+  echo "screenshots: no game at $farmstead (build it, or set FARMSTEAD)" >&2
+  exit 2
+fi
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+play=$root/scripts/play
+
+# The lines of a play script up to and including the first line matching $2.
+upto() { sed -n "1,/$2/p" "$play/$1.txt"; }
+
+# shot NAME SAVE_JSON(or -) SCRIPT_TEXT
+shot() {
+  local name=$1 json=$2 text=$3 data=$work/$1
+  mkdir -p "$data"
+  # A save named by a path is used as it stands; a bare name is a play script's save.
+  case $json in
+    -) ;;
+    */*) "$farmstead" save make "$root/$json" "$data/save.dat" > /dev/null ;;
+    *) "$farmstead" save make "$play/$json.json" "$data/save.dat" > /dev/null ;;
+  esac
+  printf '%s\n' "$text" > "$work/$name.txt"
+  if ! timeout 60 "$farmstead" --screenshot "$out/$name.png" --script "$work/$name.txt" \
+      --screen "$screen" --data-dir "$data" --seed 1 > "$work/$name.log" 2>&1; then
+    tail -n 20 "$work/$name.log" >&2
+    echo "screenshots: $name failed" >&2
+    return 1
+  fi
+  echo "screenshots: $out/$name.png"
+}
+
+shot farm-fresh - "wait 1.5"
+# Late in the game: every building bought, runs behind each (plots grown, a bigger herd) and
+# upgraded vehicles.
+shot farm-late scripts/screenshots/farm-late.json "wait 1.5"
+shot level1-delivery level1-delivery "$(upto level1-delivery 'expect-scene SCE_Level1')
+wait 1.5"
+shot level2-milk milk-level-win "$(upto milk-level-win 'expect-scene SCE_Level2')
+wait 1.5"
+shot level3-cheese level3-cheese "$(upto level3-cheese 'expect-scene SCE_Level3')
+wait 1.5"
+shot level4-harvest wheat-level-win "$(upto wheat-level-win 'expect-scene SCE_Level4')
+wait 1.5"
+shot level5-plant farm-all-owned "wait 0.5
+tap VegetablesFields
+wait 2.7"
+shot level6-scarecrow farm-all-owned "wait 0.5
+tap AppleFarm
+wait 2.7"
+shot win-panel milk-level-win "$(upto milk-level-win 'ACTIVATE WIN PANEL')
+wait 2.6"
+shot loss-panel level3-cheese-lose "$(cat "$play/level3-cheese-lose.txt")"

@@ -1,0 +1,187 @@
+#include "content/settings_panel.h"
+
+#include <string>
+#include <vector>
+
+#include "content/content_kit.h"
+#include "platform/media/video_player.h"
+#include "platform/ui/slider.h"
+#include "services/promo/play_more_games.h"
+#include "services/settings/settings_ui.h"
+
+namespace content {
+namespace {
+using platform::VideoClip;
+using platform::VideoClipHandle;
+using platform::VideoClips;
+
+constexpr Vec4 kPanel{1.0f, 0.96f, 0.86f, 0.97f};
+constexpr Vec4 kEdge{0.55f, 0.36f, 0.20f, 1};
+constexpr Vec4 kInk{0.22f, 0.16f, 0.10f, 1};
+constexpr Vec4 kOn{0.36f, 0.72f, 0.28f, 1};
+constexpr Vec4 kOff{0.62f, 0.60f, 0.58f, 1};
+
+Picture PanelPicture() {
+    return CachedPicture(
+        "Settings.Panel",
+        [] {
+            Bitmap b(96, 96);
+            b.Fill(Shape::RoundedRect({1, 1}, {95, 95}, 24), Paint::Solid(kEdge));
+            b.Fill(Shape::RoundedRect({6, 6}, {90, 90}, 20), Paint::Solid(kPanel));
+            return b;
+        },
+        Vec4(28));
+}
+
+Picture TrackPicture() {
+    return CachedPicture(
+        "Settings.Track",
+        [] {
+            Bitmap b(96, 48);
+            b.Fill(Shape::RoundedRect({1, 1}, {95, 47}, 23), Paint::Solid(Vec4(1)));
+            return b;
+        },
+        Vec4(24, 24, 24, 24));
+}
+
+Picture KnobPicture(const char* name, const Vec4& mark) {
+    return CachedPicture(name, [&] {
+        Bitmap b(64, 64);
+        b.Fill(Shape::Circle({32, 32}, 30), Paint::Solid(Vec4(0.3f, 0.3f, 0.3f, 0.35f)));
+        b.Fill(Shape::Circle({32, 33}, 27), Paint::Radial({26, 40}, 30, Vec4(1), Vec4(0.9f)));
+        b.Fill(Shape::Circle({32, 33}, 9), Paint::Solid(mark));
+        return b;
+    });
+}
+
+Picture GearPicture() {
+    return CachedPicture("Settings.Gear", [] {
+        Bitmap b(96, 96);
+        const Vec4 steel(0.85f, 0.85f, 0.88f, 1);
+        b.Fill(Shape::Star({48, 48}, 44, 34, 8), Paint::Solid(steel));
+        b.Fill(Shape::Circle({48, 48}, 34), Paint::Solid(steel));
+        b.Fill(Shape::Circle({48, 48}, 14), Paint::Solid(Vec4(0.35f, 0.35f, 0.40f, 1)));
+        return b;
+    });
+}
+
+// The promotional clip: a red tractor crossing a sunny field, twelve frames at 8 a second.
+VideoClipHandle PromoClip() {
+    if (VideoClipHandle h = VideoClips::Find("Settings.Promo")) return h;
+    constexpr int kFrames = 12;
+    VideoClip clip;
+    clip.name = "Settings.Promo";
+    clip.frameRate = 8;
+    for (int f = 0; f < kFrames; ++f) {
+        const std::string name = "Settings.Promo" + std::to_string(f);
+        Picture p = CachedPicture(name, [f] {
+            Bitmap b(192, 96, Vec4(0.55f, 0.8f, 0.97f, 1));
+            b.Fill(Shape::Circle({160, 76}, 12), Paint::Solid(Vec4(1, 0.88f, 0.3f, 1)));
+            b.Fill(Shape::Ellipse({60, 10}, {110, 40}), Paint::Solid(Vec4(0.45f, 0.75f, 0.35f, 1)));
+            b.Fill(Shape::Ellipse({170, 6}, {90, 32}), Paint::Solid(Vec4(0.38f, 0.68f, 0.3f, 1)));
+            const float x = 16.0f + 13.0f * static_cast<float>(f);
+            const float bob = (f % 2) ? 1.0f : 0.0f;
+            b.Fill(Shape::Rect({x, 22 + bob}, {x + 34, 40 + bob}),
+                   Paint::Solid(Vec4(0.85f, 0.2f, 0.15f, 1)));
+            b.Fill(Shape::Rect({x + 18, 40 + bob}, {x + 32, 54 + bob}),
+                   Paint::Solid(Vec4(0.85f, 0.2f, 0.15f, 1)));
+            b.Fill(Shape::Circle({x + 8, 22}, 9), Paint::Solid(Vec4(0.15f, 0.15f, 0.15f, 1)));
+            b.Fill(Shape::Circle({x + 30, 20}, 6), Paint::Solid(Vec4(0.15f, 0.15f, 0.15f, 1)));
+            return b;
+        });
+        clip.frames.push_back(static_cast<int>(p.id));
+    }
+    return VideoClips::Add(std::move(clip));
+}
+
+// Shows the video player's current frame on the image of its object.
+class VideoScreen : public platform::Component {
+  protected:
+    void OnUpdate() override {
+        auto* player = GetComponent<platform::VideoPlayer>();
+        auto* image = GetComponent<Image>();
+        if (!player || !image) return;
+        if (int id = player->currentPicture()) image->picture = Picture{static_cast<uint32_t>(id)};
+    }
+};
+
+template <class Effect>
+void SwitchRow(SceneObject* panel, int row, const char* label, const char* switchName,
+               const char* nameID) {
+    SceneObject* line = ui::MakeRect(panel, std::string(nameID) + "Row", ui::kTop, ui::kTop,
+                                     {0, -90.0f - 120.0f * static_cast<float>(row)}, {500, 100})
+                            ->gameObject();
+    ui::MakeText(line, "Label", label, ui::kLeft, ui::kLeft, {130, 0}, {260, 90}, 48, kInk,
+                 platform::TextAlignment::MiddleLeft)
+        ->raycastTarget = false;
+    Button* button = ui::MakeButton(line, switchName, Picture{}, ui::kRight, ui::kRight, {-100, 0},
+                                    {170, 80});
+    button->GetComponent<Image>()->color = Vec4(1, 1, 1, 0);  // the slider shows the switch
+
+    ui::SliderLook look;
+    look.background = TrackPicture();
+    look.backgroundColor = kOff;
+    look.fill = TrackPicture();
+    look.fillColor = kOn;
+    platform::Slider* slider = ui::MakeSlider(button, "Slider", Vec2(0), Vec2(1), {0, 0}, {0, 0},
+                                              platform::SliderDirection::LeftToRight, look);
+    slider->interactable = false;
+    slider->SetValue(1);
+    for (Image* i : slider->GetComponentsInChildren<Image>(true)) i->raycastTarget = false;
+    if (auto* own = slider->GetComponent<Image>()) own->raycastTarget = false;
+    for (Image* i : slider->GetComponentsInChildren<Image>(true))
+        if (i->picture) i->type = platform::ImageType::Sliced;
+
+    Image* knob = ui::MakeImage(button, "Knob", KnobPicture("Settings.KnobOn", kOn), {0.5f, 0.06f},
+                                {0.95f, 0.94f}, {0, 0}, {0, 0});
+    knob->raycastTarget = false;
+    knob->preserveAspect = true;
+
+    auto* sw = button->gameObject()->AddComponent<SettingsButtonSlider>();
+    sw->_nameID = nameID;
+    sw->check = knob;
+    sw->onSprite = KnobPicture("Settings.KnobOn", kOn);
+    sw->offSprite = KnobPicture("Settings.KnobOff", kOff);
+    button->gameObject()->AddComponent<Effect>();
+    button->onClick.Subscribe(sw, &SettingsButtonSlider::DoFillOrEmpty);
+}
+}  // namespace
+
+SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
+    if (!button) return nullptr;
+    platform::BuildScope scope;
+    auto* settings = button->gameObject()->AddComponent<SettingsUI>();
+    // Below the button, reaching right from its left edge (or left from its right edge).
+    const Vec2 corner = opensLeft ? ui::kBottomRight : ui::kBottomLeft;
+    Image* panel = ui::MakeImage(button, "SettingsPanel", PanelPicture(), corner, corner,
+                                 {opensLeft ? -290.0f : 290.0f, -410}, {580, 800});
+    panel->type = platform::ImageType::Sliced;
+    settings->SettingsPanel = panel->gameObject();
+    ui::MakeText(panel, "Title", "Settings", ui::kTop, ui::kTop, {0, -60}, {500, 80}, 56, kInk)
+        ->bold = true;
+    SwitchRow<Settings_Music>(panel->gameObject(), 1, "Music", "MusicSwitch", "Music");
+    SwitchRow<Settings_Sounds>(panel->gameObject(), 2, "Sounds", "SoundsSwitch", "Sounds");
+    SwitchRow<Settings_Haptics>(panel->gameObject(), 3, "Vibration", "HapticsSwitch", "Haptics");
+
+    Image* promo = ui::MakeImage(panel, "PlayMoreGames", Picture{}, ui::kBottom, ui::kBottom,
+                                 {0, 140}, {480, 240});
+    promo->raycastTarget = false;
+    auto* player = promo->gameObject()->AddComponent<platform::VideoPlayer>();
+    player->playOnAwake = false;
+    player->isLooping = true;
+    promo->gameObject()->AddComponent<PlayMoreGames>()->videos = {PromoClip()};
+    promo->gameObject()->AddComponent<VideoScreen>();
+    ui::MakeText(promo, "PromoText", "More farm games soon!", ui::kBottom, ui::kBottom, {0, 30},
+                 {460, 60}, 34, Vec4(1))
+        ->raycastTarget = false;
+    button->onClick.Subscribe(settings, &SettingsUI::OpenCloseSettingsPanel);
+    return settings;
+}
+
+SettingsUI* MakeSettingsButton(SceneObject* parent, const Vec2& position) {
+    return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(),
+                                             ui::kTopRight, ui::kTopRight, position, {130, 130}),
+                              true);
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+// The settings panel that the farm UI and the shared level UI carry: SettingsUI on the settings
+// button, and below it (hidden until the button is pressed) `MusicSwitch`, `SoundsSwitch` and
+// `HapticsSwitch`, each in a row of its own with its label, and the promotional video.
+#pragma once
+#include "platform/math.h"
+
+namespace platform {
+class Button;
+class SceneObject;
+}  // namespace platform
+
+class SettingsUI;
+
+namespace content {
+
+// Gives an existing button (a slot named `SettingsButton`) the settings panel, opening below it
+// to the right (or to the left, for a button at the right edge).
+SettingsUI* BuildSettingsPanel(platform::Button* button, bool opensLeft = false);
+// A gear button `SettingsButton` at the top right of `parent`, `position` from that corner, with
+// the panel.
+SettingsUI* MakeSettingsButton(platform::SceneObject* parent, const platform::Vec2& position);
+
+}  // namespace content

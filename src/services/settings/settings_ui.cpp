@@ -1,0 +1,131 @@
+#include "services/settings/settings_ui.h"
+
+#include "audio/audio_manager.h"
+#include "platform/services/haptics.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/ui_tweens.h"
+
+using platform::Vec2;
+
+void Settings_Music::DoFuncionality(bool active) {
+    if (AudioManager* a = AudioManager::_Instance.get()) a->EnableMusic(active);
+}
+
+void Settings_Sounds::DoFuncionality(bool active) {
+    if (AudioManager* a = AudioManager::_Instance.get()) a->EnableSounds(active);
+}
+
+void Settings_Haptics::DoFuncionality(bool active) {
+    platform::HapticService::SetHapticsActive(active);
+}
+
+// --- Switch -----------------------------------------------------------------------------------
+
+void SettingsButtonSlider::OnCreate() {
+    settingsFuncionality = GetComponent<SettingsFuncionality>();
+    if (platform::Transform* parent = transform().parent())
+        slider = parent->gameObject()->GetComponentInChildren<platform::Slider>(true);
+    if (platform::Image* knob = check.get()) {
+        checkRect = knob->GetComponent<platform::RectTransform>();
+        if (platform::RectTransform* r = checkRect.get()) {
+            initialAnchorMin = r->anchorMin();
+            initialAnchorMax = r->anchorMax();
+            initialWidth = initialAnchorMax.x - initialAnchorMin.x;
+        }
+    }
+}
+
+void SettingsButtonSlider::DoFillOrEmpty() {
+    platform::Slider* s = slider.get();
+    if (s && s->value() == 0) {
+        _active = true;
+        AnimateOn();
+        if (SettingsFuncionality* f = settingsFuncionality.get()) f->DoFuncionality(true);
+    } else if (s && s->value() == s->maxValue()) {
+        _active = false;
+        AnimateOff();
+        if (SettingsFuncionality* f = settingsFuncionality.get()) f->DoFuncionality(false);
+    }
+    OnSettingActivate.Raise(_nameID, _active);
+}
+
+void SettingsButtonSlider::AnimateOn() {
+    platform::ui::ValueTo(slider.get(), 1, fillTime);
+    if (platform::RectTransform* r = checkRect.get())
+        platform::ui::AnchorsTo(r, initialAnchorMin, initialAnchorMax, fillTime)
+            .OnComplete([this] { UpdatePicture(); })
+            .SetLink(this);
+}
+
+void SettingsButtonSlider::AnimateOff() {
+    platform::ui::ValueTo(slider.get(), 0, fillTime);
+    if (platform::RectTransform* r = checkRect.get())
+        platform::ui::AnchorsTo(r, OffMin(), OffMax(), fillTime)
+            .OnComplete([this] { UpdatePicture(); })
+            .SetLink(this);
+}
+
+void SettingsButtonSlider::UpdatePicture() {
+    platform::Slider* s = slider.get();
+    platform::Image* knob = check.get();
+    if (!s || !knob) return;
+    if (s->value() == 0)
+        knob->picture = offSprite;
+    else if (s->value() == s->maxValue())
+        knob->picture = onSprite;
+}
+
+void SettingsButtonSlider::Initialize(bool active) {
+    _active = active;
+    if (platform::Slider* s = slider.get()) s->SetValue(active ? 1.0f : 0.0f);
+    if (platform::RectTransform* r = checkRect.get()) {
+        if (active)
+            r->SetAnchors(initialAnchorMin, initialAnchorMax);
+        else
+            r->SetAnchors(OffMin(), OffMax());
+    }
+    UpdatePicture();
+}
+
+// --- Panel ------------------------------------------------------------------------------------
+
+void SettingsUI::OnCreate() {
+    SubscribeUntilDestroy(SettingsButtonSlider::OnSettingActivate,
+                          &SettingsUI::UpdateSettingsDictionary);
+}
+
+void SettingsUI::OnStart() {
+    platform::SceneObject* panel = SettingsPanel.get();
+    if (panel) panel->SetActive(true);
+    const auto switches = GetComponentsInChildren<SettingsButtonSlider>();
+    if (!settings.empty()) {
+        for (SettingsButtonSlider* s : switches) {
+            auto it = settings.find(s->_nameID);
+            s->Initialize(it != settings.end() && it->second);
+        }
+    } else {
+        for (SettingsButtonSlider* s : switches) settings[s->_nameID] = s->_active;
+    }
+    if (panel) panel->SetActive(false);
+}
+
+void SettingsUI::UpdateSettingsDictionary(const std::string& name, bool active) {
+    settings[name] = active;
+}
+
+void SettingsUI::OpenCloseSettingsPanel() {
+    if (isOpen) {
+        CloseSettingsPanel();
+        return;
+    }
+    isOpen = true;
+    if (platform::SceneObject* panel = SettingsPanel.get()) panel->SetActive(true);
+}
+
+void SettingsUI::CloseSettingsPanel() {
+    if (!isOpen) return;
+    isOpen = false;
+    if (platform::SceneObject* panel = SettingsPanel.get()) panel->SetActive(false);
+}

@@ -1,0 +1,101 @@
+// The settings panel: on/off switches for music, sounds and haptics. Each switch is a
+// SettingsButtonSlider (a small animated slider with a knob) whose effect is the
+// SettingsFuncionality on the same object. SettingsUI, on the settings button, opens and closes the
+// panel and keeps the switch positions in `settings` for the rest of the app run (not saved), so
+// every later panel shows them; the effects themselves live on in the sound registry and the
+// haptics service.
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/scene_object.h"
+#include "platform/ui/picture.h"
+
+namespace platform {
+class Image;
+class RectTransform;
+class Slider;
+}  // namespace platform
+
+// What a switch does when pressed.
+class SettingsFuncionality : public platform::Component {
+  public:
+    virtual void DoFuncionality(bool active) = 0;
+};
+
+// The registry's musics (AudioManager::EnableMusic).
+class Settings_Music : public SettingsFuncionality {
+  public:
+    void DoFuncionality(bool active) override;
+};
+
+// The registry's short sounds (AudioManager::EnableSounds).
+class Settings_Sounds : public SettingsFuncionality {
+  public:
+    void DoFuncionality(bool active) override;
+};
+
+// The platform's haptics switch.
+class Settings_Haptics : public SettingsFuncionality {
+  public:
+    void DoFuncionality(bool active) override;
+};
+
+class SettingsButtonSlider : public platform::Component {
+  public:
+    // Raised by every press with the switch's name and its position after the press.
+    static inline platform::Event<std::string, bool> OnSettingActivate;
+
+    bool _active = true;   // the switch is on (read it; presses and Initialize change it)
+    std::string _nameID;   // the key in SettingsUI::settings, unique within a panel
+    platform::Handle<platform::Image> check;  // the knob
+    platform::Picture onSprite, offSprite;
+    float fillTime = 0.2f;  // seconds of the switch's animation
+    float minX = 0.05f;     // the knob's left anchor when off, as a fraction of the slider
+
+    // Found and noted at creation.
+    platform::Handle<platform::Slider> slider;  // first slider below the switch's parent
+    platform::Handle<platform::RectTransform> checkRect;
+    platform::Vec2 initialAnchorMin{0}, initialAnchorMax{0};
+    float initialWidth = 0;
+    platform::Handle<SettingsFuncionality> settingsFuncionality;
+
+    // The switch's press: flips it (animated) and applies its effect; while it still moves,
+    // nothing changes. Raises OnSettingActivate either way.
+    void DoFillOrEmpty();
+    // Sets the position at once, without its effect.
+    void Initialize(bool active);
+
+  protected:
+    void OnCreate() override;
+
+  private:
+    void AnimateOn();
+    void AnimateOff();
+    void UpdatePicture();
+    platform::Vec2 OffMin() const { return {minX, initialAnchorMin.y}; }
+    platform::Vec2 OffMax() const { return {minX + initialWidth, initialAnchorMax.y}; }
+};
+
+class SettingsUI : public platform::Component {
+  public:
+    // Switch positions by switch name for the rest of the app run; empty at launch, never saved.
+    static inline std::map<std::string, bool> settings;
+
+    platform::Handle<platform::SceneObject> SettingsPanel;
+    bool isOpen = false;
+
+    void OpenCloseSettingsPanel();
+    void CloseSettingsPanel();
+
+  protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+  private:
+    void UpdateSettingsDictionary(const std::string& name, bool active);
+};

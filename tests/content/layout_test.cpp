@@ -1,0 +1,219 @@
+// Every scene's UI on the four phone shapes, checked from the frame's draw list and the live UI:
+// everything drawn on screen lies inside the screen, every text fits its rectangle at its size,
+// and every button is big enough for a finger (120 px on its short side at 1080 px width).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/build_list.h"
+#include "core/level/level_test_support.h"
+#include "core/save/game_progress.h"
+#include "farm/unlock_building_panel.h"
+#include "platform/data_folder.h"
+#include "platform/log.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/font.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "platform/services/fake_ads.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_order.h"
+#include "support/runtime_fixture.h"
+#include "tutorial/home_tutorial.h"
+
+namespace {
+using namespace platform;
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{1080, 1920}, {1080, 2340}, {720, 1600}, {1536, 2048}};
+
+// One way of showing a scene: what to set up before it loads and what to open after.
+struct View {
+    const char* name;
+    const char* scene;
+    std::function<void()> before;
+    std::function<void(Runtime&)> after;
+};
+
+void ShowObject(Runtime& rt, const char* name) {
+    SceneObject* o = rt.Find(name, true);
+    ASSERT_TRUE(o) << "no " << name;
+    o->SetActive(true);
+}
+
+std::vector<View> Views() {
+    auto tutorialDone = [] {
+        GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
+    };
+    auto level = [](const char* objective) {
+        return [objective] { level_test::PlayObjective(objective, 0, 2); };
+    };
+    return {
+        {"fresh farm", "SCE_Home", [] {}, [](Runtime&) {}},
+        {"farm sale panel", "SCE_Home", tutorialDone,
+         [](Runtime& rt) { ShowObject(rt, "UnlockBuildingPanel"); }},
+        {"farm level panel", "SCE_Home", tutorialDone,
+         [](Runtime& rt) { ShowObject(rt, "UnlockLevelPanel"); }},
+        {"farm settings", "SCE_Home", tutorialDone,
+         [](Runtime& rt) { ShowObject(rt, "HomeUI/SettingsButton/SettingsPanel"); }},
+        {"delivery", "SCE_Level1", level("Wheat"), [](Runtime&) {}},
+        {"level settings", "SCE_Level2", level("Milk"),
+         [](Runtime& rt) { ShowObject(rt, "LevelUI/SettingsButton/SettingsPanel"); }},
+        {"milk", "SCE_Level2", level("Milk"), [](Runtime&) {}},
+        {"cheese", "SCE_Level3", level("Cheese"), [](Runtime&) {}},
+        {"harvest", "SCE_Level4", level("Wheat"), [](Runtime&) {}},
+        {"plant", "SCE_Level5", level("Vegetables"), [](Runtime&) {}},
+        {"scarecrow", "SCE_Level6", level("Apples"), [](Runtime&) {}},
+        {"win panel", "SCE_Level2", level("Milk"),
+         [](Runtime& rt) { ShowObject(rt, "WinLevelPanel"); }},
+        {"loss panel", "SCE_Level2", level("Milk"),
+         [](Runtime& rt) { ShowObject(rt, "LooseLevelPanel"); }},
+    };
+}
+
+std::string PathOf(SceneObject* o) {
+    std::string path = o->name;
+    for (Transform* p = o->transform().parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
+    return path;
+}
+
+// A graphic the player sees: active, enabled, under a showing canvas, not fully transparent.
+bool Showing(Graphic* g) {
+    if (!g->isActiveAndEnabled() || g->color.w <= 0.01f) return false;
+    return ShowingCanvas(g->gameObject()) != nullptr;
+}
+
+class Layout : public testing_support::RuntimeTest {
+  protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("farmstead-layout-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        DataFolder::SetPath(dir_.string());
+        level_test::ResetStatics();
+        AdNetwork::Use(std::make_shared<FakeAdNetwork>());
+        if (!render::Font::Get(false).loaded()) GTEST_SKIP() << "no system font to measure with";
+    }
+    void TearDown() override {
+        Screen::SetSize(1080, 1920);
+        RuntimeTest::TearDown();
+        AdNetwork::Use(nullptr);
+        level_test::ResetStatics();
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST(LayoutDrawList, BuildsWithoutADisplay) {
+    // The draw list comes from the backend-neutral renderer library: building one needs no GL.
+    render::DrawList list;
+    render::BuildDrawList(list);
+    EXPECT_EQ(list.width, Screen::width());
+}
+
+TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
+    std::vector<std::string> faults;
+    for (const Shape& shape : kShapes) {
+        for (const View& view : Views()) {
+            Runtime::Reset();
+            level_test::ResetStatics();
+            content::RegisterScenes();
+            Screen::SetSize(shape.width, shape.height);
+            view.before();
+            if (!rt().LoadSceneNow(view.scene)) {
+                faults.push_back(std::string(view.scene) + " does not load");
+                continue;
+            }
+            RunSeconds(1.5f);
+            view.after(rt());
+            RunSeconds(0.5f);
+            const std::string where = std::string(view.name) + " at " +
+                                      std::to_string(shape.width) + "x" +
+                                      std::to_string(shape.height) + ": ";
+
+            // 1. Everything the screen-space UI draws lies on the screen (1 px of slack for
+            // anti-aliased edges).
+            render::DrawList list;
+            render::BuildDrawList(list);
+            ASSERT_GE(list.screenView, 0);
+            int screenCommands = 0;
+            for (const render::DrawCommand& c : list.commands) {
+                if (c.view != list.screenView || c.kind != render::DrawCommand::Kind::Triangles)
+                    continue;
+                ++screenCommands;
+                Vec2 lo(1e9f), hi(-1e9f);
+                for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount; ++i) {
+                    lo = glm::min(lo, Vec2(list.vertices[i].position));
+                    hi = glm::max(hi, Vec2(list.vertices[i].position));
+                }
+                if (lo.x < -1 || lo.y < -1 || hi.x > shape.width + 1 || hi.y > shape.height + 1)
+                    faults.push_back(where + "a drawing reaches off screen (" +
+                                     std::to_string(lo.x) + "," + std::to_string(lo.y) + ")-(" +
+                                     std::to_string(hi.x) + "," + std::to_string(hi.y) + ")");
+            }
+            EXPECT_GT(screenCommands, 0) << where << "no screen UI drawn";
+
+            // 2. Texts fit their rectangles; 3. buttons are finger-sized.
+            const float widthScale = static_cast<float>(shape.width) / 1080.0f;
+            for (Graphic* g : Graphic::all()) {
+                if (!Showing(g)) continue;
+                Canvas* canvas = ShowingCanvas(g->gameObject());
+                RectTransform* rect = g->rectTransform();
+                if (!rect) continue;
+                if (auto* text = dynamic_cast<Text*>(g); text && !text->text.empty()) {
+                    const render::Font& font = render::Font::Get(text->bold);
+                    const Rect r = rect->rect();
+                    const float size = static_cast<float>(text->fontSize);
+                    // The laid-out lines: each within the width, all of them (ascent of the
+                    // first to descent of the last) within the height.
+                    render::TextLayout layout;
+                    font.Layout(text->text, size, r, text->alignment, layout);
+                    float widest = 0;
+                    for (const render::TextLine& line : layout.lines)
+                        widest = std::max(widest, line.width);
+                    const int lines = static_cast<int>(layout.lines.size());
+                    const float tall = font.LineHeight(size) * static_cast<float>(lines - 1) +
+                                       font.Ascent(size) - font.Descent(size);
+                    if (widest > r.width + 0.5f || tall > r.height + 0.5f)
+                        faults.push_back(where + "text \"" + text->text + "\" at size " +
+                                         std::to_string(text->fontSize) + " overflows " +
+                                         PathOf(g->gameObject()));
+                }
+                if (auto* button = g->GetComponent<Button>();
+                    button && button->IsInteractable() && g->raycastTarget) {
+                    const Rect s = rect->screenRect();
+                    // Screen-space UI scales with the screen's width; the farm's world-space
+                    // panels with its height (the camera's field of view is vertical).
+                    const float minimum =
+                        120.0f * (canvas->screenSpace()
+                                      ? widthScale
+                                      : static_cast<float>(shape.height) / 1920.0f);
+                    if (std::min(s.width, s.height) + 0.5f < minimum)
+                        faults.push_back(where + "button " + PathOf(g->gameObject()) + " is " +
+                                         std::to_string(static_cast<int>(s.width)) + "x" +
+                                         std::to_string(static_cast<int>(s.height)) + " px");
+                    if (canvas->screenSpace() &&
+                        (s.x < -1 || s.y < -1 || s.xMax() > shape.width + 1 ||
+                         s.yMax() > shape.height + 1))
+                        faults.push_back(where + "button " + PathOf(g->gameObject()) +
+                                         " is off screen");
+                }
+            }
+        }
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+}  // namespace
