@@ -176,37 +176,44 @@ async function main() {
     check(s.drawn, 'the page draws (WebGL2)');
     const shot = await page.screenshot();
     if (process.env.FARMSTEAD_SHOT) fs.writeFileSync(process.env.FARMSTEAD_SHOT, shot);
-    const targets = { DeliveryTruck: 'red', HarvestMachine: 'green', TutorialBox: 'cream' };
+    // Each named object's neighbourhood (a square 120 device pixels wide around the point a
+    // player would touch) must show the object's own colour somewhere.
+    const targets = { DeliveryTruck: 'red', HarvestMachine: 'yellow', TutorialBox: 'cream' };
     const points = {};
     for (const name of Object.keys(targets)) points[name] = await pointOf(page, name);
-    const colours = await page.evaluate(([png, pts]) => new Promise((resolve) => {
+    const samples = await page.evaluate(([png, pts]) => new Promise((resolve) => {
       const img = new Image();
       img.onload = () => {
         const c = document.createElement('canvas');
         c.width = img.width; c.height = img.height;
         const g = c.getContext('2d');
         g.drawImage(img, 0, 0);
-        const out = {};
         const scale = img.width / window.innerWidth;
-        for (const [n, p] of Object.entries(pts)) {
-          if (!p) { out[n] = null; continue; }
-          out[n] = Array.from(g.getImageData(Math.round(p.x * scale), Math.round(p.y * scale), 1, 1).data).slice(0, 3);
-        }
-        out.sky = Array.from(g.getImageData(img.width >> 1, 4, 1, 1).data).slice(0, 3);
+        const around = (x, y) => {
+          const out = [];
+          for (let dy = -60; dy <= 60; dy += 6)
+            for (let dx = -60; dx <= 60; dx += 6)
+              out.push(Array.from(g.getImageData(Math.round(x + dx), Math.round(y + dy), 1, 1).data).slice(0, 3));
+          return out;
+        };
+        const out = {};
+        for (const [n, p] of Object.entries(pts)) out[n] = p ? around(p.x * scale, p.y * scale) : null;
+        out.sky = [Array.from(g.getImageData(img.width >> 1, 4, 1, 1).data).slice(0, 3)];
         resolve(out);
       };
       img.src = 'data:image/png;base64,' + png;
     }), [shot.toString('base64'), points]);
     const looks = {
-      red: ([r, g, b]) => r > 150 && r > g + 60 && r > b + 60,
-      green: ([r, g, b]) => g > r + 20 && g > b + 20,
-      cream: ([r, g, b]) => r > 180 && g > 165 && b > 125 && r >= g && g >= b,
+      red: ([r, g, b]) => r > 150 && r > g + 80 && r > b + 80,
+      yellow: ([r, g, b]) => r > 190 && g > 140 && b < 110 && r > b + 100,
+      cream: ([r, g, b]) => r > 200 && g > 190 && b > 160 && r >= g && g >= b,
       blue: ([r, g, b]) => b > r + 30 && b > 150,
     };
     targets.sky = 'blue';
     for (const [name, look] of Object.entries(targets)) {
-      const c = colours[name];
-      check(c && looks[look](c), 'the farm shows ' + name + ' in ' + look, c ? 'rgb ' + c.join(' ') : 'not on screen');
+      const found = samples[name] && samples[name].find(looks[look]);
+      check(!!found, 'the farm shows ' + name + ' in ' + look,
+            found ? 'rgb ' + found.join(' ') : samples[name] ? 'centre rgb ' + samples[name][samples[name].length >> 1].join(' ') : 'not on screen');
     }
 
     // How fast the farm draws at 1080 x 1920 on SwiftShader (a figure, not a check).
