@@ -5,7 +5,10 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
       mono-mcs mono-runtime clang libclang-rt-dev nlohmann-json3-dev
       libglfw3-dev libgles-dev libegl-dev libgl-dev libopenal-dev libstb-dev fonts-dejavu-core
-      xvfb xauth mesa-utils libgl1-mesa-dri "$@")
+      xvfb xauth mesa-utils libgl1-mesa-dri
+      emscripten node-acorn chromium python3 "$@")
+# The browser tests' npm client (some node packages bring their own).
+command -v npm > /dev/null || pkgs+=(npm)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,12 +11,12 @@
 // Routine runs that one to its end first. A routine belongs to its component and is stopped when
 // the component is disabled or destroyed.
 #pragma once
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/compat/coroutine.h"
 #include "platform/small_pool.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ namespace platform {
 class Routine {
   public:
     struct promise_type;
-    using handle_type = std::coroutine_handle<promise_type>;
+    using handle_type = coro::coroutine_handle<promise_type>;
 
     enum class Wait : uint8_t { None, Frame, Scaled, Unscaled, Child };
 
@@ -34,8 +34,8 @@ class Routine {
         double until = 0;
         handle_type child{};
         Routine get_return_object() { return Routine(handle_type::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
         // Routine frames come from the block pool: starting a routine after warm-up does not

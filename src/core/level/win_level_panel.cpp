@@ -5,6 +5,7 @@
 
 #include "core/save/game_progress.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -19,7 +20,7 @@ std::string Number(float v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 2e9f)
         return std::to_string(static_cast<long long>(v));
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    auto r = platform::ToChars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/grow_when_holding.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
@@ -54,7 +55,7 @@ void FTM_FillBar::StartFilling(float rate) {
     relativeFillAmount = rate;
     filling = true;
     char text[32];
-    auto end = std::to_chars(text, text + sizeof text, rate).ptr;
+    auto end = platform::ToChars(text, text + sizeof text, rate).ptr;
     platform::Log::Info(std::string_view(text, static_cast<size_t>(end - text)));
 }
 

@@ -8,6 +8,7 @@
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/pipe_vfx_controller.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/time.h"
 #include "platform/tween/tween.h"
 
@@ -20,7 +21,7 @@ bool ConveyorReady() {
 
 void LogNumber(float value) {
     char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    auto end = platform::ToChars(text, text + sizeof text, value).ptr;
     platform::Log::Info(std::string_view(text, static_cast<size_t>(end - text)));
 }
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 
 #include "platform/log.h"
 
@@ -84,7 +86,9 @@ Font::Font(bool bold) {
 }
 
 void Font::Load(bool bold) {
-    std::string path = Folder() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    const std::string face = Folder() + (bold ? "/DejaVuSans-Bold" : "/DejaVuSans");
+    if (LoadBaked(face + ".atlas", bold)) return;
+    std::string path = face + ".ttf";
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
@@ -128,15 +132,6 @@ void Font::Load(bool bold) {
         return;
     }
 
-    // Atlas rows bottom first, as pictures are; white with coverage in alpha.
-    Bitmap bitmap(kAtlasWidth, kAtlasHeight);
-    for (int y = 0; y < kAtlasHeight; ++y) {
-        const unsigned char* row = &alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth];
-        for (int x = 0; x < kAtlasWidth; ++x)
-            if (row[x]) bitmap.SetPixel(x, y, Vec4(1, 1, 1, row[x] / 255.0f));
-    }
-    atlas_ = PictureRegistry::Add(bold ? "FontAtlasBold" : "FontAtlasRegular", std::move(bitmap));
-
     float inv = 1.0f / kBakePixels;
     float aw = static_cast<float>(kAtlasWidth), ah = static_cast<float>(kAtlasHeight);
     glyphs_.reserve(codepoints.size());
@@ -154,7 +149,90 @@ void Font::Load(bool bold) {
     }
     std::sort(glyphs_.begin(), glyphs_.end(),
               [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+    Finish(std::move(alpha), bold);
+}
+
+void Font::Finish(std::vector<unsigned char> alpha, bool bold) {
+    // Atlas rows bottom first, as pictures are; white with coverage in alpha.
+    Bitmap bitmap(kAtlasWidth, kAtlasHeight);
+    for (int y = 0; y < kAtlasHeight; ++y) {
+        const unsigned char* row = &alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth];
+        for (int x = 0; x < kAtlasWidth; ++x)
+            if (row[x]) bitmap.SetPixel(x, y, Vec4(1, 1, 1, row[x] / 255.0f));
+    }
+    atlas_ = PictureRegistry::Add(bold ? "FontAtlasBold" : "FontAtlasRegular", std::move(bitmap));
     loaded_ = true;
+}
+
+// The baked form: "FSFONT01", the metrics, the glyph table and the atlas's coverage bytes, as
+// they lie in memory (little-endian floats on every machine the game runs on). A build step
+// bakes it from the TrueType face, so a download carries only the glyphs above.
+namespace {
+constexpr char kBakedMagic[8] = {'F', 'S', 'F', 'O', 'N', 'T', '0', '1'};
+}
+
+static_assert(std::is_trivially_copyable_v<Font::Glyph>);
+
+bool Font::SaveBaked(const std::string& path) const {
+    const Bitmap* bitmap = loaded_ ? PictureRegistry::Get(atlas_) : nullptr;
+    if (!bitmap || bitmap->width() != kAtlasWidth || bitmap->height() != kAtlasHeight) return false;
+    // The coverage back out of the atlas picture, rows top first as the packer made them.
+    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
+    for (int y = 0; y < kAtlasHeight; ++y)
+        for (int x = 0; x < kAtlasWidth; ++x)
+            alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth + x] =
+                bitmap->pixels()[(static_cast<size_t>(y) * kAtlasWidth + x) * 4 + 3];
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    auto put = [&](const void* p, size_t n) {
+        out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n));
+    };
+    const uint32_t count = static_cast<uint32_t>(glyphs_.size());
+    const int32_t size[2] = {kAtlasWidth, kAtlasHeight};
+    put(kBakedMagic, sizeof kBakedMagic);
+    put(&ascent_, sizeof ascent_);
+    put(&descent_, sizeof descent_);
+    put(&lineHeight_, sizeof lineHeight_);
+    put(size, sizeof size);
+    put(&count, sizeof count);
+    put(glyphs_.data(), glyphs_.size() * sizeof(Glyph));
+    put(alpha.data(), alpha.size());
+    return static_cast<bool>(out.flush());
+}
+
+bool Font::LoadBaked(const std::string& path, bool bold) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    size_t at = 0;
+    auto get = [&](void* p, size_t n) {
+        if (file.size() - at < n) return false;
+        std::memcpy(p, file.data() + at, n);
+        at += n;
+        return true;
+    };
+    char magic[8];
+    int32_t size[2] = {0, 0};
+    uint32_t count = 0;
+    float metrics[3];
+    const bool header =
+        get(magic, sizeof magic) && std::memcmp(magic, kBakedMagic, 8) == 0 &&
+        get(metrics, sizeof metrics) && get(size, sizeof size) && get(&count, sizeof count) &&
+        size[0] == kAtlasWidth && size[1] == kAtlasHeight && count < 65536 &&
+        file.size() - at == count * sizeof(Glyph) + static_cast<size_t>(kAtlasWidth) * kAtlasHeight;
+    if (!header) {
+        Log::Warning("Render: the baked font \"" + path + "\" is not one this build reads; " +
+                     "using the TrueType face");
+        return false;
+    }
+    ascent_ = metrics[0];
+    descent_ = metrics[1];
+    lineHeight_ = metrics[2];
+    glyphs_.resize(count);
+    get(glyphs_.data(), count * sizeof(Glyph));
+    std::vector<unsigned char> alpha(file.begin() + static_cast<std::ptrdiff_t>(at), file.end());
+    Finish(std::move(alpha), bold);
+    return true;
 }
 
 const Font::Glyph* Font::Find(uint32_t cp) const {

@@ -74,9 +74,15 @@ class Font {
         Vec2 uvMin{0}, uvMax{0};
     };
 
+    // The baked face: metrics, glyph table and atlas, read back without the TrueType file (the
+    // browser build ships these). Load looks for FACE.atlas beside FACE.ttf first.
+    bool SaveBaked(const std::string& path) const;
+
   private:
     explicit Font(bool bold);
     void Load(bool bold);
+    bool LoadBaked(const std::string& path, bool bold);
+    void Finish(std::vector<unsigned char> alpha, bool bold);
     const Glyph* Find(uint32_t codepoint) const;
 
     bool loaded_ = false;

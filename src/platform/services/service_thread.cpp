@@ -13,7 +13,11 @@ Registry& Live() {
 }
 }  // namespace
 
+#if FARMSTEAD_HAS_THREADS
 ServiceThread::ServiceThread() : worker_([this] { Loop(); }) {
+#else
+ServiceThread::ServiceThread() {
+#endif
     std::lock_guard<std::mutex> lock(Live().mutex);
     Live().threads.push_back(this);
 }
@@ -40,9 +44,12 @@ ServiceThread::~ServiceThread() {
         stopping_ = true;
     }
     wake_.notify_all();
+#if FARMSTEAD_HAS_THREADS
     if (worker_.joinable()) worker_.join();
+#endif
 }
 
+#if FARMSTEAD_HAS_THREADS
 void ServiceThread::Run(std::function<void()> job) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -51,12 +58,36 @@ void ServiceThread::Run(std::function<void()> job) {
     wake_.notify_one();
 }
 
+std::thread::id ServiceThread::id() const {
+    return worker_.get_id();
+}
+
 void ServiceThread::Flush() {
     if (std::this_thread::get_id() == worker_.get_id()) return;
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
+#else
+void ServiceThread::Run(std::function<void()> job) {
+    jobs_.push_back(std::move(job));
+    if (busy_) return;  // handed over by a running job: runs when that one returns
+    busy_ = true;
+    while (!jobs_.empty()) {
+        std::function<void()> next = std::move(jobs_.front());
+        jobs_.pop_front();
+        next();
+    }
+    busy_ = false;
+}
 
+std::thread::id ServiceThread::id() const {
+    return std::this_thread::get_id();
+}
+
+void ServiceThread::Flush() {}  // every job has run by the time Run returns
+#endif
+
+#if FARMSTEAD_HAS_THREADS
 void ServiceThread::Loop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -73,5 +104,7 @@ void ServiceThread::Loop() {
     }
     idle_.notify_all();
 }
+
+#endif
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "core/level/ui_manager.h"
 #include "platform/log.h"
 #include "platform/media/audio_source.h"
+#include "platform/number_text.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
 
@@ -17,7 +18,7 @@ std::string Amount(double v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9e15)
         return std::to_string(static_cast<long long>(v));
     char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    auto r = platform::ToChars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 }  // namespace

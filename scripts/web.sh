@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the browser game with Debian's Emscripten into build-web/ and assembles the site in
+# build-web/site/: index.html, farmstead.js, farmstead.wasm. Also builds the node form of the
+# headless game (build-web/src/farmstead.js) that scripts/web-node-check.sh compares with the
+# native one. Prints the download size (gzip -9) of what the page fetches.
+# Usage: scripts/web.sh            (BUILD_DIR=... picks another build folder; JOBS=N the -j)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-web}
+jobs=${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
+command -v emcmake > /dev/null || { echo "web: emcmake is missing (scripts/deps.sh installs emscripten)" >&2; exit 2; }
+# Emscripten's optimiser reads JavaScript with acorn, which Debian ships as a node module.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > "$build.configure.log" 2>&1 ||
+  { cat "$build.configure.log" >&2; exit 1; }
+rm -f "$build.configure.log"
+cmake --build "$build" -j "$jobs" --target farmstead farmstead_web
+site=$build/site
+rm -rf "$site" && mkdir -p "$site"
+cp "$root/src/app/web/page/index.html" "$site/index.html"
+cp "$build/src/farmstead_web.js" "$site/farmstead.js"
+cp "$build/src/farmstead_web.wasm" "$site/farmstead.wasm"
+for f in "$build"/src/farmstead_web.data; do [ -f "$f" ] && cp "$f" "$site/farmstead.data"; done
+total=0
+for f in "$site"/farmstead.*; do
+  n=$(gzip -9 -c "$f" | wc -c)
+  total=$((total + n))
+  printf 'web: %-16s %9d bytes, %8d gzip -9\n' "$(basename "$f")" "$(stat -c %s "$f")" "$n"
+done
+awk -v t="$total" 'BEGIN { printf "web: download %d bytes gzip -9 (%.2f MB)\n", t, t / 1e6 }'

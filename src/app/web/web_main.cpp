@@ -1,0 +1,207 @@
+// The browser app: the game on a web page. The page (web/index.html) prepares the data folder on
+// IndexedDB, sizes the canvas and forwards touches; this file runs the game one frame per
+// animation frame (emscripten_set_main_loop, no blocking calls) and answers the page's calls:
+// touches, resizes, page hidden or shown, page closed, and a small state query for tests.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/web/web_draw.h"
+#include "content/build_list.h"
+#include "core/coins/coin_balance.h"
+#include "platform/automation/runner.h"
+#include "platform/camera.h"
+#include "platform/data_folder.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/render/font.h"
+#include "platform/runtime.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+#include "tutorial/home_tutorial.h"
+
+namespace {
+constexpr double kLongestFrameSeconds = 0.1;  // a stall longer than this is not played out
+
+struct App {
+    bool started = false;
+    bool paused = false;
+    bool quit = false;
+    bool farmFrameReported = false;
+    bool drawing = false;  // a WebGL2 context and the renderer are in place
+    double lastFrame = 0;
+    std::string answer;  // the last query's JSON, alive until the next query
+};
+App& TheApp() {
+    static App app;
+    return app;
+}
+
+void SyncData() {
+    EM_ASM({
+        if (Module.syncData) Module.syncData();
+    });
+}
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) continue;
+        out += c;
+    }
+    return out;
+}
+
+void Frame() {
+    App& app = TheApp();
+    const double now = emscripten_get_now() / 1000.0;
+    double dt = now - app.lastFrame;
+    app.lastFrame = now;
+    if (app.paused || app.quit) return;
+    if (dt < 0) dt = 0;
+    if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
+    platform::Runtime& rt = platform::Runtime::Get();
+    rt.Frame(static_cast<float>(dt));
+    if (!app.farmFrameReported && rt.activeScene() == "SCE_Home" &&
+        (webapp::FrameDrawn() || !app.drawing)) {
+        app.farmFrameReported = true;
+        EM_ASM({
+            if (Module.onFirstFarmFrame) Module.onFirstFarmFrame();
+        });
+    }
+}
+}  // namespace
+
+extern "C" {
+
+// kind: 0 down, 1 move, 2 up, 3 cancelled. x, y: canvas pixels, origin bottom-left.
+EMSCRIPTEN_KEEPALIVE void farmstead_touch(int finger, int kind, float x, float y) {
+    const platform::Vec2 p(x, y);
+    switch (kind) {
+        case 0:
+            platform::Input::Down(finger, p);
+            break;
+        case 1:
+            platform::Input::Move(finger, p);
+            break;
+        case 2:
+            platform::Input::Up(finger);
+            break;
+        default:
+            platform::Input::Cancel(finger);
+            break;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void farmstead_resize(int width, int height) {
+    platform::Screen::SetSize(width, height);
+    webapp::Resize(width, height);
+}
+
+// The page was hidden (1) or shown again (0). Pausing saves; the data folder is synced after.
+EMSCRIPTEN_KEEPALIVE void farmstead_pause(int paused) {
+    App& app = TheApp();
+    if (!app.started || app.quit || app.paused == (paused != 0)) return;
+    app.paused = paused != 0;
+    platform::Runtime::Get().AppPause(app.paused);
+    app.lastFrame = emscripten_get_now() / 1000.0;
+    SyncData();
+}
+
+// The page is going away for good: the app quits (which saves) and the folder is synced.
+EMSCRIPTEN_KEEPALIVE void farmstead_quit() {
+    App& app = TheApp();
+    if (!app.started || app.quit) return;
+    app.quit = true;
+    platform::Runtime::Get().AppQuit();
+    SyncData();
+}
+
+// {"scene", "coins", "tutorialStep", "paused", "frames", "drawn", "camera": [x, y, z, fov, size]}
+// for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
+    App& app = TheApp();
+    const platform::Runtime& rt = platform::Runtime::Get();
+    char buf[256];
+    std::string camera = "null";
+    if (platform::Camera* cam = platform::Camera::main()) {
+        const platform::Vec3 p = cam->gameObject()->transform().position();
+        std::snprintf(buf, sizeof buf, "[%.4f,%.4f,%.4f,%.4f,%.4f]", p.x, p.y, p.z,
+                      cam->fieldOfView, cam->orthographicSize);
+        camera = buf;
+    }
+    std::snprintf(buf, sizeof buf,
+                  "\"coins\":%d,\"tutorialStep\":%d,\"paused\":%s,\"frames\":%lld,\"drawn\":%s,",
+                  CoinManager::numCoins, HomeTutorial::StepInStore(), app.paused ? "true" : "false",
+                  static_cast<long long>(platform::Time::frameCount()),
+                  webapp::FrameDrawn() ? "true" : "false");
+    app.answer =
+        "{\"scene\":\"" + Escape(rt.activeScene()) + "\"," + buf + "\"camera\":" + camera + "}";
+    return app.answer.c_str();
+}
+
+// Where a player would touch the named object, as [x, y] canvas pixels from the top-left (the
+// page's own axes), or null when it is missing or off screen.
+EMSCRIPTEN_KEEPALIVE const char* farmstead_locate(const char* name) {
+    App& app = TheApp();
+    app.answer = "null";
+    platform::SceneObject* object = platform::Runtime::Get().Find(name ? name : "");
+    if (object) {
+        if (auto p = platform::automation::ScreenPointOf(*object)) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "[%.2f,%.2f]", p->x,
+                          static_cast<float>(platform::Screen::height()) - p->y);
+            app.answer = buf;
+        }
+    }
+    return app.answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    App& app = TheApp();
+    platform::DataFolder::SetPath("/data");
+    platform::Random::SeedFromEntropy();
+    platform::Log::SetSink([](platform::LogLevel level, const std::string& text) {
+        // Every line to the console; the page shows warnings and errors to the player too.
+        const char* name = platform::LogLevelName(level);
+        std::printf("%s: %s\n", name, text.c_str());
+        std::fflush(stdout);
+        if (level != platform::LogLevel::Info) {
+            EM_ASM(
+                {
+                    if (Module.onGameLog) Module.onGameLog(UTF8ToString($0), UTF8ToString($1));
+                },
+                name, text.c_str());
+        }
+    });
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size("#canvas", &width, &height);
+    platform::Screen::SetSize(width, height);
+    // The faces the page ships (a build-time cut of DejaVu Sans to the glyphs the game draws).
+    platform::render::Font::SetFolder("/fonts");
+    app.drawing = webapp::StartDrawing(width, height);
+    if (!app.drawing)
+        EM_ASM({
+            if (Module.onNoDrawing) Module.onNoDrawing();
+        });
+
+    platform::Runtime& rt = platform::Runtime::Get();
+    rt.onSceneLoaded = [](const std::string& name) { std::printf("scene: %s\n", name.c_str()); };
+    content::RegisterScenes();
+    if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {
+        std::fprintf(stderr, "farmstead: no scene to start\n");
+        return 1;
+    }
+    app.started = true;
+    app.lastFrame = emscripten_get_now() / 1000.0;
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
