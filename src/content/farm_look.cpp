@@ -239,11 +239,13 @@ Mesh ChickenCoop() {
     m.Append(Mesh::Wedge({0.3f, 0.35f, 0.7f}, kWoodDark), At(0.4f, 0.175f, -0.2f));
     // "Coming soon": a fence across the front with a closed gate and a board on two posts.
     m.Append(Fence({-1.8f, 0, -1.4f}, {1.8f, 0, -1.4f}, kWood));
-    Block(m, {0.1f, 1.1f, 0.1f}, {-0.7f, 0, -1.55f}, kWoodDark);
-    Block(m, {0.1f, 1.1f, 0.1f}, {0.7f, 0, -1.55f}, kWoodDark);
-    Block(m, {1.7f, 0.5f, 0.08f}, {0, 0.6f, -1.6f}, kWhite);
-    Block(m, {1.5f, 0.08f, 0.1f}, {0, 0.8f, -1.65f}, kBarnRed);
-    Block(m, {1.5f, 0.08f, 0.1f}, {0, 0.66f, -1.65f}, kBarnRed);
+    // Low enough that the coop stays in view above it.
+    Block(m, {0.12f, 1.1f, 0.12f}, {-1.2f, 0, -1.55f}, kWoodDark);
+    Block(m, {0.12f, 1.1f, 0.12f}, {1.2f, 0, -1.55f}, kWoodDark);
+    // The board's words are the farm's world-space label in front of it; red trim above and below.
+    Block(m, {2.6f, 0.56f, 0.08f}, {0, 0.5f, -1.6f}, kWhite);
+    Block(m, {2.6f, 0.06f, 0.1f}, {0, 1.0f, -1.6f}, kBarnRed);
+    Block(m, {2.6f, 0.06f, 0.1f}, {0, 0.5f, -1.6f}, kBarnRed);
     return m;
 }
 

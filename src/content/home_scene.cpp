@@ -246,6 +246,41 @@ SceneObject* Model(SceneObject* parent, const std::string& name, MeshHandle mesh
     return o;
 }
 
+// Shows a building's model with its owned material once the player owns it and with the locked
+// wash before, for the kinds whose own visuals leave the model as it is (the apple farm and the
+// chicken field), so every plot for sale reads alike. It follows the building's ownership as the
+// save, a purchase or a reset changes it.
+class OwnershipTint : public platform::Component {
+  public:
+    platform::Handle<HomeBuilding> building;
+    platform::Handle<platform::MeshRenderer> model;
+
+  protected:
+    void OnUpdate() override {
+        HomeBuilding* b = building.get();
+        platform::MeshRenderer* r = model.get();
+        if (!b || !r) return;
+        const int owned = b->GetIsUnlocked() ? 1 : 0;
+        if (owned == shown_) return;
+        shown_ = owned;
+        r->SetMaterial(owned ? b->GetUnlockedMat() : b->GetLockedMat());
+    }
+
+  private:
+    int shown_ = -1;
+};
+
+// The "coming soon" words on the chicken coop's board, a small world-space label in front of it.
+void ComingSoonBoard(SceneObject* coop) {
+    platform::Canvas* canvas =
+        ui::MakeWorldCanvas("ComingSoonBoard", coop, Vec2(500, 90), 0.005f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 0.78f, -1.66f));
+    Text* words = ui::MakeText(canvas, "Text", "Coming soon", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 56,
+                               ui_look::kRedDark);
+    words->bold = true;
+    words->raycastTarget = false;
+}
+
 // A short burst of sparkles that removes itself.
 platform::Template Sparkles(const std::string& name, const Vec4& color) {
     return {name, [color, name](SceneObject* parent) {
@@ -420,11 +455,20 @@ void Buildings(SceneObject* farm) {
             AddObjective<Cheese>(o, row);
         } else if (name == "AppleFarm") {
             b = o->AddComponent<AppleFarm>();
-            Model(o, "Orchard", MeshOf("FarmOrchard", look::Orchard()), owned, Vec3(0));
+            SceneObject* orchard =
+                Model(o, "Orchard", MeshOf("FarmOrchard", look::Orchard()), owned, Vec3(0));
+            auto* tint = orchard->AddComponent<OwnershipTint>();
+            tint->building = b;
+            tint->model = orchard->GetComponent<platform::MeshRenderer>();
             AddObjective<Apples>(o, row);
         } else {
             b = o->AddComponent<ChickenField>();
-            Model(o, "Coop", MeshOf("FarmCoop", look::ChickenCoop()), owned, Vec3(0));
+            SceneObject* coop =
+                Model(o, "Coop", MeshOf("FarmCoop", look::ChickenCoop()), owned, Vec3(0));
+            auto* tint = coop->AddComponent<OwnershipTint>();
+            tint->building = b;
+            tint->model = coop->GetComponent<platform::MeshRenderer>();
+            ComingSoonBoard(coop);
             AddObjective<Chickens>(o, row);
         }
         b->isUnlocked = row.owned;
