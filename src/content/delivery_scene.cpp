@@ -100,7 +100,6 @@ constexpr Vec4 kDoor{0.42f, 0.28f, 0.18f, 1};
 constexpr Vec4 kAim{1.0f, 0.85f, 0.15f, 1};
 
 constexpr auto At = Translate;
-constexpr auto AtTurned = TranslateTurned;
 
 MeshHandle MeshOf(const std::string& name, Mesh mesh) {
     if (MeshHandle h = Meshes::Find(name)) return h;
