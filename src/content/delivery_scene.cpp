@@ -29,6 +29,7 @@
 #include <string>
 
 #include "content/content_kit.h"
+#include "content/farm_look.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
 #include "content/sound_set.h"
@@ -92,9 +93,6 @@ constexpr Vec4 kStripe{0.95f, 0.92f, 0.75f, 1};
 constexpr Vec4 kVerge{0.52f, 0.74f, 0.36f, 1};
 constexpr Vec4 kField{0.62f, 0.55f, 0.30f, 1};
 constexpr Vec4 kFieldRow{0.45f, 0.62f, 0.28f, 1};
-constexpr Vec4 kRed{0.84f, 0.22f, 0.18f, 1};
-constexpr Vec4 kDarkRed{0.60f, 0.14f, 0.12f, 1};
-constexpr Vec4 kTyre{0.12f, 0.12f, 0.13f, 1};
 constexpr Vec4 kGlass{0.65f, 0.85f, 0.95f, 1};
 constexpr Vec4 kWood{0.55f, 0.38f, 0.22f, 1};
 constexpr Vec4 kWhite{1, 1, 1, 1};
@@ -102,7 +100,6 @@ constexpr Vec4 kDoor{0.42f, 0.28f, 0.18f, 1};
 constexpr Vec4 kAim{1.0f, 0.85f, 0.15f, 1};
 
 constexpr auto At = Translate;
-constexpr auto AtTurned = TranslateTurned;
 
 MeshHandle MeshOf(const std::string& name, Mesh mesh) {
     if (MeshHandle h = Meshes::Find(name)) return h;
@@ -111,55 +108,20 @@ MeshHandle MeshOf(const std::string& name, Mesh mesh) {
 
 // --- The truck -----------------------------------------------------------------------------
 
-// A flatbed truck facing +z, `s` its size, standing on y = -height. Look 1 adds rails, look 2 a
-// longer bed and double rear wheels.
+// The farm's truck of look k (pickup, van, lorry) with its load space open, turned to face +z and
+// scaled to the level's truck size, standing on y = -height.
+constexpr float kTruckScales[] = {1.6f, 1.5f, 1.6f};
+
 Mesh TruckModel(int look) {
-    const float s = 1.0f + 0.25f * static_cast<float>(look);
-    const float base = -kTruckHeights[look];
-    const float r = 0.38f * s;
-    Mesh m;
-    const float wheelX = 0.85f * s;
-    const float bedLength = (look == 2 ? 2.8f : 2.0f) * s;
-    const float front = 1.2f * s;
-    const float rear = front - 1.0f * s - bedLength;
-    auto wheel = [&](float x, float z) {
-        m.Append(Mesh::Cylinder(r, 0.3f * s, 10, kTyre),
-                 AtTurned({x, base + r, z}, 90, Vec3(0, 0, 1)));
-    };
-    for (float side : {-1.0f, 1.0f}) {
-        wheel(side * wheelX, front - 0.4f * s);
-        wheel(side * wheelX, rear + 0.6f * s);
-        if (look == 2) wheel(side * wheelX, rear + 1.5f * s);
-    }
-    const float chassisY = base + r * 1.2f;
-    const float length = front - rear;
-    m.Append(Mesh::Box({1.8f * s, 0.35f * s, length}, kDarkRed),
-             At({0, chassisY + 0.17f * s, (front + rear) / 2}));
-    const float deck = chassisY + 0.35f * s;
-    // Cab with its windscreen.
-    m.Append(Mesh::Box({1.75f * s, 1.0f * s, 1.0f * s}, kRed),
-             At({0, deck + 0.5f * s, front - 0.5f * s}));
-    m.Append(Mesh::Box({1.6f * s, 0.38f * s, 0.05f * s}, kGlass),
-             At({0, deck + 0.68f * s, front + 0.01f * s}));
-    // The bed: a floor and low sides.
-    const float bedMid = rear + bedLength / 2;
-    m.Append(Mesh::Box({1.8f * s, 0.1f * s, bedLength}, kWood), At({0, deck + 0.05f * s, bedMid}));
-    const float sideHeight = (look == 0 ? 0.3f : 0.55f) * s;
-    for (float side : {-1.0f, 1.0f})
-        m.Append(Mesh::Box({0.08f * s, sideHeight, bedLength}, kRed),
-                 At({side * 0.88f * s, deck + sideHeight / 2, bedMid}));
-    m.Append(Mesh::Box({1.8f * s, sideHeight, 0.08f * s}, kRed),
-             At({0, deck + sideHeight / 2, rear + 0.04f * s}));
-    if (look >= 1) {
-        // Rails along the sides.
-        for (float side : {-1.0f, 1.0f})
-            m.Append(Mesh::Box({0.06f * s, 0.06f * s, bedLength}, kWhite),
-                     At({side * 0.88f * s, deck + sideHeight + 0.2f * s, bedMid}));
-    }
-    return m;
+    const float scale = kTruckScales[look];
+    const Mesh farmTruck = look::Truck(look, kTruckHeights[look] / scale, true);
+    return Mesh().Append(
+        farmTruck, glm::scale(glm::rotate(platform::Mat4(1), glm::radians(180.0f), Vec3(0, 1, 0)),
+                              Vec3(scale)));
 }
 
-// The cargo area of look k: a box over the bed, in the truck's local frame.
+// The cargo area of look k: a box over the load space, in the truck's local frame (measured on the
+// level's first flatbed trucks, `s` their size; the goods' reach and the tests read these bounds).
 void CargoArea(int look, Vec3& center, Vec3& size) {
     const float s = 1.0f + 0.25f * static_cast<float>(look);
     const float base = -kTruckHeights[look];

@@ -71,6 +71,20 @@ void Hay(Mesh& m, const Vec3& foot) {
     m.Append(Mesh::Cylinder(0.22f, 0.36f, 10, kWheat), Turn(At(foot + Vec3(0, 0.22f, 0)), 90, kZ));
 }
 
+// A load box standing on `foot`: closed, or (open) a floor and four walls with nothing on top.
+void LoadBox(Mesh& m, const Vec3& size, const Vec3& foot, const Vec4& color, bool open) {
+    if (!open) {
+        Block(m, size, foot, color);
+        return;
+    }
+    const float wall = 0.06f;
+    Block(m, {size.x, wall, size.z}, foot, Shade(color, 0.8f));
+    for (float side : {-1.0f, 1.0f}) {
+        Block(m, {wall, size.y, size.z}, foot + Vec3(side * (size.x - wall) / 2, 0, 0), color);
+        Block(m, {size.x, size.y, wall}, foot + Vec3(0, 0, side * (size.z - wall) / 2), color);
+    }
+}
+
 }  // namespace
 
 Mesh Tree(float height, const Vec4& crown) {
@@ -239,36 +253,38 @@ Mesh ChickenCoop() {
     m.Append(Mesh::Wedge({0.3f, 0.35f, 0.7f}, kWoodDark), At(0.4f, 0.175f, -0.2f));
     // "Coming soon": a fence across the front with a closed gate and a board on two posts.
     m.Append(Fence({-1.8f, 0, -1.4f}, {1.8f, 0, -1.4f}, kWood));
-    Block(m, {0.1f, 1.1f, 0.1f}, {-0.7f, 0, -1.55f}, kWoodDark);
-    Block(m, {0.1f, 1.1f, 0.1f}, {0.7f, 0, -1.55f}, kWoodDark);
-    Block(m, {1.7f, 0.5f, 0.08f}, {0, 0.6f, -1.6f}, kWhite);
-    Block(m, {1.5f, 0.08f, 0.1f}, {0, 0.8f, -1.65f}, kBarnRed);
-    Block(m, {1.5f, 0.08f, 0.1f}, {0, 0.66f, -1.65f}, kBarnRed);
+    // Low enough that the coop stays in view above it.
+    Block(m, {0.12f, 1.1f, 0.12f}, {-1.2f, 0, -1.55f}, kWoodDark);
+    Block(m, {0.12f, 1.1f, 0.12f}, {1.2f, 0, -1.55f}, kWoodDark);
+    // The board's words are the farm's world-space label in front of it; red trim above and below.
+    Block(m, {2.6f, 0.56f, 0.08f}, {0, 0.5f, -1.6f}, kWhite);
+    Block(m, {2.6f, 0.06f, 0.1f}, {0, 1.0f, -1.6f}, kBarnRed);
+    Block(m, {2.6f, 0.06f, 0.1f}, {0, 0.5f, -1.6f}, kBarnRed);
     return m;
 }
 
-Mesh Truck(int look, float groundBelow) {
+Mesh Truck(int look, float groundBelow, bool openLoad) {
     Mesh m;
     const float g = -groundBelow;
     if (look == 0) {  // a small red pickup with an open bed
         Block(m, {1.1f, 0.35f, 2.0f}, {0, g + 0.3f, 0}, kBarnRed);
         Block(m, {1.0f, 0.5f, 0.75f}, {0, g + 0.65f, -0.45f}, kBarnRed);
         Block(m, {0.9f, 0.3f, 0.05f}, {0, g + 0.78f, -0.84f}, kWater);
-        Block(m, {0.9f, 0.25f, 0.9f}, {0, g + 0.65f, 0.45f}, kWheat);  // the load
+        if (!openLoad) Block(m, {0.9f, 0.25f, 0.9f}, {0, g + 0.65f, 0.45f}, kWheat);  // the load
         for (float z : {-0.6f, 0.6f})
             for (float x : {-0.58f, 0.58f}) Wheel(m, 0.26f, 0.18f, {x, g + 0.26f, z});
     } else if (look == 1) {  // a bigger blue van
-        Block(m, {1.3f, 1.1f, 2.4f}, {0, g + 0.35f, 0.1f}, kBlueRoof);
-        Block(m, {1.3f, 0.08f, 2.4f}, {0, g + 1.45f, 0.1f}, kWhite);
+        LoadBox(m, {1.3f, 1.1f, 2.4f}, {0, g + 0.35f, 0.1f}, kBlueRoof, openLoad);
+        if (!openLoad) Block(m, {1.3f, 0.08f, 2.4f}, {0, g + 1.45f, 0.1f}, kWhite);
         Block(m, {1.1f, 0.4f, 0.05f}, {0, g + 1.0f, -1.1f}, kWater);
-        Block(m, {1.32f, 0.22f, 1.2f}, {0, g + 0.75f, 0.5f}, kWhite);  // side stripe
+        LoadBox(m, {1.32f, 0.22f, 1.2f}, {0, g + 0.75f, 0.5f}, kWhite, openLoad);  // side stripe
         for (float z : {-0.75f, 0.85f})
             for (float x : {-0.68f, 0.68f}) Wheel(m, 0.3f, 0.2f, {x, g + 0.3f, z});
     } else {  // a green lorry: cab and a long trailer on six wheels
         Block(m, {1.5f, 1.2f, 1.0f}, {0, g + 0.4f, -1.3f}, {0.22f, 0.55f, 0.30f, 1});
         Block(m, {1.3f, 0.5f, 0.05f}, {0, g + 1.0f, -1.81f}, kWater);
-        Block(m, {1.6f, 1.5f, 2.6f}, {0, g + 0.45f, 0.6f}, kWhite);
-        Block(m, {1.62f, 0.3f, 2.62f}, {0, g + 1.2f, 0.6f}, {0.22f, 0.55f, 0.30f, 1});
+        LoadBox(m, {1.6f, 1.5f, 2.6f}, {0, g + 0.45f, 0.6f}, kWhite, openLoad);
+        LoadBox(m, {1.62f, 0.3f, 2.62f}, {0, g + 1.2f, 0.6f}, {0.22f, 0.55f, 0.30f, 1}, openLoad);
         for (float z : {-1.3f, 0.3f, 1.3f})
             for (float x : {-0.78f, 0.78f}) Wheel(m, 0.34f, 0.22f, {x, g + 0.34f, z});
     }

@@ -48,8 +48,10 @@ Mesh Dairy();                  // the cheese factory: a dairy with a cheese-whee
 Mesh Orchard();                // a grove of apple trees on grass
 Mesh ChickenCoop();            // a coop behind a fence with a "coming soon" board
 // Vehicles, facing -z, ground at y = -groundBelow.
-Mesh Truck(int look, float groundBelow);  // 0 pickup, 1 van, 2 lorry with trailer
-Mesh Harvester();                         // combine, scaled by its size level
+// 0 pickup, 1 van, 2 lorry with trailer. openLoad: the load space empty and open at the top, for
+// goods that ride in it.
+Mesh Truck(int look, float groundBelow, bool openLoad = false);
+Mesh Harvester();  // combine, scaled by its size level
 // Surroundings.
 Mesh FarmScenery();  // grass patches, the dirt road, fences, trees, pond, hills
 Mesh Tree(float height, const Vec4& crown);

@@ -4,6 +4,7 @@
 // navigation, and the farm UI: coin display, daily countdown with its daily gift, the two unlock
 // panels, the farm tutorial and the fade image as the UI controller's last child. Pictures and
 // meshes are made here in code.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,41 @@ SceneObject* Model(SceneObject* parent, const std::string& name, MeshHandle mesh
     return o;
 }
 
+// Shows a building's model with its owned material once the player owns it and with the locked
+// wash before, for the kinds whose own visuals leave the model as it is (the apple farm and the
+// chicken field), so every plot for sale reads alike. It follows the building's ownership as the
+// save, a purchase or a reset changes it.
+class OwnershipTint : public platform::Component {
+  public:
+    platform::Handle<HomeBuilding> building;
+    platform::Handle<platform::MeshRenderer> model;
+
+  protected:
+    void OnUpdate() override {
+        HomeBuilding* b = building.get();
+        platform::MeshRenderer* r = model.get();
+        if (!b || !r) return;
+        const int owned = b->GetIsUnlocked() ? 1 : 0;
+        if (owned == shown_) return;
+        shown_ = owned;
+        r->SetMaterial(owned ? b->GetUnlockedMat() : b->GetLockedMat());
+    }
+
+  private:
+    int shown_ = -1;
+};
+
+// The "coming soon" words on the chicken coop's board, a small world-space label in front of it.
+void ComingSoonBoard(SceneObject* coop) {
+    platform::Canvas* canvas =
+        ui::MakeWorldCanvas("ComingSoonBoard", coop, Vec2(500, 90), 0.005f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 0.78f, -1.66f));
+    Text* words = ui::MakeText(canvas, "Text", "Coming soon", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 56,
+                               ui_look::kRedDark);
+    words->bold = true;
+    words->raycastTarget = false;
+}
+
 // A short burst of sparkles that removes itself.
 platform::Template Sparkles(const std::string& name, const Vec4& color) {
     return {name, [color, name](SceneObject* parent) {
@@ -420,11 +456,20 @@ void Buildings(SceneObject* farm) {
             AddObjective<Cheese>(o, row);
         } else if (name == "AppleFarm") {
             b = o->AddComponent<AppleFarm>();
-            Model(o, "Orchard", MeshOf("FarmOrchard", look::Orchard()), owned, Vec3(0));
+            SceneObject* orchard =
+                Model(o, "Orchard", MeshOf("FarmOrchard", look::Orchard()), owned, Vec3(0));
+            auto* tint = orchard->AddComponent<OwnershipTint>();
+            tint->building = b;
+            tint->model = orchard->GetComponent<platform::MeshRenderer>();
             AddObjective<Apples>(o, row);
         } else {
             b = o->AddComponent<ChickenField>();
-            Model(o, "Coop", MeshOf("FarmCoop", look::ChickenCoop()), owned, Vec3(0));
+            SceneObject* coop =
+                Model(o, "Coop", MeshOf("FarmCoop", look::ChickenCoop()), owned, Vec3(0));
+            auto* tint = coop->AddComponent<OwnershipTint>();
+            tint->building = b;
+            tint->model = coop->GetComponent<platform::MeshRenderer>();
+            ComingSoonBoard(coop);
             AddObjective<Chickens>(o, row);
         }
         b->isUnlocked = row.owned;
@@ -603,21 +648,27 @@ void Tutorial(platform::Canvas* hud, HomeUIManager* home) {
                   Vec4(1, 1, 1, 0));
     tutorial->focus = focus;
     SceneObject* group = ui::MakeStretched(o, "TextGroup")->gameObject();
+    // Sized by the screen's short side as a phone of its height would have it: on a wide screen
+    // (3:4) the UI's width scale would make the box cover much of the farm, so it shrinks there.
+    const float width = static_cast<float>(platform::Screen::width());
+    const float compact = std::clamp(
+        static_cast<float>(platform::Screen::height()) * (1080.0f / 1920.0f) / width, 0.6f, 1.0f);
     Button* box = ui::MakeButton(group, "TutorialBox", ui_look::CardPicture(), ui::kBottom,
-                                 ui::kBottom, {0, 200}, {1000, 300});
+                                 ui::kBottom, Vec2(0, 200) * compact, Vec2(1000, 300) * compact);
     box->GetComponent<Image>()->color.w = 0;
     // The tutorial scales its font size with the screen's width (for a UI laid out in pixels);
     // this UI already scales with the width, so the label is shrunk by that same factor and
-    // drawn at its inverse, which keeps the sentence 40 canvas units tall on every phone.
-    const float widthScale = static_cast<float>(platform::Screen::width()) / 1080.0f;
+    // drawn at its inverse, which keeps the sentence 40 canvas units tall on every phone (and
+    // the box's compact share of that on wide screens).
+    const float widthScale = width / 1080.0f;
     Text* label = ui::MakeText(box, "Text", "", ui::kCenter, ui::kCenter, {0, 0},
                                Vec2(940, 260) * widthScale, 40, ui_look::kInk);
-    label->transform().SetLocalScale(Vec3(1.0f / widthScale));
+    label->transform().SetLocalScale(Vec3(compact / widthScale));
     label->raycastTarget = false;
     box->onClick.Subscribe(tutorial, &HomeTutorial::IncrementStepNum);
-    Image* next =
-        ui::MakeImage(group, "NextStep", Disc("FarmNext", Vec4(0.3f, 0.7f, 0.3f, 1), Vec4(1)),
-                      ui::kBottom, ui::kBottom, {430, 90}, {90, 90}, Vec4(1, 1, 1, 0));
+    Image* next = ui::MakeImage(
+        group, "NextStep", Disc("FarmNext", Vec4(0.3f, 0.7f, 0.3f, 1), Vec4(1)), ui::kBottom,
+        ui::kBottom, Vec2(430, 90) * compact, Vec2(90, 90) * compact, Vec4(1, 1, 1, 0));
     next->raycastTarget = false;
     tutorial->NextTutorialStep = next->gameObject();
     tutorial->wheatFieldsRef = Runtime::Get().Find("WheatField");

@@ -288,21 +288,22 @@ class OpeningFade : public platform::Component {
 };
 
 // Progress towards the objective between the two level numbers, and the ammunition and timer
-// texts below them.
+// texts below them. The bar is short enough that the current level's badge clears the settings
+// gear in the top-left corner (the canvas is always 1080 units wide).
 void BuildTopBar(platform::Canvas* canvas, LevelUI& out) {
     UIManager* uim = out.ui;
     ui::SliderLook barLook;
     barLook.background = BarPicture();
     barLook.fillColor = kGreen;
     out.progressBar = ui::MakeSlider(canvas, "ProgressBar", ui::kTop, ui::kTop, {0, -120},
-                                     {620, 44}, platform::SliderDirection::LeftToRight, barLook);
+                                     {500, 44}, platform::SliderDirection::LeftToRight, barLook);
     out.progressBar->interactable = false;
     Image* currentBadge = ui::MakeImage(canvas, "CurrentLevel", BadgePicture(), ui::kTop, ui::kTop,
-                                        {-360, -120}, {110, 110});
+                                        {-290, -120}, {110, 110});
     out.currentLevelText = ui::MakeText(currentBadge, "CurrentLevelText", "1", Vec2(0), Vec2(1),
                                         {0, 0}, {0, 0}, 52, kWhite);
     Image* nextBadge = ui::MakeImage(canvas, "NextLevel", BadgePicture(), ui::kTop, ui::kTop,
-                                     {360, -120}, {110, 110});
+                                     {290, -120}, {110, 110});
     out.nextLevelText =
         ui::MakeText(nextBadge, "NextLevelText", "2", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 52, kWhite);
     currentBadge->raycastTarget = nextBadge->raycastTarget = false;

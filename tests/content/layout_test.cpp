@@ -216,4 +216,52 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
+// The level HUD's buttons and badges sit apart on every phone shape: the settings gear, both
+// level badges, the coin display, the timer and the play button.
+TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
+    const char* const pieces[] = {"SettingsButton", "CurrentLevel", "NextLevel",
+                                  "CoinDisplay",    "TimerText",    "PlayButton"};
+    struct Level {
+        const char* scene;
+        const char* objective;
+    };
+    const Level levels[] = {{"SCE_Level1", "Wheat"},      {"SCE_Level2", "Milk"},
+                            {"SCE_Level3", "Cheese"},     {"SCE_Level4", "Wheat"},
+                            {"SCE_Level5", "Vegetables"}, {"SCE_Level6", "Apples"}};
+    std::vector<std::string> faults;
+    for (const Shape& shape : kShapes) {
+        for (const Level& level : levels) {
+            Runtime::Reset();
+            level_test::ResetStatics();
+            content::RegisterScenes();
+            Screen::SetSize(shape.width, shape.height);
+            level_test::PlayObjective(level.objective, 0, 2);
+            ASSERT_TRUE(rt().LoadSceneNow(level.scene)) << level.scene;
+            RunSeconds(0.5f);
+            const std::string where = std::string(level.scene) + " at " +
+                                      std::to_string(shape.width) + "x" +
+                                      std::to_string(shape.height) + ": ";
+            std::vector<std::pair<std::string, Rect>> rects;
+            for (const char* piece : pieces) {
+                SceneObject* o = rt().Find(std::string("LevelUI/") + piece, true);
+                if (!o) {
+                    faults.push_back(where + "no LevelUI/" + piece);
+                    continue;
+                }
+                auto* rect = o->GetComponent<RectTransform>();
+                ASSERT_TRUE(rect) << piece;
+                rects.emplace_back(piece, rect->screenRect());
+            }
+            for (size_t i = 0; i < rects.size(); ++i)
+                for (size_t k = i + 1; k < rects.size(); ++k) {
+                    const Rect& a = rects[i].second;
+                    const Rect& b = rects[k].second;
+                    if (a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax())
+                        faults.push_back(where + rects[i].first + " overlaps " + rects[k].first);
+                }
+        }
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
 }  // namespace
