@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser game with Debian's Emscripten into build-web/ and assembles the site in
-# build-web/site/: index.html, farmstead.js, farmstead.wasm. Also builds the node form of the
+# build-web/site/: index.html, farmstead.js, farmstead.wasm, the web app manifest, its icons and
+# the service worker that keeps them for offline play. Also builds the node form of the
 # headless game (build-web/src/farmstead.js) that scripts/web-node-check.sh compares with the
 # native one. Prints the download size (gzip -9) of what the page fetches.
 # Usage: scripts/web.sh            (BUILD_DIR=... picks another build folder; JOBS=N the -j)
@@ -21,6 +22,22 @@ cp "$root/src/app/web/page/index.html" "$site/index.html"
 cp "$build/src/farmstead_web.js" "$site/farmstead.js"
 cp "$build/src/farmstead_web.wasm" "$site/farmstead.wasm"
 for f in "$build"/src/farmstead_web.data; do [ -f "$f" ] && cp "$f" "$site/farmstead.data"; done
+# The icon, drawn by the game's own picture code (the native build's icon tool), for the web app
+# manifest; then the service worker, named after a hash of everything it keeps.
+native=${NATIVE_BUILD_DIR:-$root/build}
+icons=$native/generated/icons
+if [ ! -f "$icons/farmstead-512.png" ]; then
+  cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+  cmake --build "$native" -j "$jobs" --target farmstead_icons
+fi
+cp "$icons/farmstead-192.png" "$site/icon-192.png"
+cp "$icons/farmstead-512.png" "$site/icon-512.png"
+cp "$root/src/app/web/page/manifest.webmanifest" "$site/manifest.webmanifest"
+kept=(./ index.html farmstead.js farmstead.wasm manifest.webmanifest icon-192.png icon-512.png)
+[ -f "$site/farmstead.data" ] && kept+=(farmstead.data)
+hash=$(cd "$site" && cat index.html farmstead.* manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
+files=$(printf "'%s', " "${kept[@]}")
+sed -e "s/@BUILD_HASH@/$hash/" -e "s|@BUILD_FILES@|${files%, }|" "$root/src/app/web/page/sw.js" > "$site/sw.js"
 total=0
 for f in "$site"/farmstead.*; do
   n=$(gzip -9 -c "$f" | wc -c)

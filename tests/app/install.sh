@@ -20,7 +20,7 @@ need share/farmstead/fonts/DejaVuSans.ttf
 need share/farmstead/fonts/DejaVuSans-Bold.ttf
 need share/applications/org.farmstead.Farmstead.desktop
 need share/metainfo/org.farmstead.Farmstead.metainfo.xml
-for size in 32 48 64 128 256 512; do
+for size in 32 48 64 128 192 256 512; do
     icon=share/icons/hicolor/${size}x${size}/apps/farmstead.png
     need "$icon"
     if [ -s "$prefix/$icon" ] && [ "$(head -c 8 "$prefix/$icon" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then

@@ -326,6 +326,26 @@ async function main() {
             said.slice(0, 100));
       await other.close();
     }
+
+    // Installable and offline: the manifest is there, the service worker controls the page, and
+    // with the network gone a reload still starts the farm from the save.
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      if (!link) return null;
+      return (await fetch(link.href)).json();
+    });
+    check(manifest && manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+          manifest.icons && manifest.icons.some((i) => i.sizes === '512x512'),
+          'the page has a web app manifest (standalone, portrait, icons)');
+    const controlled = await waitFor(page, () => navigator.serviceWorker &&
+                                     navigator.serviceWorker.controller !== null, null, 15000);
+    check(controlled, 'a service worker controls the page');
+    await context.setOffline(true);
+    load = await open(page, url, true);
+    s = await state(page);
+    check(load.ok && s.scene === 'SCE_Home', 'offline, a reload starts the farm', s.scene);
+    check(!load.lines.some((l) => l.includes(kNoData)), 'offline, the save is there (no missing-save warning)');
+    await context.setOffline(false);
   } finally {
     if (context) await context.close();
     server.kill();
