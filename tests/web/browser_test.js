@@ -168,6 +168,8 @@ async function main() {
     let s = await state(page);
     check(s.scene === 'SCE_Home', 'the farm is the scene', s.scene);
     check(load.lines.some((l) => l.includes(kNoData)), 'a first visit warns that there is no save');
+    check(!load.lines.some((l) => l.includes('plays silently')), 'the page opens an audio device',
+          (load.lines.find((l) => l.includes('plays silently')) || '').slice(0, 100));
     const canvasPixels = await page.evaluate(() => [canvas.width, canvas.height]);
     check(canvasPixels[0] === 1080 && canvasPixels[1] === 1920, 'the canvas is 1080 x 1920 device pixels',
           canvasPixels.join(' x '));

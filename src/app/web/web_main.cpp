@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render/font.h"
+#include "platform/openal/openal_backend.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -188,6 +189,8 @@ int main() {
     // The faces the page ships (a build-time cut of DejaVu Sans to the glyphs the game draws).
     platform::render::Font::SetFolder("/fonts");
     app.drawing = webapp::StartDrawing(width, height);
+    // Without an audio device the game keeps the silent one (and says so once).
+    platform::openal::InstallOpenAl();
     if (!app.drawing)
         EM_ASM({
             if (Module.onNoDrawing) Module.onNoDrawing();
