@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
 #include "content/content_kit.h"
 #include "platform/media/video_player.h"
 #include "platform/ui/slider.h"
@@ -159,6 +160,9 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     settings->SettingsPanel = panel->gameObject();
     ui::MakeText(panel, "Title", "Settings", ui::kTop, ui::kTop, {0, -60}, {500, 80}, 56, kInk)
         ->bold = true;
+    ui::MakeText(panel, "Version", std::string("Version ") + app::kVersion, ui::kTop, ui::kTop,
+                 {0, -122}, {400, 36}, 26, Vec4(kInk.x, kInk.y, kInk.z, 0.6f))
+        ->raycastTarget = false;
     SwitchRow<Settings_Music>(panel->gameObject(), 1, "Music", "MusicSwitch", "Music");
     SwitchRow<Settings_Sounds>(panel->gameObject(), 2, "Sounds", "SoundsSwitch", "Sounds");
     SwitchRow<Settings_Haptics>(panel->gameObject(), 3, "Vibration", "HapticsSwitch", "Haptics");

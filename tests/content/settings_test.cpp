@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/version.h"
 #include "audio/audio_manager.h"
 #include "audio/scene_audio.h"
 #include "content/farm_fixture.h"
@@ -194,6 +195,13 @@ TEST_F(SettingsTest, PromotionalClipPlaysWhileThePanelShows) {
               static_cast<uint32_t>(player->currentPicture()));
     Script("tap SettingsButton\n");
     EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(SettingsTest, ThePanelShowsTheGamesVersion) {
+    OpenFarm();
+    auto* version = Widget<Text>("SettingsPanel/Version");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->text, std::string("Version ") + app::kVersion);
 }
 
 TEST_F(SettingsTest, LaunchIsReportedOnceToTheAnalyticsFile) {
