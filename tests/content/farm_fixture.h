@@ -4,7 +4,6 @@
 // or a loss.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -28,6 +27,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_folder.h"
 #include "tutorial/home_tutorial.h"
 
 namespace farm_test {
@@ -37,10 +37,7 @@ class FarmTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("farmstead-farm-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
+        dir_ = testing_support::FreshTestFolder("farmstead-farm");
         DataFolder::SetPath(dir_.string());
         ResetStores();
         content::RegisterScenes();

@@ -2,7 +2,6 @@
 // everything drawn on screen lies inside the screen, every text fits its rectangle at its size,
 // and every button is big enough for a finger (120 px on its short side at 1080 px width).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +26,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_order.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_folder.h"
 #include "tutorial/home_tutorial.h"
 
 namespace {
@@ -98,9 +98,7 @@ class Layout : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("farmstead-layout-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
+        dir_ = testing_support::FreshTestFolder("farmstead-layout");
         DataFolder::SetPath(dir_.string());
         level_test::ResetStatics();
         AdNetwork::Use(std::make_shared<FakeAdNetwork>());

@@ -2,7 +2,6 @@
 // start, a data folder of the test's own, and an objective being played.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/data_folder.h"
 #include "platform/prefs.h"
 #include "services/ads/ad_manager.h"
+#include "support/temp_folder.h"
 
 namespace level_test {
 
@@ -36,10 +36,7 @@ inline void ResetStatics() {
 // A data folder of the test's own (and of this process: several test runs may share the
 // machine), emptied first.
 inline std::filesystem::path UseFreshDataFolder() {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("farmstead-level-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
+    auto dir = testing_support::FreshTestFolder("farmstead-level");
     platform::DataFolder::SetPath(dir.string());
     platform::Prefs::Reload();
     return dir;
