@@ -13,6 +13,7 @@
 #include <string>
 
 #include "content/build_list.h"
+#include "core/level/level_setup.h"
 #include "core/coins/coin_balance.h"
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
@@ -42,26 +43,14 @@ inline bool OpenLevel(const LevelToOpen& level, benchmark::State& state) {
     using namespace platform;
     Runtime::Reset();
     Random::Seed(7);
-    GameProgress::ResetForTests();
-    PersistentData::ResetForTests();
-    CoinManager::ResetForTests();
-    LevelManager::currentLevel = 0;
-    LevelManager::timesLevelCompleted = 0;
-    AdManager::levelCount = 0;
+    level_test::ResetStatics();
     const auto dir = std::filesystem::temp_directory_path() / ("farmstead-bench-" + level.scene);
     std::filesystem::remove_all(dir);
     DataFolder::SetPath(dir.string());
     Prefs::Reload();
     AdNetwork::Use(std::make_shared<FakeAdNetwork>());  // no ad ever loads: no interstitial
 
-    auto objectives = std::make_shared<GameplayObjectiveList>();
-    objectives->Add(std::make_shared<GameplayObjectiveData>(level.objective, 0, 2, 2,
-                                                            level.completedRuns, false,
-                                                            level.deliveryLevelPos));
-    auto buildings = std::make_shared<HomeBuildingList>();
-    buildings->Add(std::make_shared<HomeBuildingData>("Building", true, objectives));
-    GameProgress::LoadBuildingsAndVehiclesData(buildings, std::make_shared<HomeVehicleList>());
-    GameProgress::SetLastObjectivePlayed(level.objective);
+    level_test::PlayObjective(level.objective, 0, 2, level.completedRuns, level.deliveryLevelPos);
 
     content::RegisterScenes();
     if (!Runtime::Get().LoadSceneNow(level.scene)) {

@@ -1,5 +1,5 @@
-// Shared set-up of the level-flow tests: the static stores and the level's events back to their
-// start, a data folder of the test's own, and an objective being played.
+// Shared set-up of the level-flow tests: the start state of level_setup.h and a data folder of the
+// test's own.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,22 +16,11 @@
 #include "core/save/persistent_data.h"
 #include "platform/data_folder.h"
 #include "platform/prefs.h"
+#include "core/level/level_setup.h"
 #include "services/ads/ad_manager.h"
 #include "support/temp_folder.h"
 
 namespace level_test {
-
-inline void ResetStatics() {
-    GameProgress::ResetForTests();
-    PersistentData::ResetForTests();
-    CoinManager::ResetForTests();
-    LevelManager::currentLevel = 0;
-    LevelManager::timesLevelCompleted = 0;
-    LevelManager::Instance.reset();
-    UIManager::Instance.reset();
-    AdManager::instance.reset();
-    AdManager::levelCount = 0;
-}
 
 // A data folder of the test's own (and of this process: several test runs may share the
 // machine), emptied first.
@@ -40,21 +29,6 @@ inline std::filesystem::path UseFreshDataFolder() {
     platform::DataFolder::SetPath(dir.string());
     platform::Prefs::Reload();
     return dir;
-}
-
-// One building holding one objective, which becomes the objective being played.
-inline std::shared_ptr<GameplayObjectiveData> PlayObjective(const std::string& name, int progress,
-                                                            int totalLevels, int timesCompleted = 0,
-                                                            int deliveryLevelPos = 1) {
-    auto objectives = std::make_shared<GameplayObjectiveList>();
-    auto objective = std::make_shared<GameplayObjectiveData>(
-        name, progress, totalLevels, totalLevels, timesCompleted, false, deliveryLevelPos);
-    objectives->Add(objective);
-    auto buildings = std::make_shared<HomeBuildingList>();
-    buildings->Add(std::make_shared<HomeBuildingData>("Building", true, objectives));
-    GameProgress::LoadBuildingsAndVehiclesData(buildings, std::make_shared<HomeVehicleList>());
-    GameProgress::SetLastObjectivePlayed(name);
-    return objective;
 }
 
 }  // namespace level_test
