@@ -92,10 +92,11 @@ void UIManager::SetUpUI() {
         SetShown(ammo->gameObject(), current > 0);
         if (current > 0) ammo->text = "x" + std::to_string(current);
     }
+    // The counter counts from zero; players count from one (a run's first level reads 1 -> 2).
     if (platform::Text* t = currentLevelText.get())
-        t->text = std::to_string(LevelManager::currentLevel);
-    if (platform::Text* t = nextLevelText.get())
         t->text = std::to_string(LevelManager::currentLevel + 1);
+    if (platform::Text* t = nextLevelText.get())
+        t->text = std::to_string(LevelManager::currentLevel + 2);
 }
 
 void UIManager::PlayLevel() {
@@ -140,6 +141,13 @@ void UIManager::ForceLevelFinish() {
 void UIManager::LevelCompletedUI(bool success) {
     GameProgress::lastLevelWin = success;
     uiState = success ? UIState::win : UIState::loose;
+    // A win is progress: the objective advances now and the end of this frame saves it with the
+    // level's reward owed, so a game closed before the win panel keeps the win.
+    if (success)
+        if (::WinLevelPanel* win = WinLevelPanel.get()) {
+            win->RecordWin();
+            GameProgress::MarkChanged();
+        }
     SetShown(SettingsButton.get(), false);
     OnLevelFinished.Raise();
     StartRoutine(ShowLevelCompletedUI(success));
@@ -183,8 +191,9 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
 }
 
 int UIManager::UncollectedReward() const {
+    // Owed from the moment the level is won, also while the panel waits to show.
     const ::WinLevelPanel* panel = WinLevelPanel.get();
-    if (uiState != UIState::win || !panel || !panel->gameObject()->activeInHierarchy()) return 0;
+    if (uiState != UIState::win || !panel) return 0;
     if (const CoinManager* coins = coinManager_.get(); coins && coins->RewardChosen())
         return coins->UncreditedReward();
     const platform::Button* plain = panel->NoThanksButton.get();
