@@ -22,9 +22,25 @@ using platform::SceneObject;
 using platform::Vec3;
 
 void FeedbackAsUI::OnCreate() {
+    // The faces praise is measured and drawn with are loaded with the level, not at the first
+    // praise in play.
+    platform::render::Font::Get(false);
+    platform::render::Font::Get(true);
     // Heard until first disabled.
     SubscribeUntilDisable(LevelManager::OnHit, &FeedbackAsUI::PlayHitVFX);
     SubscribeUntilDisable(LevelManager::OnFail, &FeedbackAsUI::PlayFailVFX);
+}
+
+void FeedbackAsUI::OnStart() {
+    // Each pooled text (the pool is filled by now) has room for the longest praise, so showing
+    // one does not allocate.
+    size_t longest = 0;
+    for (const std::string& phrase : hitTexts) longest = std::max(longest, phrase.size());
+    if (ObjectPooling* pool = textPool.get())
+        for (const auto& item : pool->Objects())
+            if (SceneObject* o = item.get())
+                if (auto* text = o->GetComponentInChildren<platform::Text>(true))
+                    text->text.reserve(longest);
 }
 
 void FeedbackAsUI::PlayHitVFX() {
@@ -60,7 +76,8 @@ void FeedbackAsUI::PlayBurst(ObjectPoolingRandomPrefab* pool, Queue& queue) {
     // Every active particle system of the burst plays (visited in place: no list is built).
     burst->VisitSubtree(false, [](const SceneObject& o) {
         for (const auto& c : o.components())
-            if (auto* ps = platform::ComponentCast<platform::ParticleSystem>(c.get())) ps->Play(false);
+            if (auto* ps = platform::ComponentCast<platform::ParticleSystem>(c.get()))
+                ps->Play(false);
         return true;
     });
     StartRoutine(ReturnWhenDead(pool, &queue));
