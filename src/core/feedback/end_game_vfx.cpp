@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 
 using platform::Vec3;
 
@@ -39,7 +40,12 @@ void EndGameVFX::PlayVFX() {
                 0.5f * platform::Screen::width(), height * platform::Screen::height(), depth)));
         }
         copy->transform().SetLocalScale(Vec3(scale));
-        if (platform::ParticleSystem* ps = confetti.get()) ps->Play();
+        // With reduced motion the confetti is made (so the run's random numbers stay the same)
+        // but never shown.
+        if (PlayerChoices::ReducedMotion())
+            copy->SetActive(false);
+        else if (platform::ParticleSystem* ps = confetti.get())
+            ps->Play();
     }
 
     if (WinTextPrefab) {
@@ -57,9 +63,14 @@ void EndGameVFX::PlayVFX() {
             rect->SetAnchoredPosition(platform::Vec2(0, -0.1f * platform::Screen::height()));
         }
         platform::tween::Sequence seq = platform::tween::NewSequence();
-        seq.Append(platform::tween::PunchScale(copy, Vec3(kTextPunch), kTextPunchSeconds, 3, 0.5f));
+        if (PlayerChoices::ReducedMotion())
+            seq.AppendInterval(kTextPunchSeconds);  // shown still for as long
+        else
+            seq.Append(
+                platform::tween::PunchScale(copy, Vec3(kTextPunch), kTextPunchSeconds, 3, 0.5f));
         seq.AppendInterval(kTextPauseSeconds);
-        if (text) seq.Append(platform::ui::FadeTo(text, 0, kTextFadeSeconds));
+        if (text)
+            seq.Append(platform::ui::FadeTo(text, 0, PlayerChoices::FadeSeconds(kTextFadeSeconds)));
         seq.SetTarget(copy);
     }
 }
