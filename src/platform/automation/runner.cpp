@@ -87,9 +87,8 @@ void Runner::Stroke(const std::vector<Vec2>& points) {
 // Two fingers on opposite sides of the screen centre, down together, moved together once per
 // frame from (`distance0`, `angle0`) to (`distance1`, `angle1`), lifted together. Distances are
 // pixels between the fingers, angles radians of the line from the second finger to the first.
-void Runner::TwoFingers(float distance0, float angle0, float distance1, float angle1,
-                        float seconds) {
-    const Vec2 centre = Fraction(0.5f, 0.5f);
+void Runner::TwoFingers(const Vec2& centre, float distance0, float angle0, float distance1,
+                        float angle1, float seconds) {
     auto place = [&](float distance, float angle, Vec2& a, Vec2& b) {
         Vec2 half = 0.5f * distance * Vec2(std::cos(angle), std::sin(angle));
         a = centre + half;
@@ -194,11 +193,26 @@ std::string Runner::Execute(const Step& s) {
         // keeps them on that line, a twist keeps their distance.
         const float shortSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
         float from = 0.25f * shortSide;
-        float seconds = a.size() == 2 ? num(1) : 0.5f;
+        size_t on = 0;
+        while (on < a.size() && a[on] != "on") ++on;
+        float seconds = on == 2 ? num(1) : 0.5f;
+        Vec2 centre = Fraction(0.5f, 0.5f);
+        float angle = 0;
+        if (on < a.size()) {
+            // The first finger on the point, the second towards the middle of the screen.
+            Vec2 first;
+            if (on + 2 < a.size())
+                first = Fraction(num(on + 1), num(on + 2));
+            else if (std::string err = Resolve(a[on + 1], first); !err.empty())
+                return err;
+            const bool leftHalf = first.x < 0.5f * static_cast<float>(Screen::width());
+            centre = first + Vec2(leftHalf ? 0.5f * from : -0.5f * from, 0);
+            angle = leftHalf ? kPi : 0;
+        }
         if (c == "pinch")
-            TwoFingers(from, 0, from * num(0), 0, seconds);
+            TwoFingers(centre, from, angle, from * num(0), angle, seconds);
         else
-            TwoFingers(from, 0, from, num(0) * kPi / 180, seconds);
+            TwoFingers(centre, from, angle, from, angle + num(0) * kPi / 180, seconds);
     } else if (c == "down") {
         Input::Down(kFinger, Fraction(num(0), num(1)));
         Tick();

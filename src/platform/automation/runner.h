@@ -50,7 +50,8 @@ class Runner {
     std::string Resolve(const std::string& name, Vec2& out);
     Vec2 Fraction(float fx, float fy) const;
     void Stroke(const std::vector<Vec2>& points);
-    void TwoFingers(float distance0, float angle0, float distance1, float angle1, float seconds);
+    void TwoFingers(const Vec2& centre, float distance0, float angle0, float distance1,
+                    float angle1, float seconds);
 
     std::vector<std::string> logLines_;
     bool quit_ = false;
