@@ -70,7 +70,9 @@ void Save() {
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         Log::Error("prefs: cannot replace " + path);
         std::remove(tmp.c_str());
+        return;
     }
+    DataFolder::NoteWritten();
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "core/save/save_json.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/serial/nrbf_bytes.h"
 #include "platform/serial/nrbf_writer.h"
 
@@ -265,6 +266,26 @@ TEST_F(SaveFile, FailedWriteKeepsPreviousSave) {
     PersistentData::SetFileWriter(nullptr);
     ASSERT_TRUE(Save(Progress()));
     EXPECT_EQ(Saved(), previous);
+}
+
+// The data folder is told of each completed write (the browser build copies the folder to the
+// page's storage then), and of no failed one.
+TEST_F(SaveFile, EachCompletedSaveTellsTheDataFolderAndAFailedOneDoesNot) {
+    int told = 0;
+    platform::DataFolder::SetOnWritten([&told] { ++told; });
+    EXPECT_TRUE(Save(Progress()));
+    EXPECT_TRUE(Save(Progress()));
+    EXPECT_EQ(told, 2);
+    FailingWriter writer(FailingWriter::kRename);
+    PersistentData::SetFileWriter(&writer);
+    EXPECT_FALSE(Save(Progress()));
+    PersistentData::SetFileWriter(nullptr);
+    EXPECT_EQ(told, 2);
+    platform::Prefs::Reload();
+    platform::Prefs::SetInt("written-hook-test", 1);
+    EXPECT_EQ(told, 3);
+    platform::DataFolder::SetOnWritten(nullptr);
+    platform::Prefs::DeleteKey("written-hook-test");
 }
 
 TEST_F(SaveFile, FailedFirstSaveLeavesNoFile) {
