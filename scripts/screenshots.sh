@@ -3,10 +3,18 @@
 # `farmstead --screenshot` into docs/screenshots/ (or the folder given as $1). Each shot plays a
 # short script from a save (the play scripts' saves), so the pictures follow the game as it is.
 # Needs a display: runs itself under xvfb-run when there is none. Every shot is bounded in time.
-# Usage: scripts/screenshots.sh [OUT_DIR]   (FARMSTEAD=path picks the binary, SCREEN=WxH the size)
+# Usage: scripts/screenshots.sh [OUT_DIR]   (FARMSTEAD=path picks the binary, SCREEN=WxH the size;
+# SCREENS="WxH WxH ..." renders every shot at each size into OUT_DIR/WxH/, e.g. the four phone
+# shapes SCREENS="1080x1920 1080x2340 720x1600 1536x2048")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/docs/screenshots}
+if [ -n "${SCREENS:-}" ]; then
+  for size in $SCREENS; do
+    SCREENS='' SCREEN=$size "$0" "$out/$size"
+  done
+  exit 0
+fi
 screen=${SCREEN:-540x960}
 farmstead=${FARMSTEAD:-$root/build/src/farmstead}
 if [ -z "${DISPLAY:-}" ] && [ -z "${SCREENSHOTS_UNDER_XVFB:-}" ]; then
@@ -48,6 +56,18 @@ shot farm-fresh - "wait 1.5"
 # Late in the game: every building bought, runs behind each (plots grown, a bigger herd) and
 # upgraded vehicles.
 shot farm-late scripts/screenshots/farm-late.json "wait 1.5"
+# Half way: two buildings owned, the wheat field's delivery locked, 200 coins; the panels that
+# sell a building and a level, and the harvest machine a moment after its upgrade.
+shot farm-mid scripts/screenshots/farm-mid.json "wait 1.5"
+shot farm-buy-panel scripts/screenshots/farm-mid.json "wait 1
+tap Cows
+wait 1"
+shot farm-level-panel scripts/screenshots/farm-mid.json "wait 1
+tap WheatField/PlayLevelButton
+wait 1"
+shot farm-upgrade scripts/screenshots/farm-mid.json "wait 1
+tap HarvestMachine/UpgradeButton
+wait 0.15"
 shot level1-delivery level1-delivery "$(upto level1-delivery 'expect-scene SCE_Level1')
 wait 1.5"
 shot level2-milk milk-level-win "$(upto milk-level-win 'expect-scene SCE_Level2')

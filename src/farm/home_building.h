@@ -13,6 +13,7 @@
 #include "platform/handle.h"
 #include "platform/media/material.h"
 #include "platform/runtime.h"
+#include "platform/ui/picture.h"
 
 class GameplayObjective;
 
@@ -55,6 +56,11 @@ class HomeBuilding : public platform::Component {
     bool isUnlocked = false;  // the player owns it; then copied from the progress store
     platform::MaterialHandle UnlockedMat, LockedMat;  // owned / not-owned surface
     HomeBuildingFeedback homeBuildingFeedback;
+    // What a player reads and sees for the building where it is offered for sale ("Vegetable
+    // fields" and its picture). The name falls back to the object name when left empty; the
+    // object name stays the key of the save record.
+    std::string playerName;
+    platform::Picture picture;
 
     // Every active objective on this object and below, in hierarchy order (at creation).
     const std::vector<GameplayObjective*>& objectives() const { return objectives_; }
@@ -63,6 +69,7 @@ class HomeBuilding : public platform::Component {
     // The main objective (a building without objectives is a content error: null).
     GameplayObjective* GetObjective() const;
     const std::string& GetNameID() const { return nameID; }
+    const std::string& GetPlayerName() const { return playerName.empty() ? nameID : playerName; }
     bool GetIsUnlocked() const { return isUnlocked; }
     platform::MaterialHandle GetUnlockedMat() const { return UnlockedMat; }
     platform::MaterialHandle GetLockedMat() const { return LockedMat; }

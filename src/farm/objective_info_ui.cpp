@@ -88,7 +88,8 @@ void ObjectiveInfoUI::SetDataByUnlock(bool isBuildingUnlocked) {
     SetShown(progressText.get(), isBuildingUnlocked);
     SetShown(UnlockBuildingButton.get(), !isBuildingUnlocked);
     if (isBuildingUnlocked && progressText && objectiveRef)
-        progressText->text = "Level " + std::to_string(objectiveRef->GetTimesCompleted());
+        // Players count from one: a fresh building (no completed run) reads "Level 1".
+        progressText->text = "Level " + std::to_string(objectiveRef->GetTimesCompleted() + 1);
 }
 
 void ObjectiveInfoUI::SetUIOfBuildingComingSoon() {

@@ -16,7 +16,11 @@ void UnlockBuildingPanel::Show(HomeBuilding* building) {
     if (!building || buildingRef == building) return;
     GameplayObjective* objective = building->GetObjective();
     const bool comingSoon = !objective || objective->GetLevelSceneByProgress() < 0;
-    if (text) text->text = comingSoon ? "Coming soon!" : "Expand " + building->GetNameID();
+    if (text) text->text = comingSoon ? "Coming soon!" : "Expand " + building->GetPlayerName();
+    if (platform::Image* picture = image.get()) {
+        picture->picture = building->picture;
+        picture->gameObject()->SetActive(static_cast<bool>(building->picture.id));
+    }
     gameObject()->SetActive(true);
     buildingRef = building;
     if (purchaseButton) {

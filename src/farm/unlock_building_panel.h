@@ -1,6 +1,7 @@
-// The panel that sells an unowned building: "Expand " and the building's name with its price on
-// the buy button, or "Coming soon!" with a button that cannot be pressed when the building has
-// nothing to play yet. While it is open, taps on the farm and the camera navigation are off.
+// The panel that sells an unowned building: "Expand " and the building's player name ("Expand
+// Vegetable fields") with its picture and its price on the buy button, or "Coming soon!" with a
+// button that cannot be pressed when the building has nothing to play yet. While it is open,
+// taps on the farm and the camera navigation are off.
 #pragma once
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace platform {
 class Button;
+class Image;
 class Text;
 }  // namespace platform
 
@@ -28,6 +30,7 @@ class UnlockBuildingPanel : public platform::Component {
     platform::Handle<platform::Button> purchaseButton;  // first text label shows the price
     platform::Handle<platform::Button> closeButton;     // pressed: Close
     platform::Handle<platform::Text> text;              // the title
+    platform::Handle<platform::Image> image;            // the building's picture (optional)
 
     platform::Handle<HomeBuilding> buildingRef;  // the building on offer while open
 

@@ -79,7 +79,7 @@ TEST_F(FarmTest, TutorialRunsToItsEndAndNeverShowsAgain) {
     // Step 5: buy the vegetable fields (150 coins); their first level starts at once.
     Script(
         "tap VegetablesFields/UnlockBuildingButton\nframes 2\nexpect-active UnlockBuildingPanel\n");
-    EXPECT_EQ(Widget<Text>("UnlockBuildingPanel/Title")->text, "Expand VegetablesFields");
+    EXPECT_EQ(Widget<Text>("UnlockBuildingPanel/Title")->text, "Expand Vegetable fields");
     const int beforeBuy = CoinManager::numCoins;
     Script("tap UnlockBuildingPanel/BuyButton\nwait 1.2\nexpect-scene SCE_Level5\n");
     EXPECT_EQ(CoinManager::numCoins, beforeBuy - 150);
@@ -126,8 +126,8 @@ TEST_F(FarmTest, UnlockBuildingPanelShowsPriceOrComingSoon) {
         bool pressable;
     };
     const Case cases[] = {
-        {"Cows", 200, "Expand Cows", true},
-        {"CheeseFactory", 100, "Expand CheeseFactory", false},
+        {"Cows", 200, "Expand Cow pasture", true},
+        {"CheeseFactory", 100, "Expand Cheese factory", false},
         {"ChickenField", 1000, "Coming soon!", false},
     };
     for (const Case& c : cases) {
@@ -330,7 +330,7 @@ TEST_F(FarmTest, AtZeroTheDailyGiftPaysFiftyCoinsAndStartsANewDay) {
     EXPECT_EQ(CoinManager::numCoins, 300);
     RunSeconds(1.6f);
     EXPECT_FLOAT_EQ(gift->alpha(), 1.0f);
-    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "0:0:0");
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "00:00:00");
 
     Script("tap DailyGift\nframes 2\n");
     EXPECT_EQ(CoinManager::numCoins, 350);

@@ -52,12 +52,12 @@ TEST_F(FarmUI, ObjectivePanelShowsItsObjectivesState) {
         bool unlockButton;
     };
     const Case cases[] = {
-        {"fresh", "WheatField", "Wheat", 0, 0, false, 0, true, false, "", false, "Level 0", false},
+        {"fresh", "WheatField", "Wheat", 0, 0, false, 0, true, false, "", false, "Level 1", false},
         {"locked delivery", "WheatField", "Wheat", 1, 0, false, 0, true, true, "FarmLevel1", true,
-         "Level 0", false},
+         "Level 1", false},
         {"open delivery", "WheatField", "Wheat", 1, 1, false, 0, true, true, "FarmLevel1", false,
-         "Level 0", false},
-        {"reward", "WheatField", "Wheat", 0, 1, true, 3, true, true, "FarmCash", false, "Level 3",
+         "Level 1", false},
+        {"reward", "WheatField", "Wheat", 0, 1, true, 3, true, true, "FarmCash", false, "Level 4",
          false},
         {"unowned", "VegetablesFields", "Vegetables", 0, 0, false, 0, false, false, "", false, "",
          true},
@@ -175,7 +175,7 @@ TEST_F(FarmUI, TapsAndNavigationAreOffWhileTheSalePanelIsOpen) {
     EXPECT_FALSE(nav->enabled);
     // A tap on another building does nothing while the panel is open.
     Script("tap-at 0.5 0.95\nframes 2\n");
-    EXPECT_EQ(Widget<Text>("UnlockBuildingPanel/Title")->text, "Expand Cows");
+    EXPECT_EQ(Widget<Text>("UnlockBuildingPanel/Title")->text, "Expand Cow pasture");
     Script("tap UnlockBuildingPanel/CloseButton\nframes 2\n");
     EXPECT_TRUE(TapDetector::enabled);
     EXPECT_TRUE(nav->enabled);

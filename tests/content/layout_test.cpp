@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/build_list.h"
+#include "core/feedback/feedback_as_ui.h"
 #include "core/level/level_test_support.h"
 #include "core/save/game_progress.h"
 #include "farm/unlock_building_panel.h"
@@ -58,6 +59,12 @@ std::vector<View> Views() {
     auto level = [](const char* objective) {
         return [objective] { level_test::PlayObjective(objective, 0, 2); };
     };
+    // Good moves in a row: praise texts (and bursts) at the random places they fly to.
+    auto praise = [](Runtime& rt) {
+        auto* feedback = rt.FindComponent<FeedbackAsUI>(true);
+        ASSERT_TRUE(feedback);
+        for (int i = 0; i < 12; ++i) feedback->PlayHitVFX();
+    };
     return {
         {"fresh farm", "SCE_Home", [] {}, [](Runtime&) {}},
         {"farm sale panel", "SCE_Home", tutorialDone,
@@ -74,6 +81,8 @@ std::vector<View> Views() {
         {"harvest", "SCE_Level4", level("Wheat"), [](Runtime&) {}},
         {"plant", "SCE_Level5", level("Vegetables"), [](Runtime&) {}},
         {"scarecrow", "SCE_Level6", level("Apples"), [](Runtime&) {}},
+        {"delivery praise", "SCE_Level1", level("Wheat"), praise},
+        {"plant praise", "SCE_Level5", level("Vegetables"), praise},
         {"win panel", "SCE_Level2", level("Milk"),
          [](Runtime& rt) { ShowObject(rt, "WinLevelPanel"); }},
         {"loss panel", "SCE_Level2", level("Milk"),
@@ -178,6 +187,17 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                     // first to descent of the last) within the height.
                     render::TextLayout layout;
                     font.Layout(text->text, size, r, text->alignment, layout);
+                    // A text in a zero-size box (floating praise and win texts) has no width to
+                    // wrap in: one line per line of its own, drawn on screen (check 1).
+                    if (r.width <= 0.5f && r.height <= 0.5f) {
+                        const size_t own = 1 + static_cast<size_t>(std::count(
+                                                   text->text.begin(), text->text.end(), '\n'));
+                        if (layout.lines.size() != own)
+                            faults.push_back(where + "text \"" + text->text + "\" breaks into " +
+                                             std::to_string(layout.lines.size()) + " lines in " +
+                                             PathOf(g->gameObject()));
+                        continue;
+                    }
                     float widest = 0;
                     for (const render::TextLine& line : layout.lines)
                         widest = std::max(widest, line.width);

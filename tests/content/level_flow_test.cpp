@@ -121,8 +121,8 @@ TEST_F(LevelFlow, SetUpShowsWhatTheLevelUses) {
         EXPECT_EQ(Shown(ui.timerText), c.timer);
         EXPECT_EQ(ui.hearts->transform().childCount(), c.health ? 3 : 0);
         EXPECT_EQ(Shown(ui.joystick), c.joystick);
-        EXPECT_EQ(ui.currentLevelText->text, "2");
-        EXPECT_EQ(ui.nextLevelText->text, "3");
+        EXPECT_EQ(ui.currentLevelText->text, "3");  // counter 2, read one-based
+        EXPECT_EQ(ui.nextLevelText->text, "4");
         EXPECT_FLOAT_EQ(ui.progressBar->maxValue(), 5.0f);
         EXPECT_EQ(ui.progressBar->fillRect()->gameObject()->GetComponent<Image>()->picture.id, 42u);
         EXPECT_FALSE(Shown(ui.winPanel));

@@ -7,7 +7,12 @@
 HourMinSec DailyCountDown::timer(23, 59, 59);
 
 std::string Display(const HourMinSec& time) {
-    auto whole = [](float v) { return std::to_string(static_cast<long long>(std::floor(v))); };
+    // Each part floored and written with at least two digits, as a clock shows it.
+    auto whole = [](float v) {
+        const long long n = static_cast<long long>(std::floor(v));
+        std::string digits = std::to_string(n < 0 ? 0 : n);
+        return digits.size() < 2 ? "0" + digits : digits;
+    };
     return whole(time.hour) + ":" + whole(time.mins) + ":" + whole(time.secs);
 }
 

@@ -13,7 +13,8 @@
 #include "platform/routine.h"
 #include "platform/ui/graphic.h"
 
-// "H:M:S" of the floored parts, plain numbers without leading zeros (23 h 5 min 7 s: "23:5:7").
+// "HH:MM:SS" of the floored parts, each with at least two digits as a clock shows it
+// (23 h 5 min 7 s: "23:05:07"; 3 s: "00:00:03"). What is saved is unchanged.
 std::string Display(const HourMinSec& time);
 
 class DailyCountDown : public platform::Component {

@@ -51,6 +51,7 @@ void EndGameVFX::PlayVFX() {
             text->color =
                 winTextsColors[platform::Random::Range(0, static_cast<int>(winTextsColors.size()))];
         if (ui) ui->AddFeedbackToPanel(copy);
+        copy->transform().SetLocalScale(Vec3(1));  // its own size, whatever the canvas's scale
         if (auto* rect = copy->GetComponent<platform::RectTransform>()) {
             rect->SetSizeDelta(platform::Vec2(0));
             rect->SetAnchoredPosition(platform::Vec2(0, -0.1f * platform::Screen::height()));

@@ -1,10 +1,14 @@
 #include "core/feedback/feedback_as_ui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/media/particle_system.h"
 #include "platform/random.h"
+#include "platform/render/font.h"
 #include "platform/screen.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tweens.h"
@@ -94,19 +98,53 @@ void FeedbackAsUI::PlayText() {
                 hitTextsColor[platform::Random::Range(0, static_cast<int>(hitTextsColor.size()))];
     }
     if (UIManager* ui = UIManager::Instance.get()) ui->AddFeedbackToPanel(item);
+    // Drawn in this order (the height, then the turn) so a seeded run places every text alike.
+    const float y = platform::Random::Range(-0.8f, 0.0f);  // fraction of the height, from the top
+    const float angle = platform::Random::Range(-40.0f, 40.0f);
+    // The pool keeps its copies' world scale when it parents them, so a copy made on a screen
+    // of another width than the canvas's reference arrives scaled: it starts at its own size.
+    item->transform().SetLocalScale(Vec3(1));
     if (auto* rect = item->GetComponent<platform::RectTransform>()) {
         rect->SetSizeDelta(platform::Vec2(0));
-        float y = platform::Random::Range(-0.8f * platform::Screen::height(), 0.0f);
-        rect->SetAnchoredPosition(platform::Vec2(-0.15f * platform::Screen::width(), y));
+        rect->SetAnchoredPosition(PraisePosition(rect, text, y, angle));
     }
     text_.push_back(item);
 
-    float angle = platform::Random::Range(-40.0f, 40.0f);
     platform::tween::Sequence seq = platform::tween::NewSequence();
     seq.Append(platform::tween::PunchScale(item, Vec3(kTextPunch), textsTime, 3, 0.5f));
     seq.Join(platform::tween::LocalRotate(item, Vec3(0, 0, angle), textsTime));
     if (text) seq.Append(platform::ui::FadeTo(text, 0, textsTime * 0.5f));
     seq.OnComplete([this] { ReturnText(); }).SetLink(this);
+}
+
+platform::Vec2 FeedbackAsUI::PraisePosition(platform::RectTransform* rect,
+                                            const platform::Text* text, float fromTop,
+                                            float angle) const {
+    // In the panel's own units (canvas units), so the same fractions hold on every screen; the
+    // panel is the level UI's full-screen feedback panel, the text anchored at its centre.
+    platform::RectTransform* panel = rect->parentRect();
+    const platform::Vec2 size =
+        panel ? panel->rect().size()
+              : platform::Vec2(platform::Screen::width(), platform::Screen::height());
+    platform::Vec2 at(-0.15f * size.x, size.y * (0.5f + fromTop));
+    if (!text) return at;
+    // The text's box at the top of its pop, turned: it stays clear of the screen's edges and of
+    // the top bar.
+    const platform::render::Font& font = platform::render::Font::Get(text->bold);
+    const float grow = 1 + kTextPunch;
+    const float w = font.MeasureLine(text->text, static_cast<float>(text->fontSize)) * grow;
+    const float h = static_cast<float>(text->fontSize) * grow;
+    const float c = std::abs(std::cos(glm::radians(angle))),
+                s = std::abs(std::sin(glm::radians(angle)));
+    const platform::Vec2 half = 0.5f * platform::Vec2(w * c + h * s, w * s + h * c);
+    const float side = kPraiseMargin * size.x, top = kPraiseTopClear * size.y,
+                bottom = kPraiseMargin * size.y;
+    auto keep = [](float v, float lo, float hi) {
+        return lo > hi ? 0.5f * (lo + hi) : std::clamp(v, lo, hi);
+    };
+    at.x = keep(at.x, -0.5f * size.x + side + half.x, 0.5f * size.x - side - half.x);
+    at.y = keep(at.y, -0.5f * size.y + bottom + half.y, 0.5f * size.y - top - half.y);
+    return at;
 }
 
 void FeedbackAsUI::ReturnText() {

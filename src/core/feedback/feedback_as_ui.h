@@ -12,12 +12,20 @@
 #include "platform/routine.h"
 #include "platform/scene_object.h"
 
+namespace platform {
+class RectTransform;
+class Text;
+}  // namespace platform
 class ObjectPooling;
 class ObjectPoolingRandomPrefab;
 
 class FeedbackAsUI : public platform::Component {
   public:
     static constexpr float kTextPunch = 0.25f;
+    // A praise text stays this far (fractions of the panel) from the screen's sides and bottom,
+    // and clear of the top bar.
+    static constexpr float kPraiseMargin = 0.03f;
+    static constexpr float kPraiseTopClear = 0.12f;
 
     // Tunables.
     float HitFeedbackProbability = 1;  // chance, 0..1, that a good move shows anything
@@ -48,6 +56,10 @@ class FeedbackAsUI : public platform::Component {
     void PlayBurst(ObjectPoolingRandomPrefab* pool, Queue& queue);
     void PlayText();
     void ReturnText();
+    // Where a praise text goes (anchored position): `fromTop` is its height as a fraction of the
+    // panel from the top (-0.8 to 0), kept inside the screen for the text's size and turn.
+    platform::Vec2 PraisePosition(platform::RectTransform* rect, const platform::Text* text,
+                                  float fromTop, float angle) const;
     platform::Routine ReturnWhenDead(platform::Handle<ObjectPoolingRandomPrefab> pool,
                                      Queue* queue);
 

@@ -92,10 +92,11 @@ void UIManager::SetUpUI() {
         SetShown(ammo->gameObject(), current > 0);
         if (current > 0) ammo->text = "x" + std::to_string(current);
     }
+    // The counter counts from zero; players count from one (a run's first level reads 1 -> 2).
     if (platform::Text* t = currentLevelText.get())
-        t->text = std::to_string(LevelManager::currentLevel);
-    if (platform::Text* t = nextLevelText.get())
         t->text = std::to_string(LevelManager::currentLevel + 1);
+    if (platform::Text* t = nextLevelText.get())
+        t->text = std::to_string(LevelManager::currentLevel + 2);
 }
 
 void UIManager::PlayLevel() {

@@ -27,6 +27,9 @@ namespace {
 constexpr float kBakePixels = 48.0f;  // ascent-to-descent height in atlas pixels
 constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
 constexpr uint32_t kMissing = '?';
+// Rectangles at most this wide (layout units) do not wrap: a text given a zero-size box draws
+// on one line around its position.
+constexpr float kNoWrapWidth = 1e-3f;
 
 // The faces installed beside the game (PREFIX/share/farmstead/fonts for PREFIX/bin/farmstead),
 // or empty when the game runs from a build tree or the binary's path cannot be read.
@@ -261,12 +264,15 @@ void Font::Layout(std::string_view text, float size, const Rect& rect, TextAlign
     out.lineHeight = LineHeight(size);
 
     // Pass 1: break into lines as byte ranges. A line ends at '\n', or before the word that
-    // would cross the width; a lone word wider than the rectangle breaks between letters.
+    // would cross the width; a lone word wider than the rectangle breaks between letters. A
+    // rectangle with no width (a zero-size box placed by its position alone) has nothing to
+    // wrap in: its text breaks only at '\n'.
     struct Range {
         size_t begin, end;
     };
     thread_local std::vector<Range> ranges;
     ranges.clear();
+    const bool wraps = rect.width > kNoWrapWidth;
     const float maxWidth = rect.width;
     size_t lineStart = 0, i = 0;
     float lineWidth = 0;
@@ -282,7 +288,7 @@ void Font::Layout(std::string_view text, float size, const Rect& rect, TextAlign
             continue;
         }
         float adv = Advance(cp, size);
-        if (cp != ' ' && lineWidth + adv > maxWidth + 1e-3f && at > lineStart) {
+        if (wraps && cp != ' ' && lineWidth + adv > maxWidth + 1e-3f && at > lineStart) {
             if (lastSpace != std::string_view::npos) {
                 ranges.push_back({lineStart, lastSpace});
                 lineStart = lastSpace + 1;

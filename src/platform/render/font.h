@@ -62,8 +62,10 @@ class Font {
     float MeasureLine(std::string_view text, float size) const;
 
     // Lays `text` out in `rect`: lines break at '\n' and, when a word would cross the right
-    // edge, before that word (a word wider than the rectangle breaks between letters). Lines are
-    // placed by `alignment`; lines beyond the rectangle's height still show (overflow).
+    // edge, before that word (a word wider than the rectangle breaks between letters); only the
+    // spaces at such a break are dropped. A rectangle with no width does not wrap: the text
+    // stays on its lines around the rectangle's position. Lines are placed by `alignment`;
+    // lines beyond the rectangle's size still show (overflow).
     void Layout(std::string_view text, float size, const Rect& rect, TextAlignment alignment,
                 TextLayout& out) const;
 

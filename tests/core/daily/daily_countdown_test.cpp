@@ -32,15 +32,17 @@ class DailyCountDownTest : public farm_test::FarmTest {
 
 }  // namespace
 
-TEST(HourMinSecDisplay, WritesTheFlooredPartsWithoutPadding) {
+TEST(HourMinSecDisplay, WritesTheFlooredPartsAsAClock) {
     struct Case {
         HourMinSec time;
         const char* shown;
     };
-    const Case cases[] = {{{23, 5, 7}, "23:5:7"},
-                          {{1, 2, 5.6f}, "1:2:5"},
-                          {{0, 0, 0}, "0:0:0"},
-                          {DailyCountDown::FromSecsToHourMinSecs(3725.6f), "1:2:5"},
+    const Case cases[] = {{{23, 5, 7}, "23:05:07"},
+                          {{1, 2, 5.6f}, "01:02:05"},
+                          {{0, 0, 0}, "00:00:00"},
+                          {{0, 0, 3}, "00:00:03"},
+                          {{123, 0, 0}, "123:00:00"},
+                          {DailyCountDown::FromSecsToHourMinSecs(3725.6f), "01:02:05"},
                           {DailyCountDown::FromSecsToHourMinSecs(86398.98f), "23:59:58"}};
     for (const Case& c : cases) EXPECT_EQ(Display(c.time), c.shown);
     const HourMinSec split = DailyCountDown::FromSecsToHourMinSecs(3725.5f);
@@ -68,9 +70,9 @@ TEST_F(DailyCountDownTest, TenSavedSecondsRunOutOnTheFarmEndingOnZero) {
     DailyCountDown::SetTimer(HourMinSec(0, 0, 10));
     DailyCountDown* countDown = BuildCountDown(24);
     RunSeconds(4.5f);
-    EXPECT_EQ(Shown(countDown), "0:0:5");
+    EXPECT_EQ(Shown(countDown), "00:00:05");
     RunSeconds(5.6f);
-    EXPECT_EQ(Shown(countDown), "0:0:0");
+    EXPECT_EQ(Shown(countDown), "00:00:00");
     EXPECT_EQ(countDown->currentTime, 0);
     EXPECT_EQ(Seconds(DailyCountDown::timer), 0);
     EXPECT_EQ(rt().routineCount(), 0);  // the routine has ended
@@ -118,7 +120,7 @@ TEST_F(DailyCountDownTest, TheSaveHoldsTheTimeFloored) {
     DailyCountDown::SetTimer(HourMinSec(1, 2, 6));
     BuildCountDown(24);
     RunSeconds(0.4f);  // 1 h 2 min 5.6 s left
-    EXPECT_EQ(Display(DailyCountDown::timer), "1:2:5");
+    EXPECT_EQ(Display(DailyCountDown::timer), "01:02:05");
     GameProgress::SaveData();
     ASSERT_TRUE(PersistentData::InitialData);
     EXPECT_EQ(PersistentData::InitialData->hours, 1);

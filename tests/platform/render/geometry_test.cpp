@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
@@ -189,6 +190,42 @@ TEST_F(TextLayoutTest, WrapsAtWordsBreaksAtNewlinesAndAligns) {
     f.Layout("Milk", 40, box, TextAlignment::LowerRight, layout);
     EXPECT_NEAR(layout.lines[0].baseline + f.Descent(40), 100, 1e-3f);
     EXPECT_NEAR(layout.glyphs.back().max.x, 500, 4);  // the last glyph ends near the right edge
+}
+
+// A zero-size box (a floating text placed by its position alone) has no width to wrap in: the
+// text draws on one line centred on the position, its spaces kept. Wrapping a box with a width
+// drops only the space at each break.
+TEST_F(TextLayoutTest, ANoWidthBoxDrawsOneLineAndWrappingKeepsInnerSpaces) {
+    for (bool bold : {false, true}) {
+        Font& f = Font::Get(bold);
+        const std::string text = "Barn is full!";
+        const float full = f.MeasureLine(text, 84);
+        const int letters = 11;  // glyphs drawn: the spaces have none
+        for (const Rect& box : {Rect(300, 500, 0, 0), Rect(300, 500, -5, 0)}) {
+            f.Layout(text, 84, box, TextAlignment::MiddleCenter, layout);
+            ASSERT_EQ(layout.lines.size(), 1u) << "bold " << bold;
+            EXPECT_NEAR(layout.lines[0].width, full, 1e-3f);
+            EXPECT_EQ(layout.lines[0].glyphCount, letters);
+            EXPECT_NEAR(layout.glyphs.front().min.x, box.x + box.width / 2 - full / 2, 10);
+            EXPECT_NEAR(layout.glyphs.back().max.x, box.x + box.width / 2 + full / 2, 10);
+        }
+        // Newlines still break a no-width text.
+        f.Layout("Barn\nis full!", 84, Rect(0, 0, 0, 0), TextAlignment::MiddleCenter, layout);
+        ASSERT_EQ(layout.lines.size(), 2u);
+        EXPECT_NEAR(layout.lines[1].width, f.MeasureLine("is full!", 84), 1e-3f);
+
+        // Wide enough for all: one line as wide as the whole text, spaces included.
+        f.Layout(text, 84, Rect(0, 0, full + 1, 200), TextAlignment::UpperLeft, layout);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_NEAR(layout.lines[0].width, full, 1e-3f);
+        // Room for "Barn is" but not the whole: the break drops one space, the line keeps its own.
+        const float two = f.MeasureLine("Barn is", 84);
+        f.Layout(text, 84, Rect(0, 0, two + 1, 400), TextAlignment::UpperLeft, layout);
+        ASSERT_EQ(layout.lines.size(), 2u);
+        EXPECT_NEAR(layout.lines[0].width, two, 1e-3f);
+        EXPECT_NEAR(layout.lines[1].width, f.MeasureLine("full!", 84), 1e-3f);
+        EXPECT_EQ(layout.lines[0].glyphCount + layout.lines[1].glyphCount, letters);
+    }
 }
 
 TEST_F(TextLayoutTest, UnknownCharactersDrawAsAQuestionMarkAndBadBytesDoNotCrash) {
