@@ -15,9 +15,9 @@ class DataFolder {
     // Path() + "/" + name.
     static std::string File(const std::string& name);
 
-    // Told after every completed write of a file in the folder (the save, the preferences):
-    // the browser build copies the folder to the page's lasting storage there, so what was
-    // just saved survives a reload. Null (the default): nothing is told.
+    // Told after every completed write of the save file (the preference store has a listener
+    // of its own): the browser build copies the folder to the page's lasting storage there, so
+    // what was just saved survives a reload. Null (the default): nothing is told.
     static void SetOnWritten(std::function<void()> hook);
     static void NoteWritten();
 };

@@ -285,11 +285,8 @@ async function main() {
       const next = await waitFor(page, (n) => window.farmstead.state().tutorialStep > n, step, 3000);
       check(next, 'the tap moves the tutorial on', 'step ' + (await state(page)).tutorialStep);
       // The game saves the step and the page writes it to IndexedDB within moments.
-      if (!await waitFor(page, () => window.farmsteadLastSync > 0, null, 1500)) {
-        console.log('skipped  the tutorial step surviving ' + how + ' (this build saves the step only at a pause or quit)');
-        await sleep(700);
-        continue;
-      }
+      check(await waitFor(page, () => window.farmsteadLastSync > 0, null, 1500),
+            'the step is saved and written to IndexedDB at once');
       await leave();
       const kept = (await state(page)).tutorialStep;
       check(kept === step + 1, 'the tutorial step survives ' + how, 'step ' + kept + ', wanted ' + (step + 1));

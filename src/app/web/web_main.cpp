@@ -20,9 +20,10 @@
 #include "platform/data_folder.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/openal/openal_backend.h"
+#include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render/font.h"
-#include "platform/openal/openal_backend.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -209,7 +210,10 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_rect(const char* name) {
 int main(int argc, char** argv) {
     App& app = TheApp();
     platform::DataFolder::SetPath(argc > 1 && argv[1][0] == '/' ? argv[1] : "/data");
+    // Every completed save, and a changed choice in the preference store, reaches the browser's
+    // storage at once.
     platform::DataFolder::SetOnWritten(SyncData);
+    platform::Prefs::SetOnWritten(SyncData);
     platform::HapticService::Use(std::make_shared<WebHaptics>());
     platform::Random::SeedFromEntropy();
     platform::Log::SetSink([](platform::LogLevel level, const std::string& text) {

@@ -370,8 +370,7 @@ void BuildDrawList(DrawList& list) {
             if (text->text.empty()) continue;
             Font& font = Font::Get(text->bold);
             if (!font.loaded()) continue;
-            font.Layout(text->text, static_cast<float>(text->fontSize), rect, text->alignment,
-                        s.text);
+            font.Layout(text->text, DrawnFontSize(*text), rect, text->alignment, s.text);
             AppendTextGeometry(s.text, text->color, s.local);
             cmd.picture = font.atlas().id;
         } else {

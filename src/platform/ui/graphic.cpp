@@ -54,4 +54,11 @@ void Image::SetNativeSize() {
     }
 }
 
+void Text::SetScale(float scale) {
+    if (!(scale > 0)) scale = 1.0f;
+    if (scale == scale_) return;
+    scale_ = scale;
+    ++scaleVersion_;
+}
+
 }  // namespace platform
