@@ -363,10 +363,10 @@ void BuildDrawList(DrawList& list) {
         RectTransform* rt = g->rectTransform();
         Rect rect = rt->rect();
         s.local.clear();
-        if (auto* image = dynamic_cast<Image*>(g)) {
+        if (auto* image = ComponentCast<Image>(g)) {
             AppendImageGeometry(*image, rect, image->color, s.local);
             cmd.picture = image->picture.bitmap() ? image->picture.id : 0;
-        } else if (auto* text = dynamic_cast<Text*>(g)) {
+        } else if (auto* text = ComponentCast<Text>(g)) {
             if (text->text.empty()) continue;
             Font& font = Font::Get(text->bold);
             if (!font.loaded()) continue;
