@@ -5,7 +5,8 @@
 # bought and won (all six mini-games), every reward collected, both vehicles upgraded to the top.
 # It keeps the coin ledger as it goes (each chapter's earnings and spendings) and after every
 # chapter checks the save's balance against it; at the end it checks the save holds everything.
-# Usage: scripts/full-game.sh     (FARMSTEAD=path/to/farmstead; by default build/src/farmstead)
+# Usage: scripts/full-game.sh [OPTIONS...]   (FARMSTEAD=path/to/farmstead; by default
+#        build/src/farmstead). Options go to every chapter's game, e.g. `--hz 144`.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 farmstead=${FARMSTEAD:-$root/build/src/farmstead}
@@ -44,7 +45,7 @@ for entry in "${chapters[@]}"; do
     read -r name deltas <<<"$entry"
     for d in $deltas; do coins=$((coins + d)); done
     if ! "$farmstead" --headless --data-dir "$data" --script "$root/scripts/full-game/$name.txt" \
-        --seed 1 >"$data.log" 2>&1 || grep -q '^error:' "$data.log"; then
+        --seed 1 "$@" >"$data.log" 2>&1 || grep -q '^error:' "$data.log"; then
         sed "s|$data|<data>|g" "$data.log" | grep -v '^info:' | tail -n 30
         echo "full-game: chapter $name failed"
         exit 1

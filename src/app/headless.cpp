@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "app/monkey.h"
 #include "content/build_list.h"
+#include "platform/automation/frame_steps.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
 #include "platform/data_folder.h"
@@ -21,7 +23,9 @@ namespace app {
 namespace {
 const char* kHeadlessUsage =
     "usage: farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] [--screen WxH]\n"
-    "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--screen WxH]";
+    "                            [--hz N] [--frame-jitter SECONDS]\n"
+    "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--screen WxH]\n"
+    "                            [--hz N] [--frame-jitter SECONDS]";
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
     if (s.empty()) return false;
@@ -31,6 +35,19 @@ bool ParseInt(const std::string& s, long long min, long long max, long long& out
     out = v;
     return true;
 }
+
+bool ParseReal(const std::string& s, double min, double max, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || !(v >= min && v <= max)) return false;
+    out = v;
+    return true;
+}
+
+// Frame rates the scripted clock takes: a frame never lasts longer than the cap every build keeps.
+constexpr double kLowestHz = 1.0 / platform::automation::FrameSteps::kLongestStep;
+constexpr double kHighestHz = 1000;
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
@@ -48,6 +65,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     bool seeded = false;
     long long seed = 0;
     long long monkeyFrames = 0;
+    double hz = platform::automation::FrameSteps::kDefaultHz, jitter = 0;
     for (int i = 0; i < argc; ++i) {
         std::string opt = argv[i];
         auto value = [&](std::string& out) {
@@ -64,6 +82,13 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
             if (!value(v) || !ParseInt(v, 0, 4294967295LL, seed))
                 return Usage("--seed needs a whole number from 0 to 4294967295");
             seeded = true;
+        } else if (opt == "--hz") {
+            if (!value(v) || !ParseReal(v, kLowestHz, kHighestHz, hz))
+                return Usage("--hz needs a frame rate from 10 to 1000 (frames a second)");
+        } else if (opt == "--frame-jitter") {
+            if (!value(v) ||
+                !ParseReal(v, 0, platform::automation::FrameSteps::kLongestStep, jitter))
+                return Usage("--frame-jitter needs seconds from 0 to 0.1");
         } else if (opt == "--monkey" && hooks.usage == kHeadlessUsage) {
             if (!value(v) || !ParseInt(v, 1, 1000000000000LL, monkeyFrames))
                 return Usage("--monkey needs a number of frames (1 or more)");
@@ -108,7 +133,12 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     else
         platform::Random::SeedFromEntropy();
 
+    // The frames' steps: from the seed too, so a seeded run stays one run at any rate and jitter.
+    const uint32_t stepSeed =
+        seeded ? static_cast<uint32_t>(seed) : static_cast<uint32_t>(std::random_device{}());
     platform::automation::Runner runner;
+    runner.SetFrameSteps(platform::automation::MakeFrameSteps(
+        static_cast<float>(hz), static_cast<float>(jitter), stepSeed));
     platform::Log::SetSink([&runner](platform::LogLevel level, const std::string& text) {
         std::printf("%s: %s\n", platform::LogLevelName(level), text.c_str());
         std::fflush(stdout);
@@ -122,7 +152,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
 
     if (monkeyFrames > 0) {
         // Random play has no script: its touches come from the seed (the run's seed when none).
-        MonkeyOptions monkey{monkeyFrames, static_cast<uint32_t>(seed), dataDir};
+        MonkeyOptions monkey{monkeyFrames, static_cast<uint32_t>(seed), dataDir,
+                             static_cast<float>(hz), static_cast<float>(jitter)};
         int code = RunMonkey(monkey);
         platform::Log::SetSink(nullptr);
         return code;

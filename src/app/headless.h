@@ -1,5 +1,6 @@
 // The headless game: the same scenes and frame function as the window build, at a fixed 1/60 s
-// frame, driven by an automation script. Prints every log line as "info: ...", "warning: ...",
+// frame (or `--hz N`, `--frame-jitter SECONDS`: see platform/automation/frame_steps.h), driven by
+// an automation script. Prints every log line as "info: ...", "warning: ...",
 // "error: ..." and every scene change as "scene: NAME" on standard output.
 #pragma once
 #include <functional>

@@ -15,6 +15,7 @@
 
 #include "app/save_tool.h"
 #include "content/build_list.h"
+#include "platform/automation/frame_steps.h"
 #include "platform/automation/runner.h"
 #include "platform/data_folder.h"
 #include "platform/input.h"
@@ -30,7 +31,6 @@ using platform::Input;
 using platform::Runtime;
 using platform::Vec2;
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kPi = 3.14159265358979323846f;
 
 // One touch change planned for a frame.
@@ -41,10 +41,11 @@ struct TouchOp {
 };
 
 // What the cat does: plans gestures frame by frame from its own generator (apart from the game's,
-// so the game's draws and the cat's do not steer each other).
+// so the game's draws and the cat's do not steer each other). Its lengths are drawn as frames at
+// 60 Hz and stretched to the frame rate, so a gesture lasts about as long at any rate.
 class Cat {
   public:
-    explicit Cat(uint32_t seed) : rng_(seed) {}
+    Cat(uint32_t seed, float hz) : rng_(seed), rate_(hz / 60.0f) {}
 
     float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -60,7 +61,7 @@ class Cat {
                 return {};
             }
             // A few gestures a second: 0 to 0.6 s between them.
-            gap_ = Int(0, 36);
+            gap_ = Frames(Int(0, 36), 0);
             if (Chance(0.01f)) {
                 pause = true;
                 return {};
@@ -79,6 +80,11 @@ class Cat {
     }
 
   private:
+    // A length of `frames60` frames at 60 Hz, in frames at the cat's rate (at least `least`).
+    int Frames(int frames60, int least = 1) const {
+        return std::max(least, static_cast<int>(std::lround(static_cast<float>(frames60) * rate_)));
+    }
+
     Vec2 Anywhere() {
         return Vec2(Real(0, 1) * platform::Screen::width(),
                     Real(0, 1) * platform::Screen::height());
@@ -124,7 +130,7 @@ class Cat {
                 break;
             case 3: {  // hold, up to 3 s
                 Vec2 p = Target();
-                std::vector<Vec2> pts(static_cast<size_t>(Int(2, 180)), p);
+                std::vector<Vec2> pts(static_cast<size_t>(Frames(Int(2, 180), 2)), p);
                 Stroke(pts);
                 break;
             }
@@ -132,7 +138,7 @@ class Cat {
                 Vec2 p = Target();
                 float a = Real(0, 2 * kPi), len = Real(0.05f, 0.6f) * h;
                 std::vector<Vec2> pts;
-                int n = Int(3, 8);
+                int n = Frames(Int(3, 8));
                 for (int i = 0; i <= n; ++i)
                     pts.push_back(p + (len * i / n) * Vec2(std::cos(a), std::sin(a)));
                 Stroke(pts);
@@ -141,7 +147,7 @@ class Cat {
             case 5: {  // drag, possibly off the screen's edge
                 Vec2 p = Target(),
                      q = Chance(0.5f) ? Target() : Anywhere() * 1.2f - Vec2(0.1f * w, 0.1f * h);
-                int n = Int(5, 90);
+                int n = Frames(Int(5, 90));
                 std::vector<Vec2> pts;
                 for (int i = 0; i <= n; ++i)
                     pts.push_back(p + (q - p) * (static_cast<float>(i) / n));
@@ -151,7 +157,7 @@ class Cat {
             case 6: {  // circle, either way round, up to 4 s
                 Vec2 c = Target();
                 float r = Real(0.02f, 0.4f) * w, turns = Real(0.5f, 4.0f) * (Chance(0.5f) ? 1 : -1);
-                int n = Int(20, 240);
+                int n = Frames(Int(20, 240));
                 std::vector<Vec2> pts;
                 for (int i = 0; i <= n; ++i) {
                     float a = 2 * kPi * turns * i / n;
@@ -164,7 +170,7 @@ class Cat {
                 Vec2 c = Anywhere();
                 float d0 = Real(0.05f, 0.5f) * w, d1 = Real(0.05f, 0.8f) * w;
                 float a0 = Real(0, kPi), a1 = a0 + Real(-1.5f, 1.5f);
-                int n = Int(5, 60);
+                int n = Frames(Int(5, 60));
                 for (int i = 0; i <= n; ++i) {
                     float t = static_cast<float>(i) / n, d = d0 + (d1 - d0) * t,
                           a = a0 + (a1 - a0) * t;
@@ -177,7 +183,7 @@ class Cat {
             }
             case 8: {  // a second finger taps while the first holds
                 Vec2 p = Target(), q = Target();
-                int n = Int(4, 60);
+                int n = Frames(Int(4, 60), 4);
                 plan_.push_back({{TouchOp::Down, 0, p}});
                 for (int i = 1; i < n; ++i) {
                     std::vector<TouchOp> f;
@@ -191,7 +197,7 @@ class Cat {
             default: {  // a touch the phone cancels (a call comes in)
                 Vec2 p = Target();
                 plan_.push_back({{TouchOp::Down, 0, p}});
-                for (int i = Int(1, 30); i > 0; --i) plan_.push_back({});
+                for (int i = Frames(Int(1, 30)); i > 0; --i) plan_.push_back({});
                 plan_.push_back({{TouchOp::Cancel, 0, {}}});
                 break;
             }
@@ -199,6 +205,7 @@ class Cat {
     }
 
     std::mt19937 rng_;
+    float rate_;  // frames at the cat's rate per frame at 60 Hz
     std::vector<std::vector<TouchOp>> plan_;
     int gap_ = 0;
 };
@@ -224,7 +231,7 @@ void Apply(const std::vector<TouchOp>& ops) {
 
 // One life in the child: start cold, play `frames` frames, quit (which saves). Writes the scenes
 // it saw, one name a line, to `out`.
-[[noreturn]] void Life(long long frames, uint32_t seed, int out) {
+[[noreturn]] void Life(long long frames, uint32_t seed, const MonkeyOptions& options, int out) {
     std::set<std::string> seen;
     Runtime& rt = Runtime::Get();
     auto printer = rt.onSceneLoaded;
@@ -239,7 +246,8 @@ void Apply(const std::vector<TouchOp>& ops) {
         std::fprintf(stderr, "farmstead: no scene to start\n");
         std::_Exit(2);
     }
-    Cat cat(seed ^ 0x9e3779b9u);
+    Cat cat(seed ^ 0x9e3779b9u, options.hz);
+    auto steps = platform::automation::MakeFrameSteps(options.hz, options.jitter, seed);
     for (long long f = 0; f < frames; ++f) {
         bool pause = false;
         std::vector<TouchOp> ops = cat.Next(pause);
@@ -251,7 +259,7 @@ void Apply(const std::vector<TouchOp>& ops) {
             rt.AppPause(false);
         }
         Apply(ops);
-        rt.Frame(kFrame);
+        rt.Frame(steps->Next());
     }
     cat.Interrupt();
     std::printf("monkey: quit\n");
@@ -305,7 +313,7 @@ int RunMonkey(const MonkeyOptions& options) {
         }
         if (child == 0) {
             ::close(pipeFd[0]);
-            Life(frames, seed, pipeFd[1]);
+            Life(frames, seed, options, pipeFd[1]);
         }
         ::close(pipeFd[1]);
         std::string names;

@@ -18,4 +18,11 @@ check "--version output" "farmstead $version" "$out"
 err=$("$bin" --no-such-option 2>&1 >/dev/null); rc=$?
 check "unknown option exit code" 2 "$rc"
 check "unknown option message" "usage:" "$(echo "$err" | head -n 1 | cut -d' ' -f1)"
+# Frame-rate options out of range: a clear line naming the option, exit 2, nothing played.
+for bad in "--hz 5" "--hz fast" "--hz" "--frame-jitter 0.5" "--frame-jitter -1"; do
+    # shellcheck disable=SC2086
+    err=$("$bin" --headless $bad 2>&1 >/dev/null); rc=$?
+    check "$bad exit code" 2 "$rc"
+    check "$bad message" "farmstead: ${bad%% *} needs" "$(echo "$err" | head -n 1 | cut -d' ' -f1-3)"
+done
 exit $fail

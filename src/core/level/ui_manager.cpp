@@ -23,7 +23,6 @@ using platform::SceneObject;
 
 namespace {
 constexpr float kProgressBarSeconds = 0.3f;
-constexpr float kPanelDelaySeconds = 1.0f;
 constexpr float kPanelFadeSeconds = 1.0f;
 constexpr float kHeartsFadeSeconds = 0.2f;
 }  // namespace
@@ -141,6 +140,13 @@ void UIManager::ForceLevelFinish() {
 void UIManager::LevelCompletedUI(bool success) {
     GameProgress::lastLevelWin = success;
     uiState = success ? UIState::win : UIState::loose;
+    // A win is progress: the objective advances now and the end of this frame saves it with the
+    // level's reward owed, so a game closed before the win panel keeps the win.
+    if (success)
+        if (::WinLevelPanel* win = WinLevelPanel.get()) {
+            win->RecordWin();
+            GameProgress::MarkChanged();
+        }
     SetShown(SettingsButton.get(), false);
     OnLevelFinished.Raise();
     StartRoutine(ShowLevelCompletedUI(success));
@@ -184,8 +190,9 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
 }
 
 int UIManager::UncollectedReward() const {
+    // Owed from the moment the level is won, also while the panel waits to show.
     const ::WinLevelPanel* panel = WinLevelPanel.get();
-    if (uiState != UIState::win || !panel || !panel->gameObject()->activeInHierarchy()) return 0;
+    if (uiState != UIState::win || !panel) return 0;
     if (const CoinManager* coins = coinManager_.get(); coins && coins->RewardChosen())
         return coins->UncreditedReward();
     const platform::Button* plain = panel->NoThanksButton.get();

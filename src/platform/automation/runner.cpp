@@ -15,10 +15,6 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kPi = 3.14159265358979323846f;
 
-int FramesFor(float seconds) {
-    return static_cast<int>(std::ceil(seconds / Runner::kFrame - 1e-3f));
-}
-
 // A world point as the main camera sees it; nullopt without a camera or behind it.
 std::optional<Vec2> ThroughMainCamera(const Vec3& world) {
     Camera* cam = Camera::main();
@@ -52,8 +48,49 @@ std::optional<Vec2> ScreenPointOf(SceneObject& object) {
     return ThroughMainCamera(object.transform().position());
 }
 
+Runner::Runner() : steps_(std::make_unique<FixedSteps>()) {}
+Runner::~Runner() = default;
+
+void Runner::SetFrameSteps(std::unique_ptr<FrameSteps> steps) {
+    if (steps) steps_ = std::move(steps);
+}
+
+void Runner::RunFrame(float dt) {
+    Runtime::Get().Frame(dt);
+    elapsed_ += dt;
+}
+
 void Runner::Tick(int frames) {
-    for (int i = 0; i < frames && !quit_; ++i) Runtime::Get().Frame(kFrame);
+    for (int i = 0; i < frames && !quit_; ++i) RunFrame(steps_->Next());
+}
+
+// A thousandth of a frame of slack, so that "1 s" at 60 Hz is 60 frames despite rounding.
+void Runner::WaitSeconds(float seconds) {
+    const double until = static_cast<double>(seconds) - 1e-3 * steps_->nominal();
+    for (double t = 0; t < until && !quit_;) {
+        float dt = steps_->Next();
+        RunFrame(dt);
+        t += dt;
+    }
+}
+
+template <typename At>
+void Runner::TimedStroke(int fingers, float seconds, int minMoves, At at) {
+    Vec2 points[2];
+    at(0.0f, points);
+    for (int f = 0; f < fingers; ++f) Input::Down(kFinger + f, points[f]);
+    Tick();
+    const double until = static_cast<double>(seconds) - 1e-3 * steps_->nominal();
+    double t = 0;
+    for (int moves = 0; (t < until || moves < minMoves) && !quit_; ++moves) {
+        float dt = steps_->Next();
+        t += dt;
+        at(static_cast<float>(t), points);
+        for (int f = 0; f < fingers; ++f) Input::Move(kFinger + f, points[f]);
+        RunFrame(dt);
+    }
+    for (int f = 0; f < fingers; ++f) Input::Up(kFinger + f);
+    Tick();
 }
 
 Vec2 Runner::Fraction(float fx, float fy) const {
@@ -84,33 +121,29 @@ void Runner::Stroke(const std::vector<Vec2>& points) {
     Tick();
 }
 
-// Two fingers on opposite sides of the screen centre, down together, moved together once per
-// frame from (`distance0`, `angle0`) to (`distance1`, `angle1`), lifted together. Distances are
-// pixels between the fingers, angles radians of the line from the second finger to the first.
+// A straight stroke at an even speed from `from` to `to` over `seconds`.
+void Runner::Line(Vec2 from, Vec2 to, float seconds) {
+    TimedStroke(1, seconds, 1, [&](float t, Vec2* p) {
+        float f = seconds > 0 ? std::min(1.0f, t / seconds) : 1.0f;
+        p[0] = from + (to - from) * f;
+    });
+}
+
+// Two fingers on opposite sides of the screen centre, down together, moved together every frame
+// from (`distance0`, `angle0`) to (`distance1`, `angle1`) over `seconds`, lifted together.
+// Distances are pixels between the fingers, angles radians of the line from the second finger
+// to the first.
 void Runner::TwoFingers(float distance0, float angle0, float distance1, float angle1,
                         float seconds) {
     const Vec2 centre = Fraction(0.5f, 0.5f);
-    auto place = [&](float distance, float angle, Vec2& a, Vec2& b) {
+    TimedStroke(2, seconds, 1, [&](float t, Vec2* p) {
+        float f = seconds > 0 ? std::min(1.0f, t / seconds) : 1.0f;
+        float distance = distance0 + (distance1 - distance0) * f;
+        float angle = angle0 + (angle1 - angle0) * f;
         Vec2 half = 0.5f * distance * Vec2(std::cos(angle), std::sin(angle));
-        a = centre + half;
-        b = centre - half;
-    };
-    Vec2 a, b;
-    place(distance0, angle0, a, b);
-    Input::Down(kFinger, a);
-    Input::Down(kFinger + 1, b);
-    Tick();
-    int n = std::max(1, FramesFor(seconds));
-    for (int i = 1; i <= n; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(n);
-        place(distance0 + (distance1 - distance0) * t, angle0 + (angle1 - angle0) * t, a, b);
-        Input::Move(kFinger, a);
-        Input::Move(kFinger + 1, b);
-        Tick();
-    }
-    Input::Up(kFinger);
-    Input::Up(kFinger + 1);
-    Tick();
+        p[0] = centre + half;
+        p[1] = centre - half;
+    });
 }
 
 std::string Runner::Execute(const Step& s) {
@@ -120,7 +153,7 @@ std::string Runner::Execute(const Step& s) {
     Runtime& rt = Runtime::Get();
 
     if (c == "wait") {
-        Tick(FramesFor(num(0)));
+        WaitSeconds(num(0));
     } else if (c == "frames") {
         Tick(static_cast<int>(num(0)));
     } else if (c == "tap" || c == "tap-at") {
@@ -139,7 +172,8 @@ std::string Runner::Execute(const Step& s) {
             p = Fraction(num(1), num(2));
         }
         Input::Down(kFinger, p);
-        Tick(1 + FramesFor(num(0)));
+        Tick();
+        WaitSeconds(num(0));
         Input::Up(kFinger);
         Tick();
     } else if (c == "swipe") {
@@ -149,11 +183,7 @@ std::string Runner::Execute(const Step& s) {
         if (a[0] == "right") d.x = 0.4f * Screen::width();
         if (a[0] == "up") d.y = 0.4f * Screen::height();
         if (a[0] == "down") d.y = -0.4f * Screen::height();
-        std::vector<Vec2> pts;
-        constexpr int kSteps = 6;
-        for (int i = 0; i <= kSteps; ++i)
-            pts.push_back(from + d * (static_cast<float>(i) / kSteps));
-        Stroke(pts);
+        Line(from, from + d, kSwipeSeconds);
     } else if (c == "drag") {
         Vec2 from, to;
         if (std::string err = Resolve(a[0], from); !err.empty()) return err;
@@ -169,11 +199,7 @@ std::string Runner::Execute(const Step& s) {
                 seconds = num(3);
             }
         }
-        int n = std::max(1, FramesFor(seconds));
-        std::vector<Vec2> pts;
-        for (int i = 0; i <= n; ++i)
-            pts.push_back(from + (to - from) * (static_cast<float>(i) / n));
-        Stroke(pts);
+        Line(from, to, seconds);
     } else if (c == "circle") {
         Vec2 centre = Fraction(0.5f, 0.5f);
         float radius = 0.2f * Screen::width();
@@ -181,14 +207,11 @@ std::string Runner::Execute(const Step& s) {
             centre = Fraction(num(1), num(2));
             radius = num(3) * Screen::width();
         }
-        int n = std::max(2, FramesFor(num(0)));
-        std::vector<Vec2> pts;
         // Two turns a second, clockwise from the top.
-        for (int i = 0; i <= n; ++i) {
-            float angle = kPi / 2 - 2 * kPi * 2 * (static_cast<float>(i) * kFrame);
-            pts.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
-        }
-        Stroke(pts);
+        TimedStroke(1, num(0), 2, [&](float t, Vec2* p) {
+            float angle = kPi / 2 - 2 * kPi * 2 * t;
+            p[0] = centre + radius * Vec2(std::cos(angle), std::sin(angle));
+        });
     } else if (c == "pinch" || c == "twist") {
         // The fingers start a quarter of the short side apart, lying across the screen; a pinch
         // keeps them on that line, a twist keeps their distance.

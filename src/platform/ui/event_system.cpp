@@ -135,7 +135,7 @@ bool EventSystem::IsPointerOverGameObject() {
 Selectable* EventSystem::WidgetFor(SceneObject* o) {
     for (; o; o = o->transform().parentObject())
         for (const auto& component : o->components())
-            if (auto* w = dynamic_cast<Selectable*>(component.get()); w && w->isActiveAndEnabled())
+            if (auto* w = ComponentCast<Selectable>(component.get()); w && w->isActiveAndEnabled())
                 return w;
     return nullptr;
 }
@@ -206,9 +206,15 @@ void EventSystem::UpdateLayouts() {
     // frame does not allocate.
     static std::vector<Canvas*> canvases;
     canvases.assign(Canvas::all().begin(), Canvas::all().end());
+    const bool whole = RectTransform::TakeLayOutEverything();
     for (Canvas* c : canvases)
         if (c->isRoot())
-            if (RectTransform* rt = c->rectTransform()) rt->UpdateLayoutTree();
+            if (RectTransform* rt = c->rectTransform()) {
+                if (whole)
+                    rt->UpdateLayoutTreeWhole();
+                else
+                    rt->UpdateLayoutTree();
+            }
 }
 
 void EventSystem::Release(Selectable* widget) {
