@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "farm/unlock_building_panel.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/runtime.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_order.h"
+#include "services/settings/player_choices.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_folder.h"
 #include "tutorial/home_tutorial.h"
@@ -117,7 +120,8 @@ bool Showing(Graphic* g) {
     return ShowingCanvas(g->gameObject()) != nullptr;
 }
 
-class Layout : public testing_support::RuntimeTest {
+// Every check runs with the larger-text choice off and on.
+class Layout : public testing_support::RuntimeTest, public testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -129,10 +133,16 @@ class Layout : public testing_support::RuntimeTest {
     }
     void TearDown() override {
         Screen::SetSize(1080, 1920);
+        Text::SetScale(1);
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
         level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
+    }
+    // The player's larger-text choice for this run (the test's parameter), stored as the settings
+    // panel stores it: the scene's sound registry applies it as the scene loads.
+    void UseTextChoice() {
+        Prefs::SetInt(PlayerChoices::PrefKey(PlayerChoices::kLargerText), GetParam() ? 1 : 0);
     }
     std::filesystem::path dir_;
 };
@@ -144,14 +154,17 @@ TEST(LayoutDrawList, BuildsWithoutADisplay) {
     EXPECT_EQ(list.width, Screen::width());
 }
 
-TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
+TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
     std::vector<std::string> faults;
+    // Texts checked, those drawn larger than their font size, and those at nearly the full scale.
+    int texts = 0, grown = 0, full = 0;
     for (const Shape& shape : kShapes) {
         for (const View& view : Views()) {
             Runtime::Reset();
             level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
+            UseTextChoice();
             view.before();
             if (!rt().LoadSceneNow(view.scene)) {
                 faults.push_back(std::string(view.scene) + " does not load");
@@ -202,7 +215,11 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                 if (auto* text = dynamic_cast<Text*>(g); text && !text->text.empty()) {
                     const render::Font& font = render::Font::Get(text->bold);
                     const Rect r = rect->rect();
-                    const float size = static_cast<float>(text->fontSize);
+                    // The size it is drawn at (larger with larger text, where it has room).
+                    const float size = render::DrawnFontSize(*text);
+                    ++texts;
+                    if (size > static_cast<float>(text->fontSize) + 0.5f) ++grown;
+                    if (size >= 0.95f * Text::scale() * static_cast<float>(text->fontSize)) ++full;
                     // The laid-out lines: each within the width, all of them (ascent of the
                     // first to descent of the last) within the height.
                     render::TextLayout layout;
@@ -239,7 +256,7 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                                        font.Ascent(size) - font.Descent(size);
                     if (widest > r.width + 0.5f || tall > r.height + 0.5f)
                         faults.push_back(where + "text \"" + text->text + "\" at size " +
-                                         std::to_string(text->fontSize) + " overflows " +
+                                         std::to_string(size) + " overflows " +
                                          PathOf(g->gameObject()));
                 }
                 if (auto* button = g->GetComponent<Button>();
@@ -265,11 +282,16 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
         }
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    std::printf("layout: of %d texts %d drawn larger than their font size, %d at %.2fx or more\n",
+                texts, grown, full, 0.95 * Text::scale());
+    if (GetParam()) {
+        EXPECT_GT(grown, texts / 2) << "larger text leaves most texts as they are";
+    }
 }
 
 // The level HUD's buttons and badges sit apart on every phone shape: the settings gear, both
 // level badges, the coin display, the timer and the play button.
-TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
+TEST_P(Layout, LevelHudPiecesDoNotOverlap) {
     const char* const pieces[] = {"SettingsButton", "CurrentLevel", "NextLevel",
                                   "CoinDisplay",    "TimerText",    "PlayButton"};
     struct Level {
@@ -286,6 +308,7 @@ TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
             level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
+            UseTextChoice();
             level_test::PlayObjective(level.objective, 0, 2);
             ASSERT_TRUE(rt().LoadSceneNow(level.scene)) << level.scene;
             RunSeconds(0.5f);
@@ -349,7 +372,7 @@ std::string Describe(const Rect& r) {
 // The farm at its default zoom, fresh, half way and late in the game (every building owned,
 // runs under way with their bars, a reward waiting), on every phone shape: no two buildings'
 // labels (objective panels) overlap, nor a building's label and a vehicle's upgrade UI.
-TEST_F(Layout, FarmLabelsNeverOverlap) {
+TEST_P(Layout, FarmLabelsNeverOverlap) {
     struct Farm {
         const char* name;
         std::function<void()> change;  // applied to the store of a first visit
@@ -420,7 +443,7 @@ TEST_F(Layout, FarmLabelsNeverOverlap) {
 
 // The farm tutorial's ring points at the farm; while a sale panel is open over it (which the
 // player then acts on), the ring is never drawn over the panel, at any step that shows it.
-TEST_F(Layout, TutorialRingStaysUnderPanels) {
+TEST_P(Layout, TutorialRingStaysUnderPanels) {
     std::vector<std::string> faults;
     int checked = 0;
     for (const Shape& shape : kShapes) {
@@ -471,5 +494,10 @@ TEST_F(Layout, TutorialRingStaysUnderPanels) {
     EXPECT_GT(checked, 0) << "the ring never showed";
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
+
+INSTANTIATE_TEST_SUITE_P(LargerText, Layout, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "On" : "Off";
+                         });
 
 }  // namespace
