@@ -13,6 +13,7 @@
 #include "content/build_list.h"
 #include "core/coins/coin_balance.h"
 #include "core/feedback/feedback_as_ui.h"
+#include "core/level/level_manager.h"
 #include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
@@ -79,6 +80,11 @@ std::vector<View> Views() {
         UIManager::Instance->PlayLevel();
         UIManager::Instance->LevelCompletedUI(true);
     };
+    auto lose = [](Runtime&) {
+        ASSERT_TRUE(UIManager::Instance && LevelManager::Instance);
+        UIManager::Instance->PlayLevel();
+        LevelManager::Instance->ForceLevelFinish();
+    };
     return {
         {"fresh farm", "SCE_Home", [] {}, [](Runtime&) {}},
         {"farm sale panel", "SCE_Home", tutorialDone,
@@ -100,6 +106,9 @@ std::vector<View> Views() {
         // The level won in play: the win text pops, then keeps clear of the panel's card.
         {"win text", "SCE_Level4", level("Wheat"), win, 1.8f},
         {"win text at its pop", "SCE_Level1", level("Wheat"), win, 0.6f},
+        // Lost in play: the loss panel says why.
+        {"plant loss", "SCE_Level5", level("Vegetables"), lose, 2.5f},
+        {"harvest loss", "SCE_Level4", level("Wheat"), lose, 2.5f},
         {"win panel", "SCE_Level2", level("Milk"),
          [](Runtime& rt) { ShowObject(rt, "WinLevelPanel"); }},
         {"loss panel", "SCE_Level2", level("Milk"),
@@ -263,11 +272,13 @@ TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
                     button && button->IsInteractable() && g->raycastTarget) {
                     const Rect s = rect->screenRect();
                     // Screen-space UI scales with the screen's width; the farm's world-space
-                    // panels with its height (the camera's field of view is vertical).
+                    // panels with its height on screens as wide as 9:16 or wider, and with its
+                    // width on narrower ones (the farm camera keeps the farm's width in view).
                     const float minimum =
-                        120.0f * (canvas->screenSpace()
-                                      ? widthScale
-                                      : static_cast<float>(shape.height) / 1920.0f);
+                        120.0f *
+                        (canvas->screenSpace()
+                             ? widthScale
+                             : std::min(widthScale, static_cast<float>(shape.height) / 1920.0f));
                     if (std::min(s.width, s.height) + 0.5f < minimum)
                         faults.push_back(where + "button " + PathOf(g->gameObject()) + " is " +
                                          std::to_string(static_cast<int>(s.width)) + "x" +
