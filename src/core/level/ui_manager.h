@@ -36,6 +36,9 @@ class UIManager : public platform::Component {
   public:
     static inline platform::Handle<UIManager> Instance;
 
+    // Seconds from the level's end to the end panel showing (the win text plays in them).
+    static constexpr float kPanelDelaySeconds = 1.0f;
+
     // Play pressed.
     static inline platform::Event<> OnLevelStarted;
     // The level ended, won or lost, before any panel shows.
@@ -105,6 +108,8 @@ class UIManager : public platform::Component {
     void SetUpUI();
     bool IsUILevelCompleted() const { return uiState == UIState::win || uiState == UIState::loose; }
     platform::Routine ShowLevelCompletedUI(bool success);
+    // Every heart's image back to full opacity (a short fade).
+    void RefillHearts();
     static void FadeImageTo1(platform::Image* image, float duration);
     static void SetShown(platform::SceneObject* object, bool shown);
 
