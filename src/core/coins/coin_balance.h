@@ -1,6 +1,7 @@
 // The coin balance shared by every scene, saved with the progress and restored at start-up, and
-// the coin display of a UI that shows it. Amounts are 32-bit signed coins; arithmetic wraps as
-// the game's integers do.
+// the coin display of a UI that shows it. Amounts are 32-bit signed coins; the balance saturates
+// at the 32-bit limits instead of wrapping, and a price is never negative (a negative one is not
+// payable, so it can never pay the player). Every change of the balance is progress to save.
 //
 // As a display (one per scene UI) it shows the balance, takes payments for the farm's purchases
 // and credits rewards: the farm's collected rewards at once, a level's reward when its
@@ -22,7 +23,9 @@ class CoinManager : public platform::Component {
     static int numCoins;  // starts at 300
 
     static void SetCoins(int newCoins);
-    // True when the balance minus `amount` is not negative.
+    // a + b held to the 32-bit range.
+    static int SaturatingAdd(int a, int b);
+    // True when `amount` is not negative and the balance minus it is not negative.
     static bool CanSubstractCoins(int amount);
     // Neither refreshes a display.
     static void AddCoins(int newCoins);

@@ -4,6 +4,7 @@
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/level/next_level_button.h"
+#include "core/save/game_progress.h"
 #include "farm/objective_info_ui.h"
 #include "farm/unlock_building_panel.h"
 #include "farm/unlock_level_panel.h"
@@ -49,6 +50,7 @@ void CoinManager::StartCollectCoinsAnim(int amount, GameplayObjective*) {
     if (rewardChosen_) return;
     rewardChosen_ = collecting_ = true;
     cashToCollect = amount;
+    GameProgress::MarkChanged();  // the reward owed may have grown (a video watched)
     if (platform::Image* icon = cashImage.get()) icon->gameObject()->SetActive(false);
     if (CollectCoins* display = collectCoins.get()) display->gameObject()->SetActive(true);
 }

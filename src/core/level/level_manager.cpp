@@ -32,6 +32,7 @@ void LevelManager::OnCreate() {
         return;
     }
     Instance = this;
+    GameProgress::OwedCoins = &LevelManager::OwedCoins;
 
     float spawnZ = spawnPoint ? spawnPoint->transform().position().z : 0.0f;
     platform::Camera* cam = platform::Camera::main();
@@ -59,14 +60,17 @@ void LevelManager::OnCreate() {
     SubscribeUntilDisable(UIManager::OnLevelReset, &LevelManager::ResetLevel);
 }
 
-void LevelManager::OnAppPause(bool) {
+int LevelManager::OwedCoins() {
     const UIManager* ui = UIManager::Instance.get();
-    GameProgress::SaveData(ui ? ui->UncollectedReward() : 0);
+    return ui ? ui->UncollectedReward() : 0;
+}
+
+void LevelManager::OnAppPause(bool) {
+    GameProgress::SaveData(OwedCoins());
 }
 
 void LevelManager::OnAppQuit() {
-    const UIManager* ui = UIManager::Instance.get();
-    GameProgress::SaveData(ui ? ui->UncollectedReward() : 0);
+    GameProgress::SaveData(OwedCoins());
 }
 
 int LevelManager::SetUpObjectivePoints() const {

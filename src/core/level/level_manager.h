@@ -38,6 +38,9 @@ class LevelManager : public platform::Component {
 
     // currentLevel - (scenes in the build - 1) * timesLevelCompleted.
     static int GetRelativeCurrentLevel();
+    // The level's reward earned and not yet credited (none outside a won level): what every
+    // save adds to the balance it writes.
+    static int OwedCoins();
 
     // Tunables, set per level scene.
     // The player's spawn point; its depth in front of the main camera is distanceToCamera.

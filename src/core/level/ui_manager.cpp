@@ -16,6 +16,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 #include "tutorial/tutorial_manager.h"
 
 using platform::Image;
@@ -23,7 +24,6 @@ using platform::SceneObject;
 
 namespace {
 constexpr float kProgressBarSeconds = 0.3f;
-constexpr float kPanelDelaySeconds = 1.0f;
 constexpr float kPanelFadeSeconds = 1.0f;
 constexpr float kHeartsFadeSeconds = 0.2f;
 }  // namespace
@@ -141,6 +141,13 @@ void UIManager::ForceLevelFinish() {
 void UIManager::LevelCompletedUI(bool success) {
     GameProgress::lastLevelWin = success;
     uiState = success ? UIState::win : UIState::loose;
+    // A win is progress: the objective advances now and the end of this frame saves it with the
+    // level's reward owed, so a game closed before the win panel keeps the win.
+    if (success)
+        if (::WinLevelPanel* win = WinLevelPanel.get()) {
+            win->RecordWin();
+            GameProgress::MarkChanged();
+        }
     SetShown(SettingsButton.get(), false);
     OnLevelFinished.Raise();
     StartRoutine(ShowLevelCompletedUI(success));
@@ -170,7 +177,7 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
             for (SceneObject* o = image->gameObject(); o && o != root;
                  o = o->transform().parentObject())
                 if (!o->activeSelf()) shows = false;
-            if (shows) FadeImageTo1(image, kPanelFadeSeconds);
+            if (shows) FadeImageTo1(image, PlayerChoices::FadeSeconds(kPanelFadeSeconds));
         }
         root->SetActive(true);
         if (success)
@@ -184,8 +191,9 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
 }
 
 int UIManager::UncollectedReward() const {
+    // Owed from the moment the level is won, also while the panel waits to show.
     const ::WinLevelPanel* panel = WinLevelPanel.get();
-    if (uiState != UIState::win || !panel || !panel->gameObject()->activeInHierarchy()) return 0;
+    if (uiState != UIState::win || !panel) return 0;
     if (const CoinManager* coins = coinManager_.get(); coins && coins->RewardChosen())
         return coins->UncreditedReward();
     const platform::Button* plain = panel->NoThanksButton.get();

@@ -37,7 +37,9 @@ void WinLevelPanel::OnCreate() {
     if (const auto& objective = GameProgress::LastObjectivePlayedData) {
         if (platform::Slider* slider = progressSlider.get()) {
             slider->SetMaxValue(static_cast<float>(objective->totalLevels));
-            slider->SetValue(static_cast<float>(objective->progress));
+            // The slider starts where the objective stood before this level's win.
+            slider->SetValue(
+                static_cast<float>(winRecorded_ ? progressBefore_ : objective->progress));
         }
     }
     if (platform::Image* icon = ObjectiveSprite.get())
@@ -66,14 +68,22 @@ void WinLevelPanel::OnEnable() {
     }
 }
 
-void WinLevelPanel::UpdateProgressSlider() {
+void WinLevelPanel::RecordWin() {
     const auto objective = GameProgress::LastObjectivePlayedData;
-    if (!objective) return;
+    if (!objective || winRecorded_) return;
+    winRecorded_ = true;
+    progressBefore_ = objective->progress;
     GameProgress::UptadeProgress(objective->name);
     if (const auto& tutorial = GameProgress::tutorialData) {
         int step = tutorial->_currentStep;
         if (step == 2 || step == 3 || step == 5) GameProgress::UpdateTutorialStep();
     }
+}
+
+void WinLevelPanel::UpdateProgressSlider() {
+    const auto objective = GameProgress::LastObjectivePlayedData;
+    if (!objective) return;
+    RecordWin();
     if (platform::Text* text = winText.get())
         text->text = "Level " + std::to_string(objective->progress);
     if (platform::Slider* slider = progressSlider.get())

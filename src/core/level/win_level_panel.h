@@ -28,7 +28,12 @@ class WinLevelPanel : public platform::Component {
     platform::Handle<platform::Slider> progressSlider;
     platform::Handle<platform::Text> progressText;
 
-    // Called by the level UI right after it shows the panel.
+    // The level was won: the objective advances in the progress store (and the farm tutorial's
+    // level steps with it), once per level however often it is called. The level UI calls it
+    // the moment the level is won, so the result is saved then, before the panel shows.
+    void RecordWin();
+    // Called by the level UI right after it shows the panel: records the win (when not done
+    // yet) and animates the slider to the new progress.
     void UpdateProgressSlider();
 
     // "lvl." value "/" maximum, whole numbers without decimals.
@@ -40,4 +45,6 @@ class WinLevelPanel : public platform::Component {
 
   private:
     void RefreshProgressText();
+    bool winRecorded_ = false;
+    int progressBefore_ = 0;  // the objective's progress before the win was recorded
 };

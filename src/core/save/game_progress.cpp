@@ -4,6 +4,7 @@
 #include "core/daily/daily_timer.h"
 #include "core/save/persistent_data.h"
 #include "farm/gameplay_objective.h"
+#include "platform/runtime.h"
 
 std::shared_ptr<HomeBuildingList> GameProgress::buildingsData;
 std::shared_ptr<HomeVehicleList> GameProgress::vehiclesData;
@@ -14,6 +15,29 @@ PictureRef GameProgress::ObjectiveFillSprite{};
 bool GameProgress::lastLevelWin = false;
 
 namespace {
+bool& Dirty() {
+    static bool dirty = false;
+    return dirty;
+}
+
+int& Written() {
+    static int written = 0;
+    return written;
+}
+
+// The end of every frame (after tweens and their callbacks, before destroys and scene loads)
+// writes what the frame changed. Registered with the runtime once per process, the first time
+// anything changes.
+void RegisterFrameEndSave() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    platform::Runtime::Systems sys;
+    sys.lateUpdate = [] { GameProgress::SaveIfChanged(); };
+    sys.reset = [] { Dirty() = false; };
+    platform::Runtime::systems().push_back(std::move(sys));
+}
+
 template <class T>
 std::shared_ptr<T> Find(const std::shared_ptr<RecordList<T>>& list, const std::string& name) {
     if (!list) return nullptr;
@@ -42,21 +66,31 @@ std::shared_ptr<GameplayObjectiveData> GameProgress::GetObjective(
 }
 
 void GameProgress::UnlockNewBuilding(const std::string& buildingName) {
-    if (auto b = GetBuilding(buildingName)) b->isUnlocked = true;
+    if (auto b = GetBuilding(buildingName)) {
+        b->isUnlocked = true;
+        MarkChanged();
+    }
 }
 
 void GameProgress::UpgradeVehicle(const std::string& vehicleName) {
-    if (auto v = GetVehicle(vehicleName))
+    if (auto v = GetVehicle(vehicleName)) {
         v->upgradeLevel = savefile::WrappingAdd(v->upgradeLevel, 1);
+        MarkChanged();
+    }
 }
 
 void GameProgress::UnlockNewLevel(const std::string& objectiveName) {
-    if (auto o = GetObjective(objectiveName))
+    if (auto o = GetObjective(objectiveName)) {
         o->maxLevelUnlocked = savefile::WrappingAdd(o->maxLevelUnlocked, 1);
+        MarkChanged();
+    }
 }
 
 void GameProgress::ResetProgress(const std::string& objectiveName) {
-    if (auto o = GetObjective(objectiveName)) o->progress = 0;
+    if (auto o = GetObjective(objectiveName); o && o->progress != 0) {
+        o->progress = 0;
+        MarkChanged();
+    }
 }
 
 void GameProgress::UptadeProgress(const std::string& objectiveName) {
@@ -65,11 +99,15 @@ void GameProgress::UptadeProgress(const std::string& objectiveName) {
     if (!o) return;
     o->progress = savefile::WrappingAdd(o->progress, 1);
     if (o->progress > o->deliveryLevelPos) o->hasRewardToClaim = true;
+    MarkChanged();
 }
 
 void GameProgress::CheckObjectiveCompleted(const std::string& objectiveName) {
     auto o = GetObjective(objectiveName);
-    if (o && o->progress >= o->totalLevels) o->progress = 0;
+    if (o && o->progress >= o->totalLevels && o->progress != 0) {
+        o->progress = 0;
+        MarkChanged();
+    }
 }
 
 void GameProgress::DeactivateRewardToClaim(const std::string& objectiveName) {
@@ -77,6 +115,7 @@ void GameProgress::DeactivateRewardToClaim(const std::string& objectiveName) {
     if (!o) return;
     o->hasRewardToClaim = false;
     o->timesCompleted = savefile::WrappingAdd(o->timesCompleted, 1);
+    MarkChanged();
 }
 
 void GameProgress::SetLastObjectivePlayed(const std::string& nameID) {
@@ -92,12 +131,15 @@ void GameProgress::SetLastObjectivePlayed(const GameplayObjective* objective) {
 }
 
 void GameProgress::UpdateTutorialStep() {
-    if (tutorialData)
-        tutorialData->_currentStep = savefile::WrappingAdd(tutorialData->_currentStep, 1);
+    if (!tutorialData) return;
+    tutorialData->_currentStep = savefile::WrappingAdd(tutorialData->_currentStep, 1);
+    MarkChanged();
 }
 
 void GameProgress::UpdateTutorialFinished(bool finished) {
-    if (tutorialData) tutorialData->_isFinished = finished;
+    if (!tutorialData || tutorialData->_isFinished == finished) return;
+    tutorialData->_isFinished = finished;
+    MarkChanged();
 }
 
 void GameProgress::LoadBuildingsAndVehiclesData(std::shared_ptr<HomeBuildingList> newBuildingsData,
@@ -112,8 +154,33 @@ void GameProgress::LoadTutorialData(std::shared_ptr<TutorialData> tutorial) {
 
 void GameProgress::SaveData(int owedCoins) {
     GameProgressData progress(buildingsData, vehiclesData, tutorialData);
-    const int coins = savefile::WrappingAdd(CoinManager::numCoins, owedCoins);
-    PersistentData::SaveData(progress, coins, DailyCountDown::timer);
+    const int coins = CoinManager::SaturatingAdd(CoinManager::numCoins, owedCoins);
+    // Changes made from here on are news for the next save, also when this one fails (a write
+    // that failed is tried again at the next change, pause or quit, not every frame).
+    Dirty() = false;
+    if (PersistentData::SaveData(progress, coins, DailyCountDown::timer)) ++Written();
+}
+
+void GameProgress::MarkChanged() {
+    Dirty() = true;
+    RegisterFrameEndSave();
+}
+
+bool GameProgress::HasUnsavedChanges() {
+    return Dirty();
+}
+
+void GameProgress::SaveIfChanged() {
+    if (!Dirty()) return;
+    if (!buildingsData) {
+        Dirty() = false;  // nothing to keep yet; the farm's first records come with the scene
+        return;
+    }
+    SaveData(OwedCoins ? OwedCoins() : 0);
+}
+
+int GameProgress::SavesWritten() {
+    return Written();
 }
 
 void GameProgress::ResetForTests() {
@@ -124,4 +191,7 @@ void GameProgress::ResetForTests() {
     ObjectiveIconSprite = PictureRef{};
     ObjectiveFillSprite = PictureRef{};
     lastLevelWin = false;
+    OwedCoins = nullptr;
+    Dirty() = false;
+    Written() = 0;
 }

@@ -2,6 +2,10 @@
 // farm tutorial's record, the objective being played and the result of the last level. A static
 // store kept across scene changes; it owns the records, which everyone else reaches through it
 // by name (exact, case-sensitive). Saving writes it with the coin balance and the countdown.
+//
+// Progress is saved the moment it changes: every change below (and every change of the coin
+// balance) marks the store, and the end of that frame writes it once, however many changes the
+// frame made. The app's pause and quit save as well.
 #pragma once
 #include <memory>
 #include <string>
@@ -56,6 +60,21 @@ class GameProgress {
     // `owedCoins`: a reward earned but not yet credited (the app closing on a level's win
     // panel); the file gets the balance with it, the running balance is left as it is.
     static void SaveData(int owedCoins = 0);
+
+    // Progress changed: the store is written at the end of this frame (or by the next
+    // SaveIfChanged). Cheap; call it from every change of saved state.
+    static void MarkChanged();
+    static bool HasUnsavedChanges();
+    // Writes the store when something changed since the last save and there is a building list
+    // to write (before the farm has built one there is nothing to keep yet).
+    static void SaveIfChanged();
+    // Coins a won level has earned that the balance does not hold yet (the win panel's reward
+    // before it is credited): every save adds them to the balance it writes, so a game closed
+    // before the reward is collected gets it once at the next start. Set by the level scene;
+    // null (the default) owes nothing.
+    static inline int (*OwedCoins)() = nullptr;
+    // How many saves have been written since start (or the last ResetForTests).
+    static int SavesWritten();
 
     static void ResetForTests();
 };

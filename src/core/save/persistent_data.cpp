@@ -3,8 +3,6 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/save/save_graph.h"
@@ -43,15 +41,54 @@ std::string& ReportedWriteError() {
     return error;
 }
 
+// Set when the player's file could neither be read nor kept aside: saving would write a new game
+// over it, so nothing is saved while it is set. Holds the reason for the log.
+std::string& Guarded() {
+    static std::string reason;
+    return reason;
+}
+
+savefile::ReadFileFn& Reader() {
+    static savefile::ReadFileFn reader = nullptr;
+    return reader;
+}
+
+savefile::ReadStatus Read(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
+                          std::string* error) {
+    return (Reader() ? Reader() : &savefile::ReadWholeFile)(path, maxBytes, out, error);
+}
+
+savefile::FileWriter& ActiveWriter() {
+    return Writer() ? *Writer() : savefile::SystemFileWriter();
+}
+
+// The largest unusable file kept aside by copying; a larger one is copied by the file system.
+constexpr size_t kCopyLimit = size_t{64} << 20;
+
 // The file at `path` is there but cannot be used. The game goes on with start values and its
 // first save replaces the file, so a copy is kept beside it under a name that says so
 // ("save.dat.unreadable", then ".1", ".2" ... : an earlier copy is never overwritten; the same
-// bytes already kept are not copied again). Empty files hold nothing to recover.
-void KeepUnreadable(const std::string& path, const std::vector<uint8_t>* bytes) {
+// bytes already kept are not copied again). Empty files hold nothing to recover. False, with
+// the reason in `why`, when the file holds something and no copy could be made (it cannot be
+// read, or the folder takes no copy); `quiet` leaves the log to the caller.
+bool KeepUnreadable(const std::string& path, std::string* why, bool quiet = false) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec || size == 0) return;
+    if (ec == std::errc::no_such_file_or_directory) return true;  // gone: nothing to lose
+    if (ec) {
+        if (why) *why = ec.message();
+        return false;
+    }
+    if (size == 0) return true;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    const auto status = Read(path, kCopyLimit, &bytes, &error);
+    const bool large = status == savefile::ReadStatus::TooLarge;
+    if (status != savefile::ReadStatus::Ok && !large) {
+        if (why) *why = error;
+        return false;
+    }
     std::string kept;
     for (int n = 0; n < 1000; ++n) {
         std::string candidate = path + ".unreadable" + (n ? "." + std::to_string(n) : "");
@@ -59,24 +96,40 @@ void KeepUnreadable(const std::string& path, const std::vector<uint8_t>* bytes) 
             kept = std::move(candidate);
             break;
         }
-        if (bytes && fs::file_size(candidate, ec) == bytes->size()) {
-            std::ifstream in(candidate, std::ios::binary);
-            std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-            if (old == *bytes) {
+        std::vector<uint8_t> old;
+        if (!large && fs::file_size(candidate, ec) == bytes.size() &&
+            Read(candidate, kCopyLimit, &old, nullptr) == savefile::ReadStatus::Ok &&
+            old == bytes) {
+            if (!quiet)
                 platform::Log::Warning("save: " + path + " cannot be read; a copy is kept at " +
                                        candidate);
-                return;
-            }
+            return true;
         }
     }
-    if (kept.empty() || !fs::copy_file(path, kept, ec)) {
-        platform::Log::Error("save: " + path + " cannot be read and no copy could be kept" +
-                             (ec ? " (" + ec.message() + ")" : std::string()) +
-                             "; the next save replaces it");
-        return;
+    bool copied = false;
+    if (kept.empty())
+        error = "no free name for a copy";
+    else if (large)
+        copied = fs::copy_file(path, kept, ec) || (fs::remove(kept, ec), false);
+    else
+        copied = savefile::WriteFileAtomically(ActiveWriter(), kept, bytes, &error);
+    if (!copied) {
+        if (why) *why = large && ec ? ec.message() : error;
+        return false;
     }
-    platform::Log::Warning("save: " + path + " cannot be read; a copy is kept at " + kept);
+    if (!quiet)
+        platform::Log::Warning("save: " + path + " cannot be read; a copy is kept at " + kept);
+    return true;
+}
+
+// The load found a file it could not use and could not keep: the game plays from the start
+// values and writes nothing over it. Said once.
+void Guard(const std::string& path, const std::string& why) {
+    Guarded() = why.empty() ? "unknown error" : why;
+    platform::Log::Error("save: " + path + " cannot be read and no copy could be kept (" +
+                         Guarded() +
+                         "); the game plays on from the start and saves nothing until the file "
+                         "can be read or kept");
 }
 }  // namespace
 
@@ -89,17 +142,19 @@ void PersistentData::LoadData() {
     platform::Log::Info(platform::DataFolder::Path());
     std::vector<uint8_t> bytes;
     std::string error;
-    auto status =
-        savefile::ReadWholeFile(DataPath(), platform::nrbf::Limits{}.maxInputBytes, &bytes, &error);
+    auto status = Read(DataPath(), platform::nrbf::Limits{}.maxInputBytes, &bytes, &error);
     if (status != savefile::ReadStatus::Ok) {
         platform::Log::Warning(kNoData);
-        if (status != savefile::ReadStatus::Missing) KeepUnreadable(DataPath(), nullptr);
+        std::string why;
+        if (status != savefile::ReadStatus::Missing && !KeepUnreadable(DataPath(), &why))
+            Guard(DataPath(), error.empty() ? why : error);
         return;
     }
     savefile::Loaded loaded = savefile::Decode(bytes);
     if (!loaded) {
         platform::Log::Warning(kNoData);
-        KeepUnreadable(DataPath(), &bytes);
+        std::string why;
+        if (!KeepUnreadable(DataPath(), &why)) Guard(DataPath(), why);
         return;
     }
     InitialData = std::move(loaded.data);
@@ -111,6 +166,14 @@ bool PersistentData::SaveData(GameProgressData gameProgress, int coins, HourMinS
         platform::Log::Error("save: there is no building list to save; " + DataPath() +
                              " is left as it was");
         return false;
+    }
+    if (!Guarded().empty()) {
+        // The player's file may have become readable (its permissions mended, the device back):
+        // once a copy of it is kept, saving goes on as usual.
+        if (!KeepUnreadable(DataPath(), nullptr, /*quiet=*/true)) return false;
+        platform::Log::Warning("save: " + DataPath() +
+                               " can be copied again; a copy is kept beside it and saving resumes");
+        Guarded().clear();
     }
     gameProgress.CorrectData();
     auto data = std::make_shared<GameData>(
@@ -125,9 +188,8 @@ bool PersistentData::SaveData(GameProgressData gameProgress, int coins, HourMinS
         platform::Log::Error("save: cannot encode the progress: " + encodeError.Describe());
         return false;
     }
-    savefile::FileWriter& writer = Writer() ? *Writer() : savefile::SystemFileWriter();
     std::string error;
-    if (!savefile::WriteFileAtomically(writer, DataPath(), bytes, &error)) {
+    if (!savefile::WriteFileAtomically(ActiveWriter(), DataPath(), bytes, &error)) {
         // Said once per reason: a data folder that cannot be written fails the same way on
         // every pause.
         if (error != ReportedWriteError()) {
@@ -147,10 +209,20 @@ void PersistentData::SetFileWriter(savefile::FileWriter* writer) {
     ReportedWriteError().clear();  // another file system: its first failure is news
 }
 
+void PersistentData::SetFileReader(savefile::ReadFileFn reader) {
+    Reader() = reader;
+}
+
 void PersistentData::ResetForTests() {
     StoredPath().clear();
     InitialData.reset();
     isDataLoaded = false;
     Writer() = nullptr;
+    Reader() = nullptr;
     ReportedWriteError().clear();
+    Guarded().clear();
+}
+
+bool PersistentData::SavingHeldBack() {
+    return !Guarded().empty();
 }

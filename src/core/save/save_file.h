@@ -42,5 +42,7 @@ enum class ReadStatus { Ok, Missing, TooLarge, Failed };
 // Reads all of `path` when it holds at most `maxBytes`.
 ReadStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
                          std::string* error);
+using ReadFileFn = ReadStatus (*)(const std::string& path, size_t maxBytes,
+                                  std::vector<uint8_t>* out, std::string* error);
 
 }  // namespace savefile

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/tween/tween.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/vfx_custom_spawn_rate.h"
 
@@ -173,7 +174,10 @@ void MTC_SwirlMachine::CheeseWheelAnim(bool correct) {
         tw::Sequence s = tw::NewSequence();
         if (correct) {
             s.Append(tw::Scale(wheel, 1.0f, kWheelGrowSeconds));
-            s.Append(tw::ShakeScale(wheel, kWheelShakeSeconds, kWheelShakeStrength,
+            // With reduced motion the shake keeps its time (and its random draws) but not its
+            // strength.
+            s.Append(tw::ShakeScale(wheel, kWheelShakeSeconds,
+                                    PlayerChoices::ReducedMotion() ? 0.0f : kWheelShakeStrength,
                                     kWheelShakeVibrato, kWheelShakeRandomness, true));
         } else {
             s.Append(tw::Scale(wheel, mold.GetRelativeFillAmount(), kWheelGrowSeconds));

@@ -93,7 +93,8 @@ class Runner {
     Vec2 Fraction(float fx, float fy) const;
     void Tap(Vec2 at);
     void Line(Vec2 from, Vec2 to, float seconds);
-    void TwoFingers(float distance0, float angle0, float distance1, float angle1, float seconds);
+    void TwoFingers(const Vec2& centre, float distance0, float angle0, float distance1,
+                    float angle1, float seconds);
 
     std::unique_ptr<FrameSteps> steps_;
     double elapsed_ = 0;  // seconds of frames played

@@ -12,6 +12,7 @@
 #include "core/save/save_graph.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/runtime.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +152,63 @@ TEST_F(Progress, CoinArithmetic) {
     CoinManager::AddCoins(120);
     CoinManager::SetCoins(CoinManager::numCoins + 5);
     EXPECT_EQ(CoinManager::numCoins, 125);
+}
+
+TEST_F(Progress, CoinsSaturateAndANegativePriceIsNeverPaid) {
+    CoinManager::SetCoins(2147483600);
+    CoinManager::AddCoins(100);
+    EXPECT_EQ(CoinManager::numCoins, 2147483647);
+    CoinManager::SetCoins(-2147483647 - 1);
+    CoinManager::AddCoins(-5);
+    EXPECT_EQ(CoinManager::numCoins, -2147483647 - 1);
+    CoinManager::SetCoins(1000);
+    EXPECT_FALSE(CoinManager::CanSubstractCoins(-150));
+    CoinManager::SubtractCoins(-150);
+    EXPECT_EQ(CoinManager::numCoins, 1000);
+    EXPECT_EQ(CoinManager::SaturatingAdd(2147483647, 2147483647), 2147483647);
+}
+
+// Changes mark the store; the end of the frame writes it once, and only when something changed.
+TEST_F(Progress, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
+    char pattern[] = "/tmp/farmstead-progress-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    platform::DataFolder::SetPath(pattern);
+    PersistentData::ResetForTests();
+    platform::Runtime& rt = platform::Runtime::Get();
+    rt.Frame(1 / 60.0f);
+    EXPECT_EQ(GameProgress::SavesWritten(), 0);
+    GameProgress::UnlockNewBuilding("Cows");
+    GameProgress::UpgradeVehicle("DeliveryTruck");
+    CoinManager::SubtractCoins(50);
+    GameProgress::UpdateTutorialStep();
+    EXPECT_TRUE(GameProgress::HasUnsavedChanges());
+    EXPECT_EQ(GameProgress::SavesWritten(), 0);
+    rt.Frame(1 / 60.0f);
+    EXPECT_EQ(GameProgress::SavesWritten(), 1);
+    EXPECT_FALSE(GameProgress::HasUnsavedChanges());
+    rt.Frame(1 / 60.0f);
+    EXPECT_EQ(GameProgress::SavesWritten(), 1);
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(savefile::ReadWholeFile(PersistentData::DataPath(), 1 << 20, &bytes, nullptr),
+              savefile::ReadStatus::Ok);
+    auto loaded = savefile::Decode(bytes);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded.data->coins, 250);
+    EXPECT_TRUE((*loaded.data->gameProgressData->buildings)[0]->isUnlocked);
+    EXPECT_EQ((*loaded.data->gameProgressData->vehicles)[0]->upgradeLevel, 1);
+    EXPECT_EQ(loaded.data->gameProgressData->tutorialData->_currentStep, 1);
+
+    // Nothing to write before the farm has made its records: quietly skipped.
+    GameProgress::ResetForTests();
+    fs::remove(PersistentData::DataPath());
+    platform::LogCapture log;
+    CoinManager::AddCoins(5);
+    rt.Frame(1 / 60.0f);
+    EXPECT_FALSE(fs::exists(PersistentData::DataPath()));
+    EXPECT_EQ(log.Count("save:"), 0);
+    platform::Runtime::Reset();
+    PersistentData::ResetForTests();
+    fs::remove_all(pattern);
 }
 
 TEST_F(Progress, SaveDataWritesAndNormalisesTheStore) {

@@ -320,6 +320,48 @@ TEST_F(SaveFile, AnUnreadableSaveIsKeptBesideTheNewOneAndNeverOverwritten) {
     EXPECT_FALSE(fs::exists(kept + ".2"));
 }
 
+// A save the game cannot read (no permission, a device error) cannot be copied either: saving it
+// over would lose the player's progress for good. Nothing is written until a copy can be kept.
+savefile::ReadStatus (*g_realRead)(const std::string&, size_t, std::vector<uint8_t>*,
+                                   std::string*) = &savefile::ReadWholeFile;
+bool g_readFails = false;
+savefile::ReadStatus FlakyRead(const std::string& path, size_t max, std::vector<uint8_t>* out,
+                               std::string* error) {
+    if (g_readFails && path.ends_with("/save.dat")) {
+        out->clear();
+        if (error) *error = "cannot read: Input/output error";
+        return savefile::ReadStatus::Failed;
+    }
+    return g_realRead(path, max, out, error);
+}
+
+TEST_F(SaveFile, ASaveThatCannotBeReadOrCopiedIsNeverWrittenOver) {
+    ASSERT_TRUE(Save(Progress()));
+    const std::vector<uint8_t> players = Saved();
+    PersistentData::ResetForTests();
+    PersistentData::SetFileReader(&FlakyRead);
+    g_readFails = true;
+    LogCapture log;
+    PersistentData::LoadData();
+    EXPECT_FALSE(PersistentData::isDataLoaded);
+    EXPECT_TRUE(PersistentData::SavingHeldBack());
+    EXPECT_EQ(log.Count("saves nothing until"), 1);
+    auto fresh = Progress();
+    (*(*fresh->buildings)[0]->objectives)[0]->progress = 0;
+    for (int pause = 0; pause < 3; ++pause) EXPECT_FALSE(Save(fresh));
+    EXPECT_EQ(Saved(), players);
+    EXPECT_FALSE(fs::exists(SavePath() + ".unreadable"));
+    EXPECT_EQ(log.Count("save:"), 1);  // said once
+
+    // Readable again: a copy is kept first, then saving goes on.
+    g_readFails = false;
+    EXPECT_TRUE(Save(fresh));
+    EXPECT_FALSE(PersistentData::SavingHeldBack());
+    std::ifstream in(SavePath() + ".unreadable", std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), players);
+    EXPECT_NE(Saved(), players);
+}
+
 TEST_F(SaveFile, AFolderThatCannotBeWrittenIsReportedOnceUntilASaveSucceeds) {
     FailingWriter writer(FailingWriter::kOpen);
     PersistentData::SetFileWriter(&writer);
