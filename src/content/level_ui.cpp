@@ -505,6 +505,10 @@ void BuildEffects(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& 
     out.winEffects->WinTextPrefab = FloatingTextTemplate("WinText", 110);
     out.winEffects->winTexts = options.winTexts;
     out.winEffects->winTextsColors = {kGold, kWhite};
+    // The card is the win panel's first child: the win text keeps out of it.
+    if (SceneObject* card =
+            out.winPanel ? out.winPanel->gameObject()->transform().GetChildObject(0) : nullptr)
+        out.winEffects->panelCard = card->GetComponent<platform::RectTransform>();
 }
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include "app/version.h"
 #include "content/content_kit.h"
 #include "platform/media/video_player.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/promo/play_more_games.h"
+#include "services/settings/player_choices.h"
 #include "services/settings/settings_ui.h"
 
 namespace content {
@@ -106,17 +108,61 @@ class VideoScreen : public platform::Component {
     }
 };
 
+// The panel's switch rows, top to bottom: label, switch object name, switch name (the key of the
+// stored choice) and what the switch does. The labels are the player-facing texts of the panel.
+struct SwitchSpec {
+    const char* label;
+    const char* switchName;
+    const char* nameID;
+    void (*addEffect)(SceneObject*);
+};
 template <class Effect>
-void SwitchRow(SceneObject* panel, int row, const char* label, const char* switchName,
-               const char* nameID) {
-    SceneObject* line = ui::MakeRect(panel, std::string(nameID) + "Row", ui::kTop, ui::kTop,
-                                     {0, -90.0f - 120.0f * static_cast<float>(row)}, {500, 100})
+void Add(SceneObject* o) {
+    o->AddComponent<Effect>();
+}
+const SwitchSpec kSwitches[] = {
+    {"Music", "MusicSwitch", PlayerChoices::kMusic, &Add<Settings_Music>},
+    {"Sounds", "SoundsSwitch", PlayerChoices::kSounds, &Add<Settings_Sounds>},
+    {"Vibration", "HapticsSwitch", PlayerChoices::kHaptics, &Add<Settings_Haptics>},
+    {"Larger text", "LargerTextSwitch", PlayerChoices::kLargerText, &Add<Settings_LargerText>},
+    {"Reduced motion", "ReducedMotionSwitch", PlayerChoices::kReducedMotion,
+     &Add<Settings_StoredChoice>},
+    {"Colour-safe", "ColourSafeSwitch", PlayerChoices::kColourSafe, &Add<Settings_StoredChoice>},
+};
+
+constexpr float kPanelWidth = 660;
+constexpr float kRowWidth = 600;
+constexpr float kRowHeight = 100;
+constexpr float kRowGap = 10;
+constexpr float kPromoHeight = 220;
+
+// Lays the panel out from the top down: each Row takes the next strip of the given height, and
+// Height() is what the panel needs for everything placed so far plus a bottom part of
+// `bottomHeight`.
+class PanelRows {
+  public:
+    explicit PanelRows(float top) : y_(top) {}
+    // The centre's offset from the panel's top edge of a new strip `height` tall.
+    float Row(float height) {
+        const float centre = y_ - height * 0.5f;
+        y_ -= height + kRowGap;
+        return centre;
+    }
+    float Height(float bottomHeight) const { return -y_ + bottomHeight; }
+
+  private:
+    float y_;
+};
+
+void SwitchRow(SceneObject* panel, float y, const SwitchSpec& spec) {
+    SceneObject* line = ui::MakeRect(panel, std::string(spec.nameID) + "Row", ui::kTop, ui::kTop,
+                                     {0, y}, {kRowWidth, kRowHeight})
                             ->gameObject();
-    ui::MakeText(line, "Label", label, ui::kLeft, ui::kLeft, {130, 0}, {260, 90}, 48, kInk,
-                 platform::TextAlignment::MiddleLeft)
+    ui::MakeText(line, "Label", spec.label, ui::kLeft, ui::kLeft, {20 + 195, 0}, {390, 90}, 44,
+                 kInk, platform::TextAlignment::MiddleLeft)
         ->raycastTarget = false;
-    Button* button = ui::MakeButton(line, switchName, Picture{}, ui::kRight, ui::kRight, {-100, 0},
-                                    {170, 80});
+    Button* button = ui::MakeButton(line, spec.switchName, Picture{}, ui::kRight, ui::kRight,
+                                    {-95, 0}, {170, 80});
     button->GetComponent<Image>()->color = Vec4(1, 1, 1, 0);  // the slider shows the switch
 
     ui::SliderLook look;
@@ -139,11 +185,11 @@ void SwitchRow(SceneObject* panel, int row, const char* label, const char* switc
     knob->preserveAspect = true;
 
     auto* sw = button->gameObject()->AddComponent<SettingsButtonSlider>();
-    sw->_nameID = nameID;
+    sw->_nameID = spec.nameID;
     sw->check = knob;
     sw->onSprite = KnobPicture("Settings.KnobOn", kOn);
     sw->offSprite = KnobPicture("Settings.KnobOff", kOff);
-    button->gameObject()->AddComponent<Effect>();
+    spec.addEffect(button->gameObject());
     button->onClick.Subscribe(sw, &SettingsButtonSlider::DoFillOrEmpty);
 }
 }  // namespace
@@ -152,10 +198,11 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     if (!button) return nullptr;
     platform::BuildScope scope;
     auto* settings = button->gameObject()->AddComponent<SettingsUI>();
-    // Below the button, reaching right from its left edge (or left from its right edge).
+    // Below the button, reaching right from its left edge (or left from its right edge); the
+    // height follows the rows.
     const Vec2 corner = opensLeft ? ui::kBottomRight : ui::kBottomLeft;
-    Image* panel = ui::MakeImage(button, "SettingsPanel", PanelPicture(), corner, corner,
-                                 {opensLeft ? -290.0f : 290.0f, -410}, {580, 800});
+    Image* panel = ui::MakeImage(button, "SettingsPanel", PanelPicture(), corner, corner, {0, 0},
+                                 {kPanelWidth, 100});
     panel->type = platform::ImageType::Sliced;
     settings->SettingsPanel = panel->gameObject();
     ui::MakeText(panel, "Title", "Settings", ui::kTop, ui::kTop, {0, -60}, {500, 80}, 56, kInk)
@@ -163,12 +210,12 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     ui::MakeText(panel, "Version", std::string("Version ") + app::kVersion, ui::kTop, ui::kTop,
                  {0, -122}, {400, 36}, 26, Vec4(kInk.x, kInk.y, kInk.z, 0.6f))
         ->raycastTarget = false;
-    SwitchRow<Settings_Music>(panel->gameObject(), 1, "Music", "MusicSwitch", "Music");
-    SwitchRow<Settings_Sounds>(panel->gameObject(), 2, "Sounds", "SoundsSwitch", "Sounds");
-    SwitchRow<Settings_Haptics>(panel->gameObject(), 3, "Vibration", "HapticsSwitch", "Haptics");
+    PanelRows rows(-150);
+    for (const SwitchSpec& spec : kSwitches)
+        SwitchRow(panel->gameObject(), rows.Row(kRowHeight), spec);
 
     Image* promo = ui::MakeImage(panel, "PlayMoreGames", Picture{}, ui::kBottom, ui::kBottom,
-                                 {0, 140}, {480, 240});
+                                 {0, 20 + kPromoHeight * 0.5f}, {kPromoHeight * 2, kPromoHeight});
     promo->raycastTarget = false;
     auto* player = promo->gameObject()->AddComponent<platform::VideoPlayer>();
     player->playOnAwake = false;
@@ -176,15 +223,20 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     promo->gameObject()->AddComponent<PlayMoreGames>()->videos = {PromoClip()};
     promo->gameObject()->AddComponent<VideoScreen>();
     ui::MakeText(promo, "PromoText", "More farm games soon!", ui::kBottom, ui::kBottom, {0, 30},
-                 {460, 60}, 34, Vec4(1))
+                 {420, 60}, 34, Vec4(1))
         ->raycastTarget = false;
+
+    const float height = rows.Height(kPromoHeight + 40);
+    auto* rect = panel->GetComponent<platform::RectTransform>();
+    rect->SetSizeDelta({kPanelWidth, height});
+    rect->SetAnchoredPosition({(opensLeft ? -0.5f : 0.5f) * kPanelWidth, -10 - height * 0.5f});
     button->onClick.Subscribe(settings, &SettingsUI::OpenCloseSettingsPanel);
     return settings;
 }
 
 SettingsUI* MakeSettingsButton(SceneObject* parent, const Vec2& position) {
-    return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(),
-                                             ui::kTopRight, ui::kTopRight, position, {130, 130}),
+    return BuildSettingsPanel(ui::MakeButton(parent, "SettingsButton", GearPicture(), ui::kTopRight,
+                                             ui::kTopRight, position, {130, 130}),
                               true);
 }
 

@@ -1,6 +1,7 @@
 // The settings panel that the farm UI and the shared level UI carry: SettingsUI on the settings
-// button, and below it (hidden until the button is pressed) `MusicSwitch`, `SoundsSwitch` and
-// `HapticsSwitch`, each in a row of its own with its label, and the promotional video.
+// button, and below it (hidden until the button is pressed) `MusicSwitch`, `SoundsSwitch`,
+// `HapticsSwitch`, `LargerTextSwitch`, `ReducedMotionSwitch` and `ColourSafeSwitch`, each in a row
+// of its own with its label, and the promotional video.
 #pragma once
 #include "platform/math.h"
 

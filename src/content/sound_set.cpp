@@ -12,6 +12,7 @@
 
 #include "audio/audio_manager.h"
 #include "platform/media/synth.h"
+#include "services/settings/player_choices.h"
 
 namespace content {
 namespace {
@@ -413,7 +414,10 @@ size_t SoundSetBytes() {
 AudioManager* EnsureAudioManager() {
     platform::Runtime& rt = platform::Runtime::Get();
     if (AudioManager* kept = rt.FindComponent<AudioManager>(true)) return kept;
-    auto* registry = rt.CreateObject("AudioManager")->AddComponent<AudioManager>();
+    platform::SceneObject* object = rt.CreateObject("AudioManager");
+    auto* registry = object->AddComponent<AudioManager>();
+    // The player's stored music, sound and other choices, applied as the registry is made.
+    object->AddComponent<ApplyStoredChoices>();
     for (const SoundSpec& s : SoundSetSpecs()) {
         Audio a;
         a.nameID = s.name;

@@ -4,16 +4,17 @@
 #include "platform/input.h"
 
 void DragDropDetector::OnUpdate() {
-    if (platform::Input::touchCount() == 0) {
+    const std::vector<platform::Touch>& touches = gestures::GestureTouches();
+    if (touches.empty()) {
         following_ = false;
         return;
     }
     // The finger that went down first is followed until it lifts or is cancelled, also when
     // another finger is listed before it by then.
-    const platform::Touch* touch = &platform::Input::GetTouch(0);
+    const platform::Touch* touch = &touches.front();
     if (following_) {
         const platform::Touch* mine = nullptr;
-        for (const platform::Touch& t : platform::Input::touches())
+        for (const platform::Touch& t : touches)
             if (t.fingerId == finger_ && t.phase != platform::TouchPhase::Began) mine = &t;
         if (mine)
             touch = mine;

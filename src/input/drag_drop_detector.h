@@ -1,7 +1,7 @@
 // Reports which solid object a finger went down on (OnStartDrag, with this detector so the
-// listener can follow `pos`) and when that finger lifts or is cancelled (OnFinishedtDrag). No UI
-// filtering: a touch over a widget still starts a drag on what lies behind it. The scarecrow parts
-// listen.
+// listener can follow `pos`) and when that finger lifts or is cancelled (OnFinishedtDrag). It
+// sees only the touches gestures may use (gestures::GestureTouches): a touch that went down on a
+// widget drags nothing behind it. The scarecrow parts listen.
 #pragma once
 #include "platform/component.h"
 #include "platform/event.h"

@@ -27,14 +27,15 @@ void HoldDetector::Disable() {
 }
 
 void HoldDetector::OnUpdate() {
-    if (!active || platform::Input::touchCount() == 0) return;
+    const std::vector<platform::Touch>& touches = gestures::GestureTouches();
+    if (!active || touches.empty()) return;
     // No level state in the scene counts as a level that is not running.
     const LevelManager* level = LevelManager::Instance.get();
     if (!level || !level->IsLevelStarted()) return;
     // The finger of a hold that began: its lift or cancel ends the hold wherever it happens.
     if (holding_) {
         holding_ = false;  // unless its finger is still down
-        for (const platform::Touch& touch : platform::Input::touches()) {
+        for (const platform::Touch& touch : touches) {
             if (touch.fingerId != finger_ || touch.phase == platform::TouchPhase::Began) continue;
             if (touch.phase == platform::TouchPhase::Ended ||
                 touch.phase == platform::TouchPhase::Canceled) {
@@ -45,7 +46,7 @@ void HoldDetector::OnUpdate() {
             return;
         }
     }
-    const platform::Touch& touch = platform::Input::GetTouch(0);
+    const platform::Touch& touch = touches.front();
     if (gestures::TouchOverUi(touch, uiHits_)) return;
     switch (touch.phase) {
         case platform::TouchPhase::Began:

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "input/touch_queries.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 
 void SwipeDetector::OnUpdate() {
-    for (const platform::Touch& touch : platform::Input::touches()) {
+    for (const platform::Touch& touch : gestures::GestureTouches()) {
         switch (touch.phase) {
             case platform::TouchPhase::Began:
                 fingerTapPos = touch.position;

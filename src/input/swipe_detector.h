@@ -1,6 +1,7 @@
 // Turns a straight finger stroke into a swipe in one of four screen directions (OnSwipe). The
 // travel needed is a fraction of the actual screen: of its height for vertical travel, of its
-// width for horizontal travel. No UI filtering. One per scene that needs swipes; the harvest
+// width for horizontal travel. A stroke that began on a widget is no swipe (it sees only
+// gestures::GestureTouches). One per scene that needs swipes; the harvest
 // player listens.
 #pragma once
 #include <cstdint>

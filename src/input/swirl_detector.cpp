@@ -10,7 +10,7 @@ bool SwirlDetector::Follows(int finger) const {
 }
 
 void SwirlDetector::OnUpdate() {
-    const std::vector<platform::Touch>& touches = platform::Input::touches();
+    const std::vector<platform::Touch>& touches = gestures::GestureTouches();
     for (const platform::Touch& touch : touches) {
         // The UI filter decides whether a finger's gesture begins; a finger followed since its
         // touch-down is followed until it lifts or is cancelled, over widgets or not.

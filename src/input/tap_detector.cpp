@@ -26,6 +26,11 @@ void TapDetector::Disable() {
 void TapDetector::OnUpdate() {
     if (!enabled) return;
     if (platform::Input::touchCount() == 0) return;
+    // Two fingers are a pinch or a twist: whatever the first one went down on, it is no tap.
+    if (platform::Input::touchCount() >= 2) {
+        objectTapped = nullptr;
+        return;
+    }
     const platform::Touch& touch = platform::Input::GetTouch(0);
     // Only this finger's widgets stop it; a second finger resting on a button does not.
     if (platform::EventSystem::IsPointerOverGameObject(touch.fingerId)) return;

@@ -1,6 +1,7 @@
 // Turns a touch that goes down and lifts over the same solid object, moving no further than the
 // tap slop (1 % of the screen's short side), into a tap on that object (OnTap). Touches over
-// widgets, or over a pressable button, never tap. One per scene that needs taps; the farm manager
+// widgets, or over a pressable button, never tap; nor does a touch while a second finger is down
+// (a pinch or a twist). One per scene that needs taps; the farm manager
 // listens.
 #pragma once
 #include <vector>

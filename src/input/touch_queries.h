@@ -31,8 +31,23 @@ bool ButtonUnderScreenPoint(const platform::Vec2& screenPoint, ButtonFilter filt
 // wherever its finger lifts.
 bool TouchOverUi(const platform::Touch& touch, std::vector<platform::RaycastResult>& hits);
 
-// Tap slop: how far (pixels) a finger may wander between down and up and still tap, about a
-// millimetre of a phone screen: 1 % of the screen's short side.
+// The touches a level's gestures may use this frame, in the platform's order. Left out: a finger
+// that went down on the user interface (it belongs to the interface for its whole life, wherever
+// it moves, so pressing the settings gear never aims, throws or swirls), and, while gestures are
+// suspended, every finger; a finger that was down when they were suspended stays left out until it
+// lifts. Such a finger shows once more, in the Canceled phase, in the first frame after the
+// suspension, so that a hold, swirl, drag or aim under way ends cleanly. The list is made once a
+// frame: every gesture sees the same touches in a frame.
+const std::vector<platform::Touch>& GestureTouches();
+
+// Play is paused: gestures stop (SuspendGestures) and go on with new touches after
+// ResumeGestures. Both may be called at any moment; a scene change or Runtime::Reset resumes.
+void SuspendGestures();
+void ResumeGestures();
+bool GesturesSuspended();
+
+// Tap slop: how far (pixels) a finger may wander between down and up and still tap; the one the
+// UI's buttons use too (platform::Input::TapSlop).
 float TapSlop();
 
 }  // namespace gestures

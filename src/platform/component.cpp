@@ -7,6 +7,11 @@ namespace platform {
 
 Component::~Component() = default;
 
+int component_kind::Next() {
+    static int next = 0;
+    return ++next;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

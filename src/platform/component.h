@@ -9,9 +9,16 @@
 // stops them. It also owns the event subscriptions it makes through SubscribeUntilDisable (dropped
 // at its next disable, after OnDisable) and SubscribeUntilDestroy (dropped at destroy, after
 // OnDestroy), so it never writes the matching unsubscribe.
+//
+// Finding components: every component carries the kind of its exact type (a small dense number
+// given at AddComponent), so GetComponent<T> compares numbers instead of walking the type
+// hierarchy; whether a kind is a T (a base class asked for, such as Graphic for an Image) is
+// worked out once per pair of types with a dynamic_cast and remembered.
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -36,6 +43,8 @@ class Component : public Trackable {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return hookEnabled_; }
     bool created() const { return created_; }
+    // Destroyed (its destroy hooks have run), though perhaps not yet freed.
+    bool destroyed() const { return destroyed_; }
 
     template <class T>
     T* GetComponent() const {
@@ -96,9 +105,15 @@ class Component : public Trackable {
     virtual void OnAppQuit() {}
 
   private:
+    // Called once when the component joins its object, before any other hook (inside a builder
+    // too): for platform components that keep bookkeeping on the object (a UI rectangle).
+    virtual void OnAttached() {}
+
     friend class Runtime;
     friend class SceneObject;
     friend class PhysicsWorld;
+    template <class T>
+    friend T* ComponentCast(Component* c);
 
     // The runtime drops the subscriptions at disable (after OnDisable) and destroy.
     void DropDisableSubscriptions() { untilDisable_.clear(); }
@@ -114,9 +129,55 @@ class Component : public Trackable {
     bool started_ = false;      // OnStart has run
     bool destroyed_ = false;
     bool startQueued_ = false;
+    int kind_ = 0;          // ComponentKindOf the exact type it was added as (0: unknown)
     int updateIndex_ = -1;  // slot in the runtime's update list while enabled
     std::vector<Subscription> untilDisable_;
     std::vector<Subscription> untilDestroy_;
 };
+
+namespace component_kind {
+int Next();
+// Per asked-for type T: for each kind, -1 not known yet, 0 not a T, 1 a T. Never freed (used while
+// objects are freed at exit).
+template <class T>
+std::vector<signed char>& Table() {
+    static auto* table = new std::vector<signed char>;
+    return *table;
+}
+}  // namespace component_kind
+
+template <class T>
+int ComponentKindOf() {
+    static const int kind = component_kind::Next();
+    return kind;
+}
+
+inline void SceneObject::SetKind(Component& c, int kind) {
+    c.kind_ = kind;
+}
+
+template <class T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    } else {
+        const int kind = c->kind_;
+        if (kind == ComponentKindOf<T>()) return static_cast<T*>(c);
+        if (kind <= 0) return dynamic_cast<T*>(c);
+        std::vector<signed char>& table = component_kind::Table<T>();
+        const auto at = static_cast<size_t>(kind);
+        if (at >= table.size()) table.resize(at + 1, -1);  // once per new kind met
+        signed char& known = table[at];
+        if (known < 0) known = dynamic_cast<T*>(c) ? 1 : 0;
+        return known ? static_cast<T*>(c) : nullptr;
+    }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace platform

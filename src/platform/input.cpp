@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime.h"
+#include "platform/screen.h"
 
 namespace platform {
 namespace {
@@ -36,6 +37,10 @@ State& S() {
 
 const std::vector<Touch>& Input::touches() {
     return S().touches;
+}
+
+float Input::TapSlop() {
+    return 0.01f * static_cast<float>(std::min(Screen::width(), Screen::height()));
 }
 
 void Input::Down(int id, const Vec2& p) {

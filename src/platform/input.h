@@ -27,6 +27,10 @@ class Input {
     static const Touch& GetTouch(int index) { return touches()[static_cast<size_t>(index)]; }
     static const std::vector<Touch>& touches();
 
+    // Tap slop: how far (pixels) a finger may wander between down and up and still tap or
+    // press a button, about a millimetre of a phone screen: 1 % of the screen's short side.
+    static float TapSlop();
+
     // Raw events from a backend; take effect at the next input phase.
     static void Down(int fingerId, const Vec2& position);
     static void Move(int fingerId, const Vec2& position);

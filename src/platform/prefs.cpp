@@ -12,7 +12,9 @@ namespace platform {
 namespace {
 struct Store {
     bool loaded = false;
+    std::string folder;  // the data folder the values were read from
     std::map<std::string, int> values;
+    std::function<void()> onWritten;
 };
 Store& S() {
     static auto* s = new Store;
@@ -28,8 +30,9 @@ bool ValidKey(const std::string& key) {
 
 void Load() {
     Store& s = S();
-    if (s.loaded) return;
+    if (s.loaded && s.folder == DataFolder::Path()) return;
     s.loaded = true;
+    s.folder = DataFolder::Path();
     s.values.clear();
     std::ifstream in(DataFolder::File("prefs.txt"));
     std::string line;
@@ -70,7 +73,9 @@ void Save() {
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         Log::Error("prefs: cannot replace " + path);
         std::remove(tmp.c_str());
+        return;
     }
+    if (S().onWritten) S().onWritten();
 }
 }  // namespace
 
@@ -86,6 +91,8 @@ void Prefs::SetInt(const std::string& key, int value) {
         return;
     }
     Load();
+    auto it = S().values.find(key);
+    if (it != S().values.end() && it->second == value) return;  // nothing to write
     S().values[key] = value;
     Save();
 }
@@ -102,6 +109,10 @@ void Prefs::DeleteKey(const std::string& key) {
 
 void Prefs::Reload() {
     S().loaded = false;
+}
+
+void Prefs::SetOnWritten(std::function<void()> listener) {
+    S().onWritten = std::move(listener);
 }
 
 }  // namespace platform

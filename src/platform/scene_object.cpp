@@ -26,6 +26,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    raw->OnAttached();
     Runtime::Get().OnComponentAttached(raw);
 }
 

@@ -14,6 +14,13 @@
 namespace platform {
 
 class Component;
+// The component `c` as a T, or null (defined in component.h; a lookup by the component's kind
+// instead of a dynamic_cast).
+template <class T>
+T* ComponentCast(Component* c);
+// The dense id of component type T (exactly T, not its bases), from 1.
+template <class T>
+int ComponentKindOf();
 
 class SceneObject : public Trackable {
   public:
@@ -41,6 +48,7 @@ class SceneObject : public Trackable {
     T* AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
+        SetKind(*raw, ComponentKindOf<T>());
         Attach(std::move(owned));
         return raw;
     }
@@ -48,14 +56,14 @@ class SceneObject : public Trackable {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object and its descendants, depth-first pre-order. With includeInactive false only
@@ -74,7 +82,7 @@ class SceneObject : public Trackable {
         std::vector<T*> out;
         VisitSubtree(includeInactive, [&](const SceneObject& o) {
             for (const auto& c : o.components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
             return true;
         });
         return out;
@@ -88,6 +96,12 @@ class SceneObject : public Trackable {
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // The hierarchy's version: it changes whenever an object is re-parented or a component that
+    // shapes the hierarchy's meaning (a canvas) comes or goes. Caches of things found by walking
+    // up the tree (the outermost canvas) compare it to know they are still good.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void HierarchyChanged() { ++hierarchyVersion_; }
 
     // Descendant by path "A/B/C" of direct children, or nullptr.
     SceneObject* FindChild(const std::string& path) const;
@@ -109,6 +123,9 @@ class SceneObject : public Trackable {
     friend class Component;
     SceneObject() : transform_(this) {}
     void Attach(std::unique_ptr<Component> c);
+    static void SetKind(Component& c, int kind);
+
+    static inline uint64_t hierarchyVersion_ = 1;
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

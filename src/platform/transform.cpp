@@ -32,10 +32,10 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(const Vec3& p) {
     if (!parent_) {
-        localPosition_ = p;
+        SetLocalPosition(p);
         return;
     }
-    localPosition_ = Vec3(parent_->transform().worldToLocal() * Vec4(p, 1.0f));
+    SetLocalPosition(Vec3(parent_->transform().worldToLocal() * Vec4(p, 1.0f)));
 }
 
 Quat Transform::rotation() const {
@@ -140,12 +140,21 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     } else {
         rt.roots_.push_back(owner_);
     }
+    SceneObject::HierarchyChanged();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 parentScale = parent_ ? parent_->transform().lossyScale() : Vec3(1);
         for (int i = 0; i < 3; ++i)
             localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : 0;
+    }
+    if (layout_) {
+        layout_->OnTransformParentChanged();
+    } else if (layoutPending_) {
+        // Layout waits below: the new chain of parents must lead the layout pass down to it.
+        for (SceneObject* p = parent_; p && !p->transform().layoutPending_;
+             p = p->transform().parent_)
+            p->transform().layoutPending_ = true;
     }
     if (wasActive != owner_->activeInHierarchy()) rt.OnActiveChanged(owner_);
 }

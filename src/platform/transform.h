@@ -11,6 +11,18 @@ namespace platform {
 
 class SceneObject;
 
+// What a UI rectangle hangs on its object's transform to hear of moves and re-parenting (the
+// layout takes a direct move of the local position over as a change of its own; see
+// RectTransform). Only objects with a rectangle carry one.
+class LayoutLink {
+  public:
+    virtual void OnTransformMoved() = 0;
+    virtual void OnTransformParentChanged() = 0;
+
+  protected:
+    ~LayoutLink() = default;
+};
+
 class Transform {
   public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
@@ -19,7 +31,10 @@ class Transform {
 
     // Local values, relative to the parent.
     const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        if (layout_) layout_->OnTransformMoved();
+    }
     const Quat& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
@@ -73,6 +88,13 @@ class Transform {
     // First direct child with that name.
     Transform* Find(const std::string& name) const;
 
+    // UI layout bookkeeping, owned by the object's RectTransform: the link to it (null for objects
+    // without one), and whether this object or one below it has layout to bring up to date.
+    LayoutLink* layoutLink() const { return layout_; }
+    void SetLayoutLink(LayoutLink* link) { layout_ = link; }
+    bool layoutPendingBelow() const { return layoutPending_; }
+    void SetLayoutPendingBelow(bool pending) { layoutPending_ = pending; }
+
   private:
     friend class SceneObject;
     friend class Runtime;
@@ -82,6 +104,8 @@ class Transform {
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    LayoutLink* layout_ = nullptr;
+    bool layoutPending_ = false;
 };
 
 }  // namespace platform

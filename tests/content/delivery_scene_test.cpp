@@ -349,3 +349,22 @@ TEST_F(Delivery, ALevelResetBringsBackTheRoadTheTruckAndAFullLoad) {
     EXPECT_EQ(Shooting().packages.size(), 8u);
     EXPECT_EQ(Level().currentPlayerHealth(), 3);
 }
+
+// The gear, a switch and the gear again during play: touches on the interface never aim, so
+// nothing is thrown and no heart is lost.
+TEST_F(Delivery, TheSettingsGearAndItsSwitchesThrowNothing) {
+    Load();
+    Start();
+    Play("wait 0.5\n");
+    const size_t carried = Shooting().packages.size();
+    const int health = Level().currentPlayerHealth();
+    Play(
+        "tap SettingsButton\nexpect-active SettingsButton/SettingsPanel\ntap MusicSwitch\n"
+        "tap SoundsSwitch\ntap SettingsButton\nwait 2\n");
+    EXPECT_EQ(Shooting().packages.size(), carried);
+    EXPECT_EQ(Level().currentPlayerHealth(), health);
+    EXPECT_FALSE(Aim().aiming);
+    EXPECT_TRUE(Level().IsLevelStarted());
+    Throw(0.2f);  // a touch on the road still throws
+    EXPECT_EQ(Shooting().packages.size(), carried - 1);
+}

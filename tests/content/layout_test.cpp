@@ -12,6 +12,7 @@
 #include "content/build_list.h"
 #include "core/feedback/feedback_as_ui.h"
 #include "core/level/level_test_support.h"
+#include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "farm/unlock_building_panel.h"
 #include "platform/data_folder.h"
@@ -44,6 +45,7 @@ struct View {
     const char* scene;
     std::function<void()> before;
     std::function<void(Runtime&)> after;
+    float settle = 0.5f;  // seconds run after `after` before the checks
 };
 
 void ShowObject(Runtime& rt, const char* name) {
@@ -65,6 +67,11 @@ std::vector<View> Views() {
         ASSERT_TRUE(feedback);
         for (int i = 0; i < 12; ++i) feedback->PlayHitVFX();
     };
+    auto win = [](Runtime&) {
+        ASSERT_TRUE(UIManager::Instance);
+        UIManager::Instance->PlayLevel();
+        UIManager::Instance->LevelCompletedUI(true);
+    };
     return {
         {"fresh farm", "SCE_Home", [] {}, [](Runtime&) {}},
         {"farm sale panel", "SCE_Home", tutorialDone,
@@ -83,6 +90,9 @@ std::vector<View> Views() {
         {"scarecrow", "SCE_Level6", level("Apples"), [](Runtime&) {}},
         {"delivery praise", "SCE_Level1", level("Wheat"), praise},
         {"plant praise", "SCE_Level5", level("Vegetables"), praise},
+        // The level won in play: the win text pops, then keeps clear of the panel's card.
+        {"win text", "SCE_Level4", level("Wheat"), win, 1.8f},
+        {"win text at its pop", "SCE_Level1", level("Wheat"), win, 0.6f},
         {"win panel", "SCE_Level2", level("Milk"),
          [](Runtime& rt) { ShowObject(rt, "WinLevelPanel"); }},
         {"loss panel", "SCE_Level2", level("Milk"),
@@ -145,7 +155,7 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
             }
             RunSeconds(1.5f);
             view.after(rt());
-            RunSeconds(0.5f);
+            RunSeconds(view.settle);
             const std::string where = std::string(view.name) + " at " +
                                       std::to_string(shape.width) + "x" +
                                       std::to_string(shape.height) + ": ";
@@ -172,6 +182,12 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
             }
             EXPECT_GT(screenCommands, 0) << where << "no screen UI drawn";
 
+            // The end panels' cards, where they show: no floating text is drawn over them.
+            std::vector<Rect> cards;
+            for (const char* card : {"WinLevelPanel/Card", "LooseLevelPanel/Card"})
+                if (SceneObject* o = rt().Find(card, true); o && o->activeInHierarchy())
+                    cards.push_back(o->GetComponent<RectTransform>()->screenRect());
+
             // 2. Texts fit their rectangles; 3. buttons are finger-sized.
             const float widthScale = static_cast<float>(shape.width) / 1080.0f;
             for (Graphic* g : Graphic::all()) {
@@ -196,6 +212,19 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                             faults.push_back(where + "text \"" + text->text + "\" breaks into " +
                                              std::to_string(layout.lines.size()) + " lines in " +
                                              PathOf(g->gameObject()));
+                        Vec2 lo(1e9f), hi(-1e9f);  // its glyphs on the screen
+                        for (const render::GlyphQuad& q : layout.glyphs)
+                            for (Vec2 corner :
+                                 {q.min, q.max, Vec2(q.min.x, q.max.y), Vec2(q.max.x, q.min.y)}) {
+                                const Vec2 p(g->transform().TransformPoint(Vec3(corner, 0)));
+                                lo = glm::min(lo, p);
+                                hi = glm::max(hi, p);
+                            }
+                        for (const Rect& card : cards)
+                            if (lo.x < card.xMax() && card.x < hi.x && lo.y < card.yMax() &&
+                                card.y < hi.y)
+                                faults.push_back(where + "text \"" + text->text +
+                                                 "\" is drawn over an end panel");
                         continue;
                     }
                     float widest = 0;

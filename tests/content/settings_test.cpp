@@ -12,10 +12,12 @@
 #include "content/farm_fixture.h"
 #include "content/sound_set.h"
 #include "core/level/level_manager.h"
+#include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
 #include "platform/log.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/video_player.h"
+#include "platform/prefs.h"
 #include "platform/services/analytics.h"
 #include "platform/services/haptics.h"
 #include "platform/ui/rect_transform.h"
@@ -23,6 +25,7 @@
 #include "services/analytics/game_analytics_manager.h"
 #include "services/haptics/haptics.h"
 #include "services/promo/play_more_games.h"
+#include "services/settings/player_choices.h"
 #include "services/settings/settings_ui.h"
 
 using namespace platform;
@@ -41,6 +44,7 @@ class SettingsTest : public farm_test::FarmTest {
     }
     void TearDown() override {
         FarmTest::TearDown();
+        Text::SetScale(1);
         SettingsUI::settings.clear();
         HapticService::SetHapticsActive(true);
         HapticService::Use(nullptr);
@@ -60,13 +64,21 @@ class SettingsTest : public farm_test::FarmTest {
 };
 }  // namespace
 
-TEST_F(SettingsTest, FirstPanelOfTheRunFillsTheMapAndHidesItself) {
+TEST_F(SettingsTest, FirstPanelOfTheRunFillsTheMapFromTheStoreAndHidesItself) {
     OpenFarm();
-    EXPECT_EQ(SettingsUI::settings,
-              (std::map<std::string, bool>{{"Haptics", true}, {"Music", true}, {"Sounds", true}}));
+    // Nothing stored yet: music, sounds and vibration on, the accessibility options off.
+    EXPECT_EQ(SettingsUI::settings, (std::map<std::string, bool>{{"ColourSafe", false},
+                                                                 {"Haptics", true},
+                                                                 {"LargerText", false},
+                                                                 {"Music", true},
+                                                                 {"ReducedMotion", false},
+                                                                 {"Sounds", true}}));
+    EXPECT_EQ(Switch("LargerTextSwitch")->slider->value(), 0);
+    EXPECT_EQ(Switch("MusicSwitch")->slider->value(), 1);
     EXPECT_FALSE(Active("SettingsButton/SettingsPanel"));
-    Script("tap SettingsButton\nexpect-active MusicSwitch\ntap SettingsButton\n"
-           "expect-inactive SettingsPanel\n");
+    Script(
+        "tap SettingsButton\nexpect-active MusicSwitch\ntap SettingsButton\n"
+        "expect-inactive SettingsPanel\n");
 }
 
 TEST_F(SettingsTest, SwitchAnimatesAppliesItsEffectAndIgnoresAPressWhileMoving) {
@@ -125,6 +137,58 @@ TEST_F(SettingsTest, SwitchPositionsSurviveASceneChangeWithoutAnimation) {
     Script("tap SettingsButton\ntap SoundsSwitch\nwait 0.5\n");
     LevelManager::OnHit.Raise();
     EXPECT_TRUE(Playing("Ding1"));
+}
+
+// Every switch pressed on the farm, the app quit and launched again from the same data folder:
+// each choice is back, applied before the first sound and shown by the next panels.
+TEST_F(SettingsTest, EveryChoiceLastsAcrossAQuitAndALaunch) {
+    const char* const switches[] = {"MusicSwitch",      "SoundsSwitch",        "HapticsSwitch",
+                                    "LargerTextSwitch", "ReducedMotionSwitch", "ColourSafeSwitch"};
+    OpenFarm();
+    Script("tap SettingsButton\n");
+    for (const char* name : switches) Script(std::string("tap ") + name + "\n");
+    Script("wait 0.5\nquit\n");
+    EXPECT_FALSE(HapticService::hapticsActive());
+    EXPECT_FLOAT_EQ(Text::scale(), PlayerChoices::kLargerTextScale);
+
+    // A new launch: fresh runtime and stores, switches forgotten, effects back at their defaults.
+    Restart();
+    SettingsUI::settings.clear();
+    HapticService::SetHapticsActive(true);
+    Text::SetScale(1);
+    Prefs::Reload();
+    LogCapture log;
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Boot"));
+    RunSeconds(1.0f);
+    ASSERT_EQ(rt().activeScene(), "SCE_Home");
+    EXPECT_FALSE(AudioManager::_Instance->musicEnabled);
+    EXPECT_FALSE(AudioManager::_Instance->soundsEnabled);
+    EXPECT_FALSE(Playing("FarmMusic"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Musics are disabled"));
+    EXPECT_FALSE(HapticService::hapticsActive());
+    EXPECT_FLOAT_EQ(Text::scale(), PlayerChoices::kLargerTextScale);
+    EXPECT_TRUE(PlayerChoices::ReducedMotion());
+    EXPECT_TRUE(PlayerChoices::ColourSafe());
+    for (const char* name : switches) {
+        SettingsButtonSlider* sw = Switch(name);
+        ASSERT_TRUE(sw) << name;
+        EXPECT_EQ(sw->slider->value(), name == std::string("MusicSwitch") ||
+                                               name == std::string("SoundsSwitch") ||
+                                               name == std::string("HapticsSwitch")
+                                           ? 0
+                                           : 1)
+            << name;
+    }
+    // Switched back in a level, the choice is stored again at once.
+    level_test::PlayObjective("Milk", 0, 2);
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+    Frames(1);
+    EXPECT_EQ(Switch("LargerTextSwitch")->slider->value(), 1);
+    Script("tap SettingsButton\ntap LargerTextSwitch\nwait 0.5\n");
+    EXPECT_FLOAT_EQ(Text::scale(), 1.0f);
+    Prefs::Reload();
+    EXPECT_FALSE(PlayerChoices::LargerText());
+    EXPECT_EQ(Prefs::GetInt("settings.Music", 1), 0);
 }
 
 TEST_F(SettingsTest, HapticsPlayOnHitAndFailOnlyWhileSwitchedOn) {

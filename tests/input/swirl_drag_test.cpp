@@ -142,14 +142,20 @@ class DragTest : public GestureTest {
 };
 }  // namespace
 
-TEST_F(DragTest, StartsOnSolidObjectsEvenBehindWidgetsAndAlwaysFinishes) {
+TEST_F(DragTest, StartsOnSolidObjectsNotBehindWidgetsAndAlwaysFinishes) {
     // Empty space: no start, but the lift still finishes.
     Stroke({kEmpty, kEmpty + Vec2(50, 0)});
     EXPECT_TRUE(log.objects.empty());
     EXPECT_EQ(log.finished, 1);
 
-    // Left lies behind a shown button: the drag starts on it all the same.
+    // Left lies behind a shown button: a touch on the button belongs to the interface; it starts
+    // no drag and, unseen, finishes none.
     button->gameObject()->SetActive(true);
+    Stroke({onLeft, onLeft + Vec2(50, 0)});
+    EXPECT_TRUE(log.objects.empty());
+    EXPECT_EQ(log.finished, 1);
+
+    button->gameObject()->SetActive(false);
     Down(onLeft);
     ASSERT_EQ(log.objects.size(), 1u);
     EXPECT_EQ(log.objects[0], left);

@@ -87,14 +87,19 @@ TEST_F(TapTest, JitterWithinTheSlopStillTapsOnEveryScreen) {
     EXPECT_EQ(log.taps.size(), 1u);
 }
 
-TEST_F(TapTest, ASecondFingerOnAButtonDoesNotBlockTheFirst) {
+// Two fingers are a pinch or a twist: the first finger's touch is no tap, wherever the second
+// lands (on a button or on the farm) and whichever lifts first.
+TEST_F(TapTest, ASecondFingerMakesTheFirstNoTap) {
     button->gameObject()->SetActive(true);  // over Left
-    Down(onRight, 0);
-    Down(onLeft, 1);
-    Up(0);
-    Up(1);
-    ASSERT_EQ(log.taps.size(), 1u);
-    EXPECT_EQ(log.taps[0], right);
+    for (Vec2 second : {onLeft, kEmpty}) {
+        Down(onRight, 0);
+        Down(second, 1);
+        Up(1);
+        Up(0);
+    }
+    EXPECT_TRUE(log.taps.empty());
+    Stroke({onRight});  // alone again: a tap
+    EXPECT_EQ(log.taps, std::vector<SceneObject*>{right});
 }
 
 TEST_F(TapTest, LiftElsewhereKeepsTheObjectUntilTheNextTouchDown) {

@@ -16,9 +16,10 @@
 #include "platform/data_folder.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/openal/openal_backend.h"
+#include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render/font.h"
-#include "platform/openal/openal_backend.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -169,6 +170,8 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_locate(const char* name) {
 int main() {
     App& app = TheApp();
     platform::DataFolder::SetPath("/data");
+    // A changed choice in the preference store reaches the browser's storage at once.
+    platform::Prefs::SetOnWritten(SyncData);
     platform::Random::SeedFromEntropy();
     platform::Log::SetSink([](platform::LogLevel level, const std::string& text) {
         // Every line to the console; the page shows warnings and errors to the player too.

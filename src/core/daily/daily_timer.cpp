@@ -85,7 +85,7 @@ void DailyCountDown::Hide() {
 
 void DailyCountDown::SetAlphaOfGraphics(float alpha) {
     for (platform::Graphic* g : GetComponentsInChildren<platform::Graphic>()) {
-        if (dynamic_cast<platform::Image*>(g) || dynamic_cast<platform::Text*>(g))
+        if (platform::ComponentCast<platform::Image>(g) || platform::ComponentCast<platform::Text>(g))
             g->SetAlpha(alpha);
     }
 }

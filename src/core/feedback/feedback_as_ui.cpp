@@ -60,7 +60,7 @@ void FeedbackAsUI::PlayBurst(ObjectPoolingRandomPrefab* pool, Queue& queue) {
     // Every active particle system of the burst plays (visited in place: no list is built).
     burst->VisitSubtree(false, [](const SceneObject& o) {
         for (const auto& c : o.components())
-            if (auto* ps = dynamic_cast<platform::ParticleSystem*>(c.get())) ps->Play(false);
+            if (auto* ps = platform::ComponentCast<platform::ParticleSystem>(c.get())) ps->Play(false);
         return true;
     });
     StartRoutine(ReturnWhenDead(pool, &queue));

@@ -23,7 +23,6 @@ using platform::SceneObject;
 
 namespace {
 constexpr float kProgressBarSeconds = 0.3f;
-constexpr float kPanelDelaySeconds = 1.0f;
 constexpr float kPanelFadeSeconds = 1.0f;
 constexpr float kHeartsFadeSeconds = 0.2f;
 }  // namespace

@@ -36,6 +36,9 @@ class UIManager : public platform::Component {
   public:
     static inline platform::Handle<UIManager> Instance;
 
+    // Seconds from the level's end to the end panel showing (the win text plays in them).
+    static constexpr float kPanelDelaySeconds = 1.0f;
+
     // Play pressed.
     static inline platform::Event<> OnLevelStarted;
     // The level ended, won or lost, before any panel shows.

@@ -5,6 +5,7 @@
 
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
+#include "input/touch_queries.h"
 #include "minigames/delivery/player_shooting.h"
 #include "platform/input.h"
 #include "platform/media/line_renderer.h"
@@ -34,8 +35,11 @@ void CrossRoad_PlayerAim::OnStart() {
 
 void CrossRoad_PlayerAim::OnUpdate() {
     LevelManager* level = LevelManager::Instance.get();
-    if (!level || !level->IsLevelStarted() || platform::Input::touchCount() == 0) return;
-    const platform::Touch& touch = platform::Input::GetTouch(0);
+    if (!level || !level->IsLevelStarted()) return;
+    // Touches that began on the interface (the settings gear) never aim.
+    const std::vector<platform::Touch>& touches = gestures::GestureTouches();
+    if (touches.empty()) return;
+    const platform::Touch& touch = touches.front();
     platform::LineRenderer* line = lineRenderer.get();
     switch (touch.phase) {
         case platform::TouchPhase::Began: {
@@ -58,18 +62,26 @@ void CrossRoad_PlayerAim::OnUpdate() {
             for (int32_t i = 0; i < numPoints; ++i)
                 outLinePositions.push_back(line ? line->GetPosition(i) : platform::Vec3(0));
             OnShooting.Raise(outLinePositions);
-            aiming = false;
-            if (platform::SceneObject* mark = aimArea.get()) {
-                mark->transform().SetPosition(transform().position());
-                mark->SetActive(false);
-            }
-            if (line) line->gameObject()->SetActive(false);
+            EndAiming();
             break;
         }
-        case platform::TouchPhase::Stationary:
         case platform::TouchPhase::Canceled:
+            // The finger was taken away (the level paused, the system took the touch): the aim
+            // is dropped, nothing is thrown.
+            if (aiming) EndAiming();
+            break;
+        case platform::TouchPhase::Stationary:
             break;
     }
+}
+
+void CrossRoad_PlayerAim::EndAiming() {
+    aiming = false;
+    if (platform::SceneObject* mark = aimArea.get()) {
+        mark->transform().SetPosition(transform().position());
+        mark->SetActive(false);
+    }
+    if (platform::LineRenderer* line = lineRenderer.get()) line->gameObject()->SetActive(false);
 }
 
 void CrossRoad_PlayerAim::MoveAimArea() {

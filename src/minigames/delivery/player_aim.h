@@ -54,5 +54,7 @@ class CrossRoad_PlayerAim : public platform::Component {
 
   private:
     void MoveAimArea();
+    // Hides the aim mark and the line and puts the mark back at the player.
+    void EndAiming();
     void DrawLine();
 };

@@ -129,13 +129,11 @@ void Runner::Line(Vec2 from, Vec2 to, float seconds) {
     });
 }
 
-// Two fingers on opposite sides of the screen centre, down together, moved together every frame
-// from (`distance0`, `angle0`) to (`distance1`, `angle1`) over `seconds`, lifted together.
-// Distances are pixels between the fingers, angles radians of the line from the second finger
-// to the first.
-void Runner::TwoFingers(float distance0, float angle0, float distance1, float angle1,
-                        float seconds) {
-    const Vec2 centre = Fraction(0.5f, 0.5f);
+// Two fingers on opposite sides of `centre`, down together, moved together every frame from
+// (`distance0`, `angle0`) to (`distance1`, `angle1`) over `seconds`, lifted together. Distances
+// are pixels between the fingers, angles radians of the line from the second finger to the first.
+void Runner::TwoFingers(const Vec2& centre, float distance0, float angle0, float distance1,
+                        float angle1, float seconds) {
     TimedStroke(2, seconds, 1, [&](float t, Vec2* p) {
         float f = seconds > 0 ? std::min(1.0f, t / seconds) : 1.0f;
         float distance = distance0 + (distance1 - distance0) * f;
@@ -217,11 +215,26 @@ std::string Runner::Execute(const Step& s) {
         // keeps them on that line, a twist keeps their distance.
         const float shortSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
         float from = 0.25f * shortSide;
-        float seconds = a.size() == 2 ? num(1) : 0.5f;
+        size_t on = 0;
+        while (on < a.size() && a[on] != "on") ++on;
+        float seconds = on == 2 ? num(1) : 0.5f;
+        Vec2 centre = Fraction(0.5f, 0.5f);
+        float angle = 0;
+        if (on < a.size()) {
+            // The first finger on the point, the second towards the middle of the screen.
+            Vec2 first;
+            if (on + 2 < a.size())
+                first = Fraction(num(on + 1), num(on + 2));
+            else if (std::string err = Resolve(a[on + 1], first); !err.empty())
+                return err;
+            const bool leftHalf = first.x < 0.5f * static_cast<float>(Screen::width());
+            centre = first + Vec2(leftHalf ? 0.5f * from : -0.5f * from, 0);
+            angle = leftHalf ? kPi : 0;
+        }
         if (c == "pinch")
-            TwoFingers(from, 0, from * num(0), 0, seconds);
+            TwoFingers(centre, from, angle, from * num(0), angle, seconds);
         else
-            TwoFingers(from, 0, from, num(0) * kPi / 180, seconds);
+            TwoFingers(centre, from, angle, from, angle + num(0) * kPi / 180, seconds);
     } else if (c == "down") {
         Input::Down(kFinger, Fraction(num(0), num(1)));
         Tick();

@@ -75,7 +75,8 @@ class Runner {
     Vec2 Fraction(float fx, float fy) const;
     void Stroke(const std::vector<Vec2>& points);
     void Line(Vec2 from, Vec2 to, float seconds);
-    void TwoFingers(float distance0, float angle0, float distance1, float angle1, float seconds);
+    void TwoFingers(const Vec2& centre, float distance0, float angle0, float distance1,
+                    float angle1, float seconds);
 
     std::unique_ptr<FrameSteps> steps_;
     double elapsed_ = 0;

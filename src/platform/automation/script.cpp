@@ -63,14 +63,19 @@ std::string Check(const Step& s) {
         for (size_t i = 1; ok && i < a.size(); ++i) ok = number(i);
         return ok ? "" : usage("circle SECONDS [FX FY RADIUS]");
     }
-    if (c == "pinch") {
-        bool ok = (a.size() == 1 || (a.size() == 2 && nonNegative(1))) && number(0) &&
-                  *ParseNumber(a[0]) > 0;
-        return ok ? "" : usage("pinch FACTOR [SECONDS] (FACTOR above 0)");
-    }
-    if (c == "twist") {
-        bool ok = (a.size() == 1 || (a.size() == 2 && nonNegative(1))) && number(0);
-        return ok ? "" : usage("twist DEGREES [SECONDS]");
+    if (c == "pinch" || c == "twist") {
+        // pinch FACTOR [SECONDS] [on NAME | on FX FY]; twist likewise with DEGREES
+        size_t on = 0;
+        while (on < a.size() && a[on] != "on") ++on;
+        const size_t after = on < a.size() ? a.size() - on - 1 : 0;
+        bool ok =
+            (on == 1 || (on == 2 && nonNegative(1))) && number(0) &&
+            (on == a.size() || after == 1 || (after == 2 && number(on + 1) && number(on + 2)));
+        if (c == "pinch")
+            return ok && *ParseNumber(a[0]) > 0
+                       ? ""
+                       : usage("pinch FACTOR [SECONDS] [on NAME | on FX FY] (FACTOR above 0)");
+        return ok ? "" : usage("twist DEGREES [SECONDS] [on NAME | on FX FY]");
     }
     if (c == "expect-scene" || c == "expect-active" || c == "expect-inactive")
         return a.size() == 1 ? "" : usage((c + " NAME").c_str());

@@ -7,7 +7,7 @@
 //   swipe left|right|up|down
 //   drag NAME (to NAME | to FX FY) [SECONDS]
 //   circle SECONDS [FX FY RADIUS]
-//   pinch FACTOR [SECONDS] | twist DEGREES [SECONDS]
+//   pinch FACTOR [SECONDS] [on NAME | on FX FY] | twist DEGREES [SECONDS] [on NAME | on FX FY]
 //   down FX FY | move FX FY | up
 //   pause | resume | quit
 //   expect-scene NAME | expect-log TEXT | expect-active NAME | expect-inactive NAME
@@ -16,7 +16,9 @@
 // (0..1, origin bottom-left); RADIUS is a fraction of the screen width. `pinch` and `twist` use
 // two fingers about the screen centre: pinch changes their distance by FACTOR (above 1 spreads
 // them), twist turns them DEGREES about the centre (positive: counter-clockwise on screen); both
-// take 0.5 s unless SECONDS is given.
+// take 0.5 s unless SECONDS is given. With `on`, the first finger goes down on that object or
+// point and the second the same distance away towards the middle of the screen, and the two move
+// about the point between them.
 #pragma once
 #include <optional>
 #include <string>

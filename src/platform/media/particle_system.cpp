@@ -42,7 +42,7 @@ void ParticleSystem::ForSystems(bool withChildren, F&& f) {
     if (!withChildren) return;
     gameObject()->VisitSubtree(false, [&](const SceneObject& o) {
         for (const auto& c : o.components())
-            if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && ps != this) f(*ps);
+            if (auto* ps = ComponentCast<ParticleSystem>(c.get()); ps && ps != this) f(*ps);
         return true;
     });
 }
@@ -105,7 +105,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     bool any = false;
     gameObject()->VisitSubtree(false, [&](const SceneObject& o) {
         for (const auto& c : o.components())
-            if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get()); ps && alive(*ps))
+            if (auto* ps = ComponentCast<const ParticleSystem>(c.get()); ps && alive(*ps))
                 any = true;
         return !any;
     });

@@ -363,15 +363,14 @@ void BuildDrawList(DrawList& list) {
         RectTransform* rt = g->rectTransform();
         Rect rect = rt->rect();
         s.local.clear();
-        if (auto* image = dynamic_cast<Image*>(g)) {
+        if (auto* image = ComponentCast<Image>(g)) {
             AppendImageGeometry(*image, rect, image->color, s.local);
             cmd.picture = image->picture.bitmap() ? image->picture.id : 0;
-        } else if (auto* text = dynamic_cast<Text*>(g)) {
+        } else if (auto* text = ComponentCast<Text>(g)) {
             if (text->text.empty()) continue;
             Font& font = Font::Get(text->bold);
             if (!font.loaded()) continue;
-            font.Layout(text->text, static_cast<float>(text->fontSize), rect, text->alignment,
-                        s.text);
+            font.Layout(text->text, DrawnFontSize(*text), rect, text->alignment, s.text);
             AppendTextGeometry(s.text, text->color, s.local);
             cmd.picture = font.atlas().id;
         } else {

@@ -342,3 +342,53 @@ void Font::Layout(std::string_view text, float size, const Rect& rect, TextAlign
 }
 
 }  // namespace platform::render
+
+namespace platform::render {
+
+bool Font::Fits(std::string_view text, float size, const Rect& rect,
+                TextAlignment alignment) const {
+    thread_local TextLayout layout;
+    Layout(text, size, rect, alignment, layout);
+    float widest = 0;
+    for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
+    const int lines = static_cast<int>(layout.lines.size());
+    if (lines == 0) return true;
+    const float tall =
+        LineHeight(size) * static_cast<float>(lines - 1) + Ascent(size) - Descent(size);
+    return widest <= rect.width + 0.5f && tall <= rect.height + 0.5f;
+}
+
+float DrawnFontSize(const Text& text) {
+    const float base = static_cast<float>(text.fontSize);
+    const float scale = Text::scale();
+    if (scale <= 1.0f || text.text.empty()) return base;
+    RectTransform* rt = text.rectTransform();
+    if (!rt) return base;
+    const Rect r = rt->rect();
+    Text::FitCache& c = text.fit;
+    if (c.version == Text::scaleVersion() && c.fontSize == text.fontSize && c.bold == text.bold &&
+        c.width == r.width && c.height == r.height && c.text == text.text)
+        return c.size;
+    const Font& font = Font::Get(text.bold);
+    float size = base * scale;
+    if (font.loaded() && !font.Fits(text.text, size, r, text.alignment)) {
+        // The largest size that fits, to a tenth of a unit; the font size itself when nothing
+        // larger does.
+        float lo = base, hi = size;
+        while (hi - lo > 0.1f) {
+            const float mid = 0.5f * (lo + hi);
+            (font.Fits(text.text, mid, r, text.alignment) ? lo : hi) = mid;
+        }
+        size = lo;
+    }
+    c.text = text.text;
+    c.fontSize = text.fontSize;
+    c.bold = text.bold;
+    c.width = r.width;
+    c.height = r.height;
+    c.version = Text::scaleVersion();
+    c.size = size;
+    return size;
+}
+
+}  // namespace platform::render

@@ -69,6 +69,10 @@ class Font {
     void Layout(std::string_view text, float size, const Rect& rect, TextAlignment alignment,
                 TextLayout& out) const;
 
+    // Whether `text` at `size` fits `rect`: every line within the width, the lines (ascent of the
+    // first to descent of the last) within the height, half a unit of slack each way.
+    bool Fits(std::string_view text, float size, const Rect& rect, TextAlignment alignment) const;
+
     struct Glyph {
         uint32_t codepoint = 0;
         float advance = 0;                // em
@@ -92,6 +96,11 @@ class Font {
     float ascent_ = 0.8f, descent_ = -0.2f, lineHeight_ = 1.15f;
     std::vector<Glyph> glyphs_;  // sorted by codepoint
 };
+
+// The size `text` is drawn at: its font size times Text::scale(), or, when that does not fit its
+// rectangle, the largest size between the two that does (never below the font size). Remembered on
+// the text until its string, size, rectangle or the scale change.
+float DrawnFontSize(const Text& text);
 
 // Next code point of UTF-8 text at `i` (advanced past it); bad bytes read as U+FFFD.
 uint32_t NextCodepoint(std::string_view text, size_t& i);

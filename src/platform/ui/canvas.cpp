@@ -39,7 +39,19 @@ Vec2 Canvas::size() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(transform());
+}
+
+// A canvas coming or going changes which rectangles are screen roots and which canvas is the
+// outermost for every object below it.
+void Canvas::OnAttached() {
+    SceneObject::HierarchyChanged();
+    RectTransform::LayOutEverythingNextPass();
+}
+
+Canvas::~Canvas() {
+    SceneObject::HierarchyChanged();
+    RectTransform::LayOutEverythingNextPass();
 }
 
 Camera* Canvas::eventCamera() const {

@@ -53,10 +53,15 @@ class Canvas : public Component {
     // Every active and enabled canvas, in the order they were enabled.
     static const std::vector<Canvas*>& all();
 
+    ~Canvas() override;
+
   protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    void OnAttached() override;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/handle.h"
@@ -15,11 +16,17 @@
 
 namespace platform {
 namespace {
+// One per finger on the screen, from its touch-down until the frame after it lifts.
 struct Pointer {
     int fingerId = 0;
     Vec2 position{0};
-    bool over = false;   // a widget was under the finger when the frame's touches were handled
-    int64_t frame = -1;  // the frame that note belongs to
+    bool over = false;       // a widget was under the finger when the frame's touches were handled
+    int64_t frame = -1;      // the frame that note belongs to
+    bool beganOver = false;  // a widget was under the finger when it went down
+    Vec2 downPosition{0};    // where it went down (pixels)
+    // The press may still end as a click: the finger has stayed within the tap slop of where it
+    // went down, and no other finger has been on the screen since.
+    bool clickable = false;
     Handle<Selectable> pressed;
 };
 
@@ -126,6 +133,14 @@ bool EventSystem::IsPointerOverGameObject(int fingerId) {
     return false;
 }
 
+bool EventSystem::BeganOverUI(int fingerId) {
+    if (Pointer* p = PointerOf(fingerId)) return p->beganOver;
+    // Not seen by the touch pass yet: judge by where the finger is now.
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == fingerId) return IsPointerOverUI(t.position);
+    return false;
+}
+
 bool EventSystem::IsPointerOverGameObject() {
     for (const Touch& t : Input::touches())
         if (IsPointerOverGameObject(t.fingerId)) return true;
@@ -135,7 +150,7 @@ bool EventSystem::IsPointerOverGameObject() {
 Selectable* EventSystem::WidgetFor(SceneObject* o) {
     for (; o; o = o->transform().parentObject())
         for (const auto& component : o->components())
-            if (auto* w = dynamic_cast<Selectable*>(component.get()); w && w->isActiveAndEnabled())
+            if (auto* w = ComponentCast<Selectable>(component.get()); w && w->isActiveAndEnabled())
                 return w;
     return nullptr;
 }
@@ -152,24 +167,43 @@ void EventSystem::ProcessTouches() {
         if (w->pressCount_ > 0) --w->pressCount_;
         w->OnPointerUp();
     };
+    // The press can no longer click. A button lets go at once (it no longer shows pressed); a
+    // slider keeps following the finger, which is what it is dragged by.
+    auto noClick = [&letGo](Pointer& p) {
+        p.clickable = false;
+        if (dynamic_cast<Button*>(p.pressed.get())) letGo(p);
+    };
     // Fingers that are gone without an end (a reset input) let go of what they pressed.
     for (Pointer& p : s.pointers) {
         bool present = std::any_of(s.touches.begin(), s.touches.end(),
                                    [&](const Touch& t) { return t.fingerId == p.fingerId; });
-        if (!present) letGo(p);
+        if (!present) {
+            letGo(p);
+            p.fingerId = -1;  // forgotten below
+        }
     }
     s.pointers.erase(std::remove_if(s.pointers.begin(), s.pointers.end(),
-                                    [](const Pointer& p) { return !p.pressed; }),
+                                    [](const Pointer& p) { return p.fingerId == -1; }),
                      s.pointers.end());
+    // Two or more fingers are a pinch or a twist, never a press: nothing they touch clicks.
+    const bool severalFingers = s.touches.size() >= 2;
+    if (severalFingers)
+        for (Pointer& p : s.pointers) noClick(p);
 
     for (const Touch& touch : s.touches) {
         RaycastAll(touch.position, s.hits);
         Handle<Selectable> target(s.hits.empty() ? nullptr : WidgetFor(s.hits.front().gameObject));
         {
+            bool seen = PointerOf(touch.fingerId) != nullptr;
             Pointer& p = Track(touch.fingerId);
             p.position = touch.position;
             p.frame = now;
             p.over = !s.hits.empty();
+            if (touch.phase == TouchPhase::Began || !seen) {
+                p.beganOver = p.over;
+                p.downPosition = touch.position;
+                p.clickable = touch.phase == TouchPhase::Began && !severalFingers;
+            }
         }
         // Widget callbacks run game code: the pointer is looked up again after each one.
         switch (touch.phase) {
@@ -181,16 +215,22 @@ void EventSystem::ProcessTouches() {
                     target->OnPointerDown(touch.position);
                 }
                 break;
-            case TouchPhase::Moved:
+            case TouchPhase::Moved: {
+                Pointer& p = Track(touch.fingerId);
+                // A finger that travels past the tap slop is dragging, not pressing.
+                if (p.clickable && glm::distance(touch.position, p.downPosition) > Input::TapSlop())
+                    noClick(p);
                 if (Selectable* w = Track(touch.fingerId).pressed.get(); w && w->IsInteractable())
                     w->OnPointerDrag(touch.position);
                 break;
+            }
             case TouchPhase::Stationary:
                 break;
             case TouchPhase::Ended: {
-                Handle<Selectable> w = Track(touch.fingerId).pressed;
-                bool click = w && w == target && w->IsInteractable();
-                letGo(Track(touch.fingerId));
+                Pointer& p = Track(touch.fingerId);
+                Handle<Selectable> w = p.pressed;
+                bool click = w && w == target && p.clickable && w->IsInteractable();
+                letGo(p);
                 if (click && w) w->OnPointerClick();
                 break;
             }
@@ -206,9 +246,15 @@ void EventSystem::UpdateLayouts() {
     // frame does not allocate.
     static std::vector<Canvas*> canvases;
     canvases.assign(Canvas::all().begin(), Canvas::all().end());
+    const bool whole = RectTransform::TakeLayOutEverything();
     for (Canvas* c : canvases)
         if (c->isRoot())
-            if (RectTransform* rt = c->rectTransform()) rt->UpdateLayoutTree();
+            if (RectTransform* rt = c->rectTransform()) {
+                if (whole)
+                    rt->UpdateLayoutTreeWhole();
+                else
+                    rt->UpdateLayoutTree();
+            }
 }
 
 void EventSystem::Release(Selectable* widget) {

@@ -13,6 +13,11 @@
 // frame, before game code reads the touches. What lies under each finger is noted at that moment;
 // IsPointerOverGameObject answers from that note for the rest of the frame, so a button that hides
 // itself when pressed still counts as under the finger for the frame of its press.
+//
+// A press is a click only when the same finger goes down and lifts over the same interactable
+// widget, without travelling further than the tap slop (Input::TapSlop) from where it went down,
+// and while no other finger touches the screen: two fingers are a pinch or a twist, so a press
+// under way when a second finger lands, or begun while another finger is down, never clicks.
 // Layout of every canvas is brought up to date once per frame in the late-update phase (after the
 // tweens), so the transforms a renderer reads are current.
 //
@@ -49,6 +54,9 @@ class EventSystem {
     static bool IsPointerOverGameObject(int fingerId);
     // Whether any current touch is over a widget.
     static bool IsPointerOverGameObject();
+    // Whether the finger with that id (a current touch) went down over a widget: a touch that
+    // began on the interface belongs to it for its whole life, wherever it moves.
+    static bool BeganOverUI(int fingerId);
     // The widget (button, slider) a graphic on `object` passes touches to, or null.
     static Selectable* WidgetFor(SceneObject* object);
 

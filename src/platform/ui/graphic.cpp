@@ -19,10 +19,11 @@ const std::vector<Graphic*>& Graphic::all() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(transform());
 }
 
 Canvas* Graphic::canvas() const {
+    if (RectTransform* rt = rectTransform()) return rt->canvas();
     Canvas* found = nullptr;
     for (SceneObject* o = gameObject(); o; o = o->transform().parentObject())
         if (Canvas* c = o->GetComponent<Canvas>()) found = c;
@@ -52,6 +53,13 @@ void Image::SetNativeSize() {
         rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
                                       static_cast<float>(picture.height()));
     }
+}
+
+void Text::SetScale(float scale) {
+    if (!(scale > 0)) scale = 1.0f;
+    if (scale == scale_) return;
+    scale_ = scale;
+    ++scaleVersion_;
 }
 
 }  // namespace platform

@@ -89,6 +89,30 @@ class Text : public Graphic {
     int fontSize = 32;  // canvas units
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool bold = false;
+
+    // One scale for every text of the game (the player's larger-text choice, 1 by default): a
+    // text is drawn at up to fontSize × scale, as large as still fits its rectangle and never
+    // below fontSize (render::DrawnFontSize). The version counts changes of the scale, so that
+    // anything keeping laid-out text knows to lay it out again.
+    static void SetScale(float scale);
+    static float scale() { return scale_; }
+    static uint32_t scaleVersion() { return scaleVersion_; }
+
+    // The drawn size last worked out for this text, and what it was worked out from (kept by
+    // render::DrawnFontSize).
+    struct FitCache {
+        std::string text;
+        int fontSize = -1;
+        bool bold = false;
+        float width = -1, height = -1;
+        uint32_t version = 0;
+        float size = 0;
+    };
+    mutable FitCache fit;
+
+  private:
+    static inline float scale_ = 1.0f;
+    static inline uint32_t scaleVersion_ = 0;
 };
 
 }  // namespace platform

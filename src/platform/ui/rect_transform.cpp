@@ -8,23 +8,99 @@
 
 namespace platform {
 
+namespace {
+bool g_layOutEverything = false;
+
+// Marks `o` and every object above it up to the first one already marked (whose own parents are
+// then marked too: a mark always has marks above it).
+void MarkPending(SceneObject* o) {
+    o->transform().SetLayoutPendingBelow(true);
+    for (SceneObject* p = o->transform().parentObject(); p && !p->transform().layoutPendingBelow();
+         p = p->transform().parentObject())
+        p->transform().SetLayoutPendingBelow(true);
+}
+
+// The marked objects of one subtree, parents before children; a mark is cleared once everything
+// below it is done.
+void LayOutMarked(SceneObject* o) {
+    Transform& t = o->transform();
+    if (!t.layoutPendingBelow()) return;
+    if (RectTransform* rt = RectTransform::Of(t))
+        rt->UpdateLayoutTree();
+    else {
+        for (SceneObject* c : t.children()) LayOutMarked(c);
+        t.SetLayoutPendingBelow(false);
+    }
+}
+}  // namespace
+
+RectTransform::~RectTransform() {
+    if (!gameObject()) return;
+    Transform& t = transform();
+    if (t.layoutLink() == this) t.SetLayoutLink(nullptr);
+    // Removed from a living object: its children now lie in a parent rectangle of size zero.
+    if (destroyed() && !gameObject()->destroyed()) MarkChildrenDirty();
+}
+
+void RectTransform::OnAttached() {
+    transform().SetLayoutLink(this);
+    MarkLayoutDirty();
+    MarkChildrenDirty();
+}
+
+void RectTransform::OnTransformMoved() {
+    if (writing_ || dirty_) return;
+    const Vec3& lp = transform().localPosition();
+    if (lp.x != lastLocal_.x || lp.y != lastLocal_.y) MarkLayoutDirty();
+}
+
+void RectTransform::OnTransformParentChanged() {
+    dirty_ = true;
+    MarkPending(gameObject());
+}
+
+void RectTransform::MarkLayoutDirty() const {
+    dirty_ = true;
+    MarkPending(gameObject());
+}
+
+void RectTransform::MarkChildrenDirty() const {
+    for (SceneObject* c : transform().children())
+        if (RectTransform* rt = Of(c->transform())) rt->MarkLayoutDirty();
+}
+
+void RectTransform::LayOutEverythingNextPass() {
+    g_layOutEverything = true;
+}
+
+bool RectTransform::TakeLayOutEverything() {
+    bool take = g_layOutEverything;
+    g_layOutEverything = false;
+    return take;
+}
+
 Canvas* RectTransform::canvas() const {
-    Canvas* found = nullptr;
-    for (SceneObject* o = gameObject(); o; o = o->transform().parentObject())
-        if (Canvas* c = o->GetComponent<Canvas>()) found = c;
-    return found;
+    if (canvasVersion_ != SceneObject::hierarchyVersion()) {
+        canvasVersion_ = SceneObject::hierarchyVersion();
+        canvas_ = nullptr;
+        for (SceneObject* o = gameObject(); o; o = o->transform().parentObject())
+            if (Canvas* c = o->GetComponent<Canvas>()) canvas_ = c;
+    }
+    return canvas_;
 }
 
 RectTransform* RectTransform::parentRect() const {
     SceneObject* p = gameObject()->transform().parentObject();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? Of(p->transform()) : nullptr;
 }
 
-bool RectTransform::ScreenRoot(Canvas** out) const {
-    Canvas* c = gameObject()->GetComponent<Canvas>();
-    if (!c || !c->screenSpace() || !c->isRoot()) return false;
-    *out = c;
-    return true;
+Canvas* RectTransform::ScreenCanvas() const {
+    if (linksVersion_ != SceneObject::hierarchyVersion()) {
+        linksVersion_ = SceneObject::hierarchyVersion();
+        Canvas* c = gameObject()->GetComponent<Canvas>();
+        rootCanvas_ = c && c->isRoot() ? c : nullptr;
+    }
+    return rootCanvas_ && rootCanvas_->screenSpace() ? rootCanvas_ : nullptr;
 }
 
 Rect RectTransform::ParentLocalRect() const {
@@ -33,41 +109,92 @@ Rect RectTransform::ParentLocalRect() const {
 }
 
 void RectTransform::UpdateLayout() const {
+    if (RectTransform* p = parentRect()) p->UpdateLayout();
+    UpdateSelf();
+}
+
+void RectTransform::UpdateSelf() const {
+    if (const Canvas* screen = ScreenCanvas()) {
+        UpdateScreenRoot(*screen);
+        return;
+    }
+    if (laidOutAsScreenRoot_) dirty_ = true;
+    const Vec3& lp = transform().localPosition();
+    if (dirty_ || lp.x != lastLocal_.x || lp.y != lastLocal_.y) Recompute();
+}
+
+void RectTransform::UpdateScreenRoot(const Canvas& canvas) const {
+    // The canvas covers the screen: one world unit per pixel, origin at the screen's corner.
+    Transform& t = transform();
+    const int width = Screen::width(), height = Screen::height();
+    if (!dirty_ && laidOutAsScreenRoot_ && width == rootWidth_ && height == rootHeight_ &&
+        canvas.scaleFactor == rootScaleFactor_ && canvas.referenceResolution == rootReference_ &&
+        canvas.matchWidthOrHeight == rootMatch_ && !t.parentObject() &&
+        t.localPosition() == Vec3(lastLocal_, 0.0f) && t.localRotation() == QuatIdentity() &&
+        t.localScale() == Vec3(rootScale_, rootScale_, rootScale_))
+        return;
+    dirty_ = false;
+    laidOutAsScreenRoot_ = true;
+    rootWidth_ = width;
+    rootHeight_ = height;
+    rootScaleFactor_ = canvas.scaleFactor;
+    rootReference_ = canvas.referenceResolution;
+    rootMatch_ = canvas.matchWidthOrHeight;
+    Vec2 screen(static_cast<float>(width), static_cast<float>(height));
+    float scale = canvas.effectiveScale();
+    rootScale_ = scale;
+    const Vec2 before = size_;
+    size_ = screen / scale;
+    sizeDelta_ = size_;
+    writing_ = true;
+    t.SetPosition(Vec3(pivot_ * screen, 0.0f));
+    t.SetRotation(QuatIdentity());
+    t.SetLocalScale(Vec3(scale, scale, scale));
+    writing_ = false;
+    Vec3 lp = t.localPosition();
+    lastLocal_ = Vec2(lp.x, lp.y);
+    anchoredPosition_ = pivot_ * screen;
+    if (size_ != before) MarkChildrenDirty();
+}
+
+void RectTransform::Recompute() const {
+    dirty_ = false;
+    laidOutAsScreenRoot_ = false;
     Transform& t = transform();
     Vec3 lp = t.localPosition();
     Vec2 current(lp.x, lp.y);
-    Canvas* screenCanvas = nullptr;
-    if (ScreenRoot(&screenCanvas)) {
-        // The canvas covers the screen: one world unit per pixel, origin at the screen's corner.
-        Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-        float scale = screenCanvas->effectiveScale();
-        size_ = screen / scale;
-        sizeDelta_ = size_;
-        t.SetPosition(Vec3(pivot_ * screen, 0.0f));
-        t.SetRotation(QuatIdentity());
-        t.SetLocalScale(Vec3(scale, scale, scale));
-        lp = t.localPosition();
-        lastLocal_ = Vec2(lp.x, lp.y);
-        anchoredPosition_ = pivot_ * screen;
-        return;
-    }
     if (current != lastLocal_) anchoredPosition_ += current - lastLocal_;
-    Rect parent = ParentLocalRect();
+    Rect parent;
+    if (const RectTransform* p = parentRect())
+        parent = Rect(-p->pivot_.x * p->size_.x, -p->pivot_.y * p->size_.y, p->size_.x, p->size_.y);
     Vec2 span = anchorMax_ - anchorMin_;
+    const Vec2 before = size_;
     size_ = parent.size() * span + sizeDelta_;
     Vec2 reference = parent.min() + parent.size() * (anchorMin_ + span * pivot_);
     Vec2 local = reference + anchoredPosition_;
-    if (local != current) t.SetLocalPosition(Vec3(local, lp.z));
     lastLocal_ = local;
+    if (local != current) {
+        writing_ = true;
+        t.SetLocalPosition(Vec3(local, lp.z));
+        writing_ = false;
+    }
+    if (size_ != before) MarkChildrenDirty();
 }
 
 void RectTransform::UpdateLayoutTree() const {
     UpdateLayout();
-    gameObject()->VisitSubtree(true, [this](const SceneObject& o) {
-        if (&o != gameObject())
-            if (auto* rt = o.GetComponent<RectTransform>()) rt->UpdateLayout();
+    Transform& t = transform();
+    if (!t.layoutPendingBelow()) return;
+    for (SceneObject* c : t.children()) LayOutMarked(c);
+    t.SetLayoutPendingBelow(false);
+}
+
+void RectTransform::UpdateLayoutTreeWhole() const {
+    gameObject()->VisitSubtree(true, [](const SceneObject& o) {
+        if (RectTransform* rt = Of(o.transform())) rt->MarkLayoutDirty();
         return true;
     });
+    UpdateLayoutTree();
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -83,12 +210,14 @@ Vec2 RectTransform::sizeDelta() const {
 void RectTransform::SetAnchorMin(const Vec2& v) {
     UpdateLayout();
     anchorMin_ = v;
+    MarkLayoutDirty();
     UpdateLayoutTree();
 }
 
 void RectTransform::SetAnchorMax(const Vec2& v) {
     UpdateLayout();
     anchorMax_ = v;
+    MarkLayoutDirty();
     UpdateLayoutTree();
 }
 
@@ -96,12 +225,16 @@ void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
     UpdateLayout();
     anchorMin_ = min;
     anchorMax_ = max;
+    MarkLayoutDirty();
     UpdateLayoutTree();
 }
 
 void RectTransform::SetPivot(const Vec2& v) {
     UpdateLayout();
     pivot_ = v;
+    // The children's parent rectangle starts at minus the pivot: they move with it.
+    MarkLayoutDirty();
+    MarkChildrenDirty();
     UpdateLayoutTree();
 }
 
@@ -109,12 +242,14 @@ void RectTransform::SetAnchoredPosition(const Vec2& v) {
     UpdateLayout();
     anchoredPosition_ = v;
     // Children sit relative to this object's pivot, which keeps its place in this rectangle.
+    dirty_ = true;
     UpdateLayout();
 }
 
 void RectTransform::SetSizeDelta(const Vec2& v) {
     UpdateLayout();
     sizeDelta_ = v;
+    MarkLayoutDirty();
     UpdateLayoutTree();
 }
 
@@ -132,6 +267,7 @@ void RectTransform::SetOffsetMin(const Vec2& v) {
     Vec2 change = v - offsetMin();
     sizeDelta_ -= change;
     anchoredPosition_ += change * (Vec2(1) - pivot_);
+    MarkLayoutDirty();
     UpdateLayoutTree();
 }
 
@@ -139,6 +275,7 @@ void RectTransform::SetOffsetMax(const Vec2& v) {
     Vec2 change = v - offsetMax();
     sizeDelta_ += change;
     anchoredPosition_ += change * pivot_;
+    MarkLayoutDirty();
     UpdateLayoutTree();
 }
 
@@ -147,6 +284,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Rect parent = ParentLocalRect();
     sizeDelta_[i] = size - parent.size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    MarkLayoutDirty();
     UpdateLayoutTree();
 }
 

@@ -17,6 +17,24 @@
 //
 // Layout is brought up to date on demand (every getter that depends on it) and for every canvas
 // once per frame after the tweens; the setters update the object and its UI descendants at once.
+//
+// Only what changed is laid out again. A rectangle is marked for layout, with a mark on every
+// object above it up to its canvas ("something below waits"), when:
+//   - one of its own values is set (anchors, pivot, anchored position, size delta, offsets, the
+//     size with current anchors): done by the setters, which then lay it out at once;
+//   - its Transform's local position is moved directly (a tween, SetPosition, a re-parent that
+//     keeps the world position): the Transform tells its rectangle through its LayoutLink;
+//   - it is re-parented, or gets or loses a parent rectangle;
+//   - its parent's size or pivot changes (the parent marks its children as it lays itself out);
+//   - for a screen-space canvas: the screen's size or the canvas's scale settings differ from those
+//     it was laid out for (checked every time it is read, so nothing needs to mark it);
+//   - a canvas is added or removed anywhere (the next pass then lays out every canvas whole).
+// The per-frame pass walks down from each canvas only through marked objects. Anything else a
+// rectangle's layout comes to depend on (a text that sizes its rectangle to its lines, a scale
+// setting outside the canvas) calls MarkLayoutDirty() when it changes, or simply sets the size
+// through a setter. Showing or hiding objects does not change layout: hidden objects are laid out
+// like shown ones, so activation marks nothing. Text size and font scale do not enter layout
+// either (a text fits its glyphs into the rectangle it is given when it is drawn).
 #pragma once
 #include <array>
 
@@ -53,8 +71,16 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public LayoutLink {
   public:
+    ~RectTransform() override;
+
+    // The rectangle of the object with that transform, or null (no lookup: a link on the
+    // transform).
+    static RectTransform* Of(const Transform& t) {
+        return static_cast<RectTransform*>(t.layoutLink());
+    }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -97,12 +123,31 @@ class RectTransform : public Component {
 
     // Brings this object's Transform up to date with its layout (and its ancestors on the way).
     void UpdateLayout() const;
-    // The same for this object and every UI object below it (inactive ones included).
+    // The same for this object and every UI object below it that is marked (inactive ones
+    // included).
     void UpdateLayoutTree() const;
+    // Marks this rectangle for layout (and the objects above it, so the per-frame pass finds it):
+    // for a change its layout depends on that does not go through the setters.
+    void MarkLayoutDirty() const;
+    // Lays out every rectangle below this one, marked or not.
+    void UpdateLayoutTreeWhole() const;
+    // The next per-frame pass lays out every canvas whole (a canvas came or went).
+    static void LayOutEverythingNextPass();
+    // True once after LayOutEverythingNextPass (the pass asks).
+    static bool TakeLayOutEverything();
 
   private:
+    void OnAttached() override;
+    void OnTransformMoved() override;
+    void OnTransformParentChanged() override;
     Rect ParentLocalRect() const;
-    bool ScreenRoot(Canvas** canvas) const;
+    // This object's own canvas when it is a screen-space root canvas (laid out by the screen).
+    Canvas* ScreenCanvas() const;
+    // Lays out this object alone when it is marked or moved; its parent is up to date.
+    void UpdateSelf() const;
+    void Recompute() const;
+    void UpdateScreenRoot(const Canvas& canvas) const;
+    void MarkChildrenDirty() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -112,6 +157,19 @@ class RectTransform : public Component {
     // Local x/y this component last wrote into the Transform; a difference is a direct move.
     mutable Vec2 lastLocal_{0, 0};
     mutable Vec2 size_{100, 100};
+
+    mutable bool dirty_ = true;     // own layout to compute again
+    mutable bool writing_ = false;  // the layout itself is moving the Transform
+    mutable bool laidOutAsScreenRoot_ = false;
+    // Caches of what walking up the tree finds, good while the hierarchy's version is the same.
+    mutable uint64_t linksVersion_ = 0;
+    mutable Canvas* rootCanvas_ = nullptr;  // own canvas, when it is a root canvas
+    mutable uint64_t canvasVersion_ = 0;
+    mutable Canvas* canvas_ = nullptr;  // the outermost canvas above or on
+    // What a screen-space root was laid out for: screen pixels and the canvas's scale settings.
+    mutable int rootWidth_ = -1, rootHeight_ = -1;
+    mutable float rootScaleFactor_ = 0, rootMatch_ = 0, rootScale_ = 0;
+    mutable Vec2 rootReference_{0, 0};
 };
 
 }  // namespace platform

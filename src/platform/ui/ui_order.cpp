@@ -40,7 +40,7 @@ Canvas* ShowingCanvas(SceneObject* o) {
     Canvas* outer = nullptr;
     for (; o; o = o->transform().parentObject()) {
         for (const auto& component : o->components()) {
-            auto* c = dynamic_cast<Canvas*>(component.get());
+            auto* c = ComponentCast<Canvas>(component.get());
             if (!c) continue;
             if (!c->isActiveAndEnabled()) return nullptr;
             outer = c;

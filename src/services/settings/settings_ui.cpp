@@ -6,6 +6,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 
 using platform::Vec2;
 
@@ -19,6 +20,14 @@ void Settings_Sounds::DoFuncionality(bool active) {
 
 void Settings_Haptics::DoFuncionality(bool active) {
     platform::HapticService::SetHapticsActive(active);
+}
+
+void Settings_LargerText::DoFuncionality(bool active) {
+    PlayerChoices::Set(PlayerChoices::kLargerText, active);
+}
+
+void Settings_StoredChoice::DoFuncionality(bool active) {
+    if (auto* sw = GetComponent<SettingsButtonSlider>()) PlayerChoices::Set(sw->_nameID, active);
 }
 
 // --- Switch -----------------------------------------------------------------------------------
@@ -99,20 +108,22 @@ void SettingsUI::OnCreate() {
 void SettingsUI::OnStart() {
     platform::SceneObject* panel = SettingsPanel.get();
     if (panel) panel->SetActive(true);
-    const auto switches = GetComponentsInChildren<SettingsButtonSlider>();
-    if (!settings.empty()) {
-        for (SettingsButtonSlider* s : switches) {
-            auto it = settings.find(s->_nameID);
-            s->Initialize(it != settings.end() && it->second);
-        }
-    } else {
-        for (SettingsButtonSlider* s : switches) settings[s->_nameID] = s->_active;
+    // The run's first panel takes the player's stored choices; a switch the store does not
+    // know keeps its own position and adds it.
+    if (settings.empty()) settings = PlayerChoices::All();
+    for (SettingsButtonSlider* s : GetComponentsInChildren<SettingsButtonSlider>()) {
+        auto it = settings.find(s->_nameID);
+        if (it == settings.end())
+            settings[s->_nameID] = s->_active;
+        else
+            s->Initialize(it->second);
     }
     if (panel) panel->SetActive(false);
 }
 
 void SettingsUI::UpdateSettingsDictionary(const std::string& name, bool active) {
     settings[name] = active;
+    PlayerChoices::Set(name, active);
 }
 
 void SettingsUI::OpenCloseSettingsPanel() {

@@ -1,9 +1,10 @@
-// The settings panel: on/off switches for music, sounds and haptics. Each switch is a
-// SettingsButtonSlider (a small animated slider with a knob) whose effect is the
-// SettingsFuncionality on the same object. SettingsUI, on the settings button, opens and closes the
-// panel and keeps the switch positions in `settings` for the rest of the app run (not saved), so
-// every later panel shows them; the effects themselves live on in the sound registry and the
-// haptics service.
+// The settings panel: on/off switches for music, sounds, haptics and the accessibility options
+// (larger text, reduced motion, colour-safe judgement). Each switch is a SettingsButtonSlider (a
+// small animated slider with a knob) whose effect is the SettingsFuncionality on the same object.
+// SettingsUI, on the settings button, opens and closes the panel and keeps the switch positions in
+// `settings`, filled at the first panel of the run from the player's stored choices
+// (PlayerChoices) and stored back at every press, so they last across launches; the effects
+// themselves live on in the sound registry, the haptics service and the text scale.
 #pragma once
 #include <map>
 #include <string>
@@ -45,13 +46,27 @@ class Settings_Haptics : public SettingsFuncionality {
     void DoFuncionality(bool active) override;
 };
 
+// Every text drawn larger (PlayerChoices::kLargerTextScale) where its rectangle has room.
+class Settings_LargerText : public SettingsFuncionality {
+  public:
+    void DoFuncionality(bool active) override;
+};
+
+// Reduced motion and colour-safe judgement: the effects that move for show and the pictures that
+// tell good from bad read the stored choice (PlayerChoices) when they start; this stores it at
+// once, so the next one started already follows it.
+class Settings_StoredChoice : public SettingsFuncionality {
+  public:
+    void DoFuncionality(bool active) override;
+};
+
 class SettingsButtonSlider : public platform::Component {
   public:
     // Raised by every press with the switch's name and its position after the press.
     static inline platform::Event<std::string, bool> OnSettingActivate;
 
-    bool _active = true;   // the switch is on (read it; presses and Initialize change it)
-    std::string _nameID;   // the key in SettingsUI::settings, unique within a panel
+    bool _active = true;  // the switch is on (read it; presses and Initialize change it)
+    std::string _nameID;  // the key in SettingsUI::settings, unique within a panel
     platform::Handle<platform::Image> check;  // the knob
     platform::Picture onSprite, offSprite;
     float fillTime = 0.2f;  // seconds of the switch's animation
@@ -83,7 +98,8 @@ class SettingsButtonSlider : public platform::Component {
 
 class SettingsUI : public platform::Component {
   public:
-    // Switch positions by switch name for the rest of the app run; empty at launch, never saved.
+    // Switch positions by switch name; empty at launch, filled from the stored choices by the
+    // run's first panel, each press stored (PlayerChoices, the preference store).
     static inline std::map<std::string, bool> settings;
 
     platform::Handle<platform::SceneObject> SettingsPanel;

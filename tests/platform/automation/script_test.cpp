@@ -45,9 +45,14 @@ TEST(Script, BadLinesNameTheLineAndTheReason) {
         {"circle 1 0.5 0.5\n", "line 1: usage: circle SECONDS [FX FY RADIUS]"},
         {"up now\n", "line 1: usage: up"},
         {"expect-log\n", "line 1: usage: expect-log TEXT"},
-        {"pinch 0\n", "line 1: usage: pinch FACTOR [SECONDS] (FACTOR above 0)"},
-        {"pinch 2 -1\n", "line 1: usage: pinch FACTOR [SECONDS] (FACTOR above 0)"},
-        {"twist left\n", "line 1: usage: twist DEGREES [SECONDS]"},
+        {"pinch 0\n",
+         "line 1: usage: pinch FACTOR [SECONDS] [on NAME | on FX FY] (FACTOR above 0)"},
+        {"pinch 2 -1\n",
+         "line 1: usage: pinch FACTOR [SECONDS] [on NAME | on FX FY] (FACTOR above 0)"},
+        {"pinch 2 on\n",
+         "line 1: usage: pinch FACTOR [SECONDS] [on NAME | on FX FY] (FACTOR above 0)"},
+        {"twist left\n", "line 1: usage: twist DEGREES [SECONDS] [on NAME | on FX FY]"},
+        {"twist 30 1 on 0.5 high\n", "line 1: usage: twist DEGREES [SECONDS] [on NAME | on FX FY]"},
     };
     for (const Case& c : cases) {
         auto r = ParseScript(c.text);
@@ -179,4 +184,30 @@ TEST_F(RunnerTest, TapLandsOnAWidgetCentreAndOnAColliderCentre) {
     EXPECT_NEAR(rec->seen[2].second.x, expected.x, 0.01);
     EXPECT_NEAR(rec->seen[2].second.y, expected.y, 0.01);
     EXPECT_GT(rec->seen[2].second.y, 960);
+}
+
+TEST_F(RunnerTest, PinchOnAPointPutsTheFirstFingerThere) {
+    // In the left half the second finger lands to the right (a quarter of the short side away),
+    // in the right half to the left; a pinch keeps both on their line about their middle.
+    struct Case {
+        const char* text;
+        Vec2 first, second;
+    };
+    const Case cases[] = {
+        {"pinch 0.5 0.1 on 0.2 0.25\n", {216, 480}, {486, 480}},
+        {"twist 0 on 0.9 0.5\n", {972, 960}, {702, 960}},
+    };
+    auto* rec = rt().CreateObject("Rec")->AddComponent<TouchRecorder>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        rec->seen.clear();
+        Runner fresh;
+        ASSERT_EQ(fresh.Run(ParseScript(c.text).steps).exitCode, 0);
+        ASSERT_GE(rec->seen.size(), 2u);
+        EXPECT_EQ(rec->seen[0].first, TouchPhase::Began);
+        EXPECT_NEAR(rec->seen[0].second.x, c.first.x, 0.01);
+        EXPECT_NEAR(rec->seen[0].second.y, c.first.y, 0.01);
+        EXPECT_NEAR(rec->seen[1].second.x, c.second.x, 0.01);
+        EXPECT_NEAR(rec->seen[1].second.y, c.second.y, 0.01);
+    }
 }

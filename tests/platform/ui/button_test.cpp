@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/ui/selectable.h"
@@ -39,7 +41,7 @@ TEST_F(ButtonTest, PressesOnlyOnReleaseOverItself) {
     Frames(3);
     EXPECT_EQ(leftPresses, 0);  // holding does not press
     EXPECT_TRUE(left->pressed());
-    Input::Move(0, kOnLeft + Vec2(50, 20));
+    Input::Move(0, kOnLeft + Vec2(6, 4));  // the jitter of a resting finger
     Input::Up(0);
     Frames(1);
     EXPECT_EQ(leftPresses, 1);  // lifted over itself, in the lift frame
@@ -100,4 +102,59 @@ TEST_F(ButtonTest, DoesNotPressWhenNotInteractable) {
     Frames(1);
     EXPECT_EQ(leftPresses, 1);
     EXPECT_EQ(counter->presses, 1);
+}
+
+// A press clicks only when its finger stays within the tap slop (1 % of the short side: 10.8 px
+// here) and no other finger touches the screen meanwhile: a drag or a pinch that happens to start
+// or end on a button presses nothing.
+TEST_F(ButtonTest, DragsAndSecondFingersNeverClick) {
+    const float slop = Input::TapSlop();
+    ASSERT_NEAR(slop, 10.8f, 1e-4f);
+    struct Case {
+        const char* what;
+        std::vector<Vec2> path;  // finger 0: down on the first point, one move per frame
+        bool secondFinger;       // finger 1 down on Right while finger 0 is down
+        int secondFrom;          // the frame (index into path) finger 1 goes down
+        int expectLeft;
+    };
+    const Case cases[] = {
+        {"within the slop", {kOnLeft, kOnLeft + Vec2(slop - 1, 0)}, false, 0, 1},
+        {"past the slop and back", {kOnLeft, kOnLeft + Vec2(0, slop + 2), kOnLeft}, false, 0, 0},
+        {"a pan across the button",
+         {kOnLeft, kOnLeft + Vec2(60, 0), kOnLeft + Vec2(90, 0)},
+         false,
+         0,
+         0},
+        {"a second finger lands during the press", {kOnLeft, kOnLeft, kOnLeft}, true, 1, 0},
+        {"a press begun while another finger is down", {kOnLeft, kOnLeft}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        leftPresses = rightPresses = 0;
+        bool secondDown = false;
+        for (size_t i = 0; i < c.path.size(); ++i) {
+            if (c.secondFinger && static_cast<int>(i) == c.secondFrom) {
+                Input::Down(1, kOnRight);
+                if (i == 0) Frames(1);  // down before finger 0
+                secondDown = true;
+            }
+            if (i == 0)
+                Input::Down(0, c.path[0]);
+            else
+                Input::Move(0, c.path[i]);
+            Frames(1);
+        }
+        Input::Up(0);
+        if (secondDown) Input::Up(1);
+        Frames(2);
+        EXPECT_EQ(leftPresses, c.expectLeft);
+        EXPECT_EQ(rightPresses, 0);  // the second finger never clicks either
+        EXPECT_FALSE(left->pressed());
+    }
+    // After the pinch, a plain tap works again.
+    Input::Down(0, kOnRight);
+    Frames(1);
+    Input::Up(0);
+    Frames(1);
+    EXPECT_EQ(rightPresses, 1);
 }

@@ -109,6 +109,13 @@ TEST_F(EventSystemTest, ReportsFingersOverWidgetsForTheWholeFrame) {
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(7));  // no such finger
 
+    // Two fingers never click: press again with finger 3 alone.
+    Input::Up(3);
+    Input::Up(4);
+    Frames(2);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+    Input::Down(3, kMiddle);
+    Frames(1);
     Input::Up(3);
     Frames(1);
     // Pressed and hidden in this frame's touch pass, yet it was under the lifting finger.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/runtime.h"
+#include "platform/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_builders.h"
 #include "support/runtime_fixture.h"
@@ -116,4 +120,55 @@ TEST_F(RectTransformTest, KeepsAnchoredLayoutWhenParentResizesAndAdoptsDirectMov
     ExpectNear(corner->anchoredPosition(), Vec2(-10, -5), "after a direct move");
     panel->SetSizeDelta({400, 200});
     ExpectNear(corner->screenRect().center(), Vec2(540 + 200 - 10, 960 + 100 - 5), "kept");
+}
+
+// The per-frame pass lays out only what was marked: after each kind of change and one frame, with
+// no getter asked in between, every object stands where laying the whole tree out again puts it.
+TEST_F(RectTransformTest, FramePassFollowsEveryKindOfChange) {
+    Canvas* canvas = ui::MakeCanvas("Canvas");
+    RectTransform* left = ui::MakeRect(canvas, "Left", ui::kLeft, ui::kLeft, {300, 0}, {400, 200});
+    RectTransform* right =
+        ui::MakeRect(canvas, "Right", ui::kTopRight, ui::kTopRight, {-200, -200}, {200, 300});
+    SceneObject* plain = rt().CreateObject("Plain", left->gameObject());  // no rectangle
+    RectTransform* corner =
+        ui::MakeRect(left, "Corner", ui::kTopRight, ui::kTopRight, {-10, -10}, {20, 20});
+    RectTransform* strip = ui::MakeRect(corner, "Strip", {0, 0}, {1, 0}, {0, 5}, {0, 4}, {0, 0});
+    RectTransform* under =
+        ui::MakeRect(plain, "Under", ui::kTopRight, ui::kTopRight, {0, 0}, {8, 8});
+    const std::vector<SceneObject*> objects = {left->gameObject(), right->gameObject(),
+                                               corner->gameObject(), strip->gameObject(),
+                                               under->gameObject()};
+    auto positions = [&] {
+        std::vector<Vec3> out;
+        for (SceneObject* o : objects) out.push_back(o->transform().position());
+        return out;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"screen resized", [] { Screen::SetSize(720, 1600); }},
+        {"canvas scale set", [&] { canvas->scaleFactor = 1.5f; }},
+        {"parent moved by its transform",
+         [&] {
+             left->transform().SetLocalPosition(left->transform().localPosition() + Vec3(7, 3, 0));
+         }},
+        {"child tweened", [&] { corner->transform().Translate(Vec3(-4, 2, 0)); }},
+        {"re-parented, keeping local values",
+         [&] { corner->transform().SetParent(right->gameObject(), false); }},
+        {"re-parented, keeping the world place",
+         [&] { corner->transform().SetParent(left->gameObject(), true); }},
+        {"parent's rectangle removed", [&] { rt().DestroyImmediate(left); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        rt().Frame(1.0f / 60);
+        const std::vector<Vec3> framed = positions();
+        canvas->rectTransform()->UpdateLayoutTreeWhole();
+        const std::vector<Vec3> whole = positions();
+        for (size_t i = 0; i < objects.size(); ++i)
+            EXPECT_EQ(framed[i], whole[i]) << change.name << ": " << objects[i]->name;
+    }
+    Screen::SetSize(1080, 1920);
 }

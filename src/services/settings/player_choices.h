@@ -1,0 +1,59 @@
+// The player's lasting choices: the settings panel's switches (music, sounds, vibration, larger
+// text, reduced motion, colour-safe judgement), kept in the preference store beside the ad
+// counter, one integer (1 on, 0 off) per switch under "settings." + the switch's name. Nothing of
+// this goes into the save file.
+//
+// At launch (when the sound registry is made, before any sound plays) ApplyStored hands the stored
+// choices to what carries them out: the sound registry, the haptics switch and the text scale.
+// Reduced motion and colour-safe judgement are read where they matter, through ReducedMotion()
+// and ColourSafe(): every effect that moves for show, and every picture that tells good from bad.
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/component.h"
+
+class PlayerChoices {
+  public:
+    // Switch names: the `_nameID`s of the settings panel's switches and the keys of
+    // SettingsUI::settings.
+    static constexpr const char* kMusic = "Music";
+    static constexpr const char* kSounds = "Sounds";
+    static constexpr const char* kHaptics = "Haptics";
+    static constexpr const char* kLargerText = "LargerText";
+    static constexpr const char* kReducedMotion = "ReducedMotion";
+    static constexpr const char* kColourSafe = "ColourSafe";
+
+    // How much larger every text is drawn with larger text on (where its rectangle has room).
+    static constexpr float kLargerTextScale = 1.3f;
+
+    // The preference key of a switch: "settings." + name.
+    static std::string PrefKey(const std::string& name);
+    // A switch's position at launch when the player never touched it: on for music, sounds and
+    // vibration, off for the others (and for names the game does not know).
+    static bool Default(const std::string& name);
+    // The stored position, else the default.
+    static bool Get(const std::string& name);
+    // Stores a switch's position (the preference file is written at once) and applies what the
+    // game holds globally for it (text scale, haptics switch); music and sounds are switched by
+    // the switch's own effect on the registry.
+    static void Set(const std::string& name, bool on);
+    // Every known switch with its stored position.
+    static std::map<std::string, bool> All();
+
+    // Applies the stored choices: music and sounds on the sound registry in use (when there is
+    // one), the haptics switch and the text scale.
+    static void ApplyStored();
+
+    // The single accessors effects check.
+    static bool ReducedMotion() { return Get(kReducedMotion); }
+    static bool LargerText() { return Get(kLargerText); }
+    static bool ColourSafe() { return Get(kColourSafe); }
+};
+
+// Put on the sound registry's object after the registry: applies the stored choices when the
+// registry is made, the moment before the run's first sound can play.
+class ApplyStoredChoices : public platform::Component {
+  protected:
+    void OnCreate() override { PlayerChoices::ApplyStored(); }
+};
