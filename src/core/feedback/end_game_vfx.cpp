@@ -14,6 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 
 using platform::Vec3;
 
@@ -42,7 +43,12 @@ void EndGameVFX::PlayVFX() {
                 0.5f * platform::Screen::width(), height * platform::Screen::height(), depth)));
         }
         copy->transform().SetLocalScale(Vec3(scale));
-        if (platform::ParticleSystem* ps = confetti.get()) ps->Play();
+        // With reduced motion the confetti is made (so the run's random numbers stay the same)
+        // but never shown.
+        if (PlayerChoices::ReducedMotion())
+            copy->SetActive(false);
+        else if (platform::ParticleSystem* ps = confetti.get())
+            ps->Play();
     }
 
     if (WinTextPrefab) {
@@ -76,7 +82,11 @@ void EndGameVFX::PlayVFX() {
                                                               kTextMaxWidth * room.x / wide));
         }
         platform::tween::Sequence seq = platform::tween::NewSequence();
-        seq.Append(platform::tween::PunchScale(copy, Vec3(kTextPunch), kTextPunchSeconds, 3, 0.5f));
+        if (PlayerChoices::ReducedMotion())
+            seq.AppendInterval(kTextPunchSeconds);  // shown still for as long
+        else
+            seq.Append(
+                platform::tween::PunchScale(copy, Vec3(kTextPunch), kTextPunchSeconds, 3, 0.5f));
         platform::Handle<platform::SceneObject> keep(copy);
         platform::Handle<platform::Text> keepText(text);
         seq.AppendCallback([this, keep, keepText] {
@@ -107,6 +117,9 @@ void EndGameVFX::ClearThePanel(platform::SceneObject* copy, platform::Text* text
             toY = 0.5f * (whole.y + cardBottom) - whole.center().y;
         }
     }
+    // With reduced motion the text does not glide: it fades where it stands, as when there is no
+    // room.
+    if (PlayerChoices::ReducedMotion()) glide = false;
     platform::tween::Sequence seq = platform::tween::NewSequence();
     if (glide) {
         // Above the panel's dim, below the fade to the farm.
@@ -118,10 +131,11 @@ void EndGameVFX::ClearThePanel(platform::SceneObject* copy, platform::Text* text
         seq.Append(platform::ui::FadeTo(text, 0, kTextFadeSeconds));
     } else if (text && card) {
         // No room beside the card: out of the way before the panel is solid.
-        seq.Append(platform::ui::FadeTo(text, 0, kTextGlideSeconds));
+        seq.Append(platform::ui::FadeTo(text, 0, PlayerChoices::FadeSeconds(kTextGlideSeconds)));
     } else {
         seq.AppendInterval(kTextPauseSeconds);
-        if (text) seq.Append(platform::ui::FadeTo(text, 0, kTextFadeSeconds));
+        if (text)
+            seq.Append(platform::ui::FadeTo(text, 0, PlayerChoices::FadeSeconds(kTextFadeSeconds)));
     }
     seq.SetTarget(copy).SetLink(this);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 
@@ -111,9 +112,14 @@ void FeedbackAsUI::PlayText() {
     text_.push_back(item);
 
     platform::tween::Sequence seq = platform::tween::NewSequence();
-    seq.Append(platform::tween::PunchScale(item, Vec3(kTextPunch), textsTime, 3, 0.5f));
-    seq.Join(platform::tween::LocalRotate(item, Vec3(0, 0, angle), textsTime));
-    if (text) seq.Append(platform::ui::FadeTo(text, 0, textsTime * 0.5f));
+    if (PlayerChoices::ReducedMotion()) {
+        seq.AppendInterval(textsTime);  // shown still, upright, for as long
+    } else {
+        seq.Append(platform::tween::PunchScale(item, Vec3(kTextPunch), textsTime, 3, 0.5f));
+        seq.Join(platform::tween::LocalRotate(item, Vec3(0, 0, angle), textsTime));
+    }
+    if (text)
+        seq.Append(platform::ui::FadeTo(text, 0, PlayerChoices::FadeSeconds(textsTime * 0.5f)));
     seq.OnComplete([this] { ReturnText(); }).SetLink(this);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 #include "tutorial/tutorial_manager.h"
 
 using platform::Image;
@@ -176,7 +177,7 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
             for (SceneObject* o = image->gameObject(); o && o != root;
                  o = o->transform().parentObject())
                 if (!o->activeSelf()) shows = false;
-            if (shows) FadeImageTo1(image, kPanelFadeSeconds);
+            if (shows) FadeImageTo1(image, PlayerChoices::FadeSeconds(kPanelFadeSeconds));
         }
         root->SetActive(true);
         if (success)
