@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,12 +12,14 @@
 
 #include "content/build_list.h"
 #include "core/feedback/feedback_as_ui.h"
+#include "core/level/level_manager.h"
 #include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "farm/unlock_building_panel.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/runtime.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_order.h"
+#include "services/settings/player_choices.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_folder.h"
 #include "tutorial/home_tutorial.h"
@@ -72,6 +76,11 @@ std::vector<View> Views() {
         UIManager::Instance->PlayLevel();
         UIManager::Instance->LevelCompletedUI(true);
     };
+    auto lose = [](Runtime&) {
+        ASSERT_TRUE(UIManager::Instance && LevelManager::Instance);
+        UIManager::Instance->PlayLevel();
+        LevelManager::Instance->ForceLevelFinish();
+    };
     return {
         {"fresh farm", "SCE_Home", [] {}, [](Runtime&) {}},
         {"farm sale panel", "SCE_Home", tutorialDone,
@@ -93,6 +102,9 @@ std::vector<View> Views() {
         // The level won in play: the win text pops, then keeps clear of the panel's card.
         {"win text", "SCE_Level4", level("Wheat"), win, 1.8f},
         {"win text at its pop", "SCE_Level1", level("Wheat"), win, 0.6f},
+        // Lost in play: the loss panel says why.
+        {"plant loss", "SCE_Level5", level("Vegetables"), lose, 2.5f},
+        {"harvest loss", "SCE_Level4", level("Wheat"), lose, 2.5f},
         {"win panel", "SCE_Level2", level("Milk"),
          [](Runtime& rt) { ShowObject(rt, "WinLevelPanel"); }},
         {"loss panel", "SCE_Level2", level("Milk"),
@@ -113,7 +125,8 @@ bool Showing(Graphic* g) {
     return ShowingCanvas(g->gameObject()) != nullptr;
 }
 
-class Layout : public testing_support::RuntimeTest {
+// Every check runs with the larger-text choice off and on.
+class Layout : public testing_support::RuntimeTest, public testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -125,10 +138,16 @@ class Layout : public testing_support::RuntimeTest {
     }
     void TearDown() override {
         Screen::SetSize(1080, 1920);
+        Text::SetScale(1);
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
         level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
+    }
+    // The player's larger-text choice for this run (the test's parameter), stored as the settings
+    // panel stores it: the scene's sound registry applies it as the scene loads.
+    void UseTextChoice() {
+        Prefs::SetInt(PlayerChoices::PrefKey(PlayerChoices::kLargerText), GetParam() ? 1 : 0);
     }
     std::filesystem::path dir_;
 };
@@ -140,14 +159,17 @@ TEST(LayoutDrawList, BuildsWithoutADisplay) {
     EXPECT_EQ(list.width, Screen::width());
 }
 
-TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
+TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
     std::vector<std::string> faults;
+    // Texts checked, those drawn larger than their font size, and those at nearly the full scale.
+    int texts = 0, grown = 0, full = 0;
     for (const Shape& shape : kShapes) {
         for (const View& view : Views()) {
             Runtime::Reset();
             level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
+            UseTextChoice();
             view.before();
             if (!rt().LoadSceneNow(view.scene)) {
                 faults.push_back(std::string(view.scene) + " does not load");
@@ -198,7 +220,11 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                 if (auto* text = dynamic_cast<Text*>(g); text && !text->text.empty()) {
                     const render::Font& font = render::Font::Get(text->bold);
                     const Rect r = rect->rect();
-                    const float size = static_cast<float>(text->fontSize);
+                    // The size it is drawn at (larger with larger text, where it has room).
+                    const float size = render::DrawnFontSize(*text);
+                    ++texts;
+                    if (size > static_cast<float>(text->fontSize) + 0.5f) ++grown;
+                    if (size >= 0.95f * Text::scale() * static_cast<float>(text->fontSize)) ++full;
                     // The laid-out lines: each within the width, all of them (ascent of the
                     // first to descent of the last) within the height.
                     render::TextLayout layout;
@@ -235,7 +261,7 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                                        font.Ascent(size) - font.Descent(size);
                     if (widest > r.width + 0.5f || tall > r.height + 0.5f)
                         faults.push_back(where + "text \"" + text->text + "\" at size " +
-                                         std::to_string(text->fontSize) + " overflows " +
+                                         std::to_string(size) + " overflows " +
                                          PathOf(g->gameObject()));
                 }
                 if (auto* button = g->GetComponent<Button>();
@@ -261,11 +287,16 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
         }
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    std::printf("layout: of %d texts %d drawn larger than their font size, %d at %.2fx or more\n",
+                texts, grown, full, 0.95 * Text::scale());
+    if (GetParam()) {
+        EXPECT_GT(grown, texts / 2) << "larger text leaves most texts as they are";
+    }
 }
 
 // The level HUD's buttons and badges sit apart on every phone shape: the settings gear, both
 // level badges, the coin display, the timer and the play button.
-TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
+TEST_P(Layout, LevelHudPiecesDoNotOverlap) {
     const char* const pieces[] = {"SettingsButton", "CurrentLevel", "NextLevel",
                                   "CoinDisplay",    "TimerText",    "PlayButton"};
     struct Level {
@@ -282,6 +313,7 @@ TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
             level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
+            UseTextChoice();
             level_test::PlayObjective(level.objective, 0, 2);
             ASSERT_TRUE(rt().LoadSceneNow(level.scene)) << level.scene;
             RunSeconds(0.5f);
@@ -310,5 +342,10 @@ TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
+
+INSTANTIATE_TEST_SUITE_P(LargerText, Layout, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "On" : "Off";
+                         });
 
 }  // namespace

@@ -71,12 +71,13 @@ void EndGameVFX::PlayVFX() {
             rect->SetSizeDelta(platform::Vec2(0));
             rect->SetAnchoredPosition(platform::Vec2(0, -0.1f * room.y));
         }
-        // A long win text at the template's size would run off a narrow screen: it gets the
-        // size that fits, popped.
+        // A long win text at the template's size (larger with larger text) would run off a
+        // narrow screen: it gets the size that fits, popped.
         if (text) {
-            const float wide = platform::render::Font::Get(text->bold)
-                                   .MeasureLine(text->text, static_cast<float>(text->fontSize)) *
-                               (1 + kTextPunch);
+            const float drawn = static_cast<float>(text->fontSize) * platform::Text::scale();
+            const float wide =
+                platform::render::Font::Get(text->bold).MeasureLine(text->text, drawn) *
+                (1 + kTextPunch);
             if (wide > kTextMaxWidth * room.x)
                 text->fontSize = std::max(1, static_cast<int>(static_cast<float>(text->fontSize) *
                                                               kTextMaxWidth * room.x / wide));
@@ -111,7 +112,7 @@ void EndGameVFX::ClearThePanel(platform::SceneObject* copy, platform::Text* text
         const auto corners = card->worldCorners();  // bottom-left first
         const float cardBottom = canvas->InverseTransformPoint(corners[0]).y;
         const platform::Rect whole = canvasRect->rect();
-        const float tall = static_cast<float>(text->fontSize) * 1.2f;
+        const float tall = static_cast<float>(text->fontSize) * platform::Text::scale() * 1.2f;
         if (cardBottom - whole.y >= tall) {
             glide = true;
             toY = 0.5f * (whole.y + cardBottom) - whole.center().y;

@@ -61,7 +61,8 @@ void FeedbackAsUI::PlayBurst(ObjectPoolingRandomPrefab* pool, Queue& queue) {
     // Every active particle system of the burst plays (visited in place: no list is built).
     burst->VisitSubtree(false, [](const SceneObject& o) {
         for (const auto& c : o.components())
-            if (auto* ps = platform::ComponentCast<platform::ParticleSystem>(c.get())) ps->Play(false);
+            if (auto* ps = platform::ComponentCast<platform::ParticleSystem>(c.get()))
+                ps->Play(false);
         return true;
     });
     StartRoutine(ReturnWhenDead(pool, &queue));
@@ -138,8 +139,9 @@ platform::Vec2 FeedbackAsUI::PraisePosition(platform::RectTransform* rect,
     // the top bar.
     const platform::render::Font& font = platform::render::Font::Get(text->bold);
     const float grow = 1 + kTextPunch;
-    const float w = font.MeasureLine(text->text, static_cast<float>(text->fontSize)) * grow;
-    const float h = static_cast<float>(text->fontSize) * grow;
+    const float drawn = static_cast<float>(text->fontSize) * platform::Text::scale();
+    const float w = font.MeasureLine(text->text, drawn) * grow;
+    const float h = drawn * grow;
     const float c = std::abs(std::cos(glm::radians(angle))),
                 s = std::abs(std::sin(glm::radians(angle)));
     const platform::Vec2 half = 0.5f * platform::Vec2(w * c + h * s, w * s + h * c);
