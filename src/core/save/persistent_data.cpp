@@ -211,6 +211,7 @@ bool PersistentData::SaveData(GameProgressData gameProgress, int coins, HourMinS
         return false;
     }
     ReportedWriteError().clear();
+    platform::DataFolder::NoteWritten();
     return true;
 }
 
