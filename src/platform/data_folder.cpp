@@ -71,7 +71,9 @@ bool DataFolder::Lock(std::string* error) {
     static int held = -1;
     if (held >= 0) return true;
     const std::string path = File("farmstead.lock");
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Opened read-only: a file held open for writing would keep the folder's file system from
+    // being remounted read-only under the running game.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return true;  // a folder that takes no file takes no saves either: said there
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
