@@ -205,7 +205,7 @@ int MachineUpgrade() {
 }
 
 float MachineSize() {
-    const int upgrade = MachineUpgrade();
+    const int upgrade = std::clamp(MachineUpgrade(), 0, kMachineUpgrades);
     const float step = (kMachineMaxSize - kMachineMinSize) / kMachineUpgrades;
     return std::min(kMachineMaxSize, kMachineMinSize + step * static_cast<float>(upgrade + 1));
 }
