@@ -284,3 +284,32 @@ TEST_F(Scarecrow, AQuickDragEndingOnTheTargetSnapsAtAnyFrameRate) {
         EXPECT_FLOAT_EQ(Points(), 1);
     }
 }
+
+// The header's long-run table: the snap distance shrinks with completed runs down to a finger's
+// width and stays there, so a careful player (letting go within 0.55 units, 120 pixels, of the
+// old part) wins after 0, 20 and 100 runs, while 0.7 units away misses after 20.
+TEST_F(Scarecrow, SnapDistanceKeepsAFingersWidthAfterAnyNumberOfRuns) {
+    const struct {
+        int runs;
+        float distance;
+    } table[] = {{0, 1.0f}, {1, 0.95f}, {5, 0.75f}, {20, 0.6f}, {100, 0.6f}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.runs);
+        TearDown();
+        SetUp();
+        Load(row.runs);
+        EXPECT_NEAR(Move("Hat").maxSnapDistance, row.distance, 1e-4f);
+        if (row.runs == 1 || row.runs == 5) continue;
+        if (row.runs >= 20) {
+            Play("drag NewHat to " + At(Old("Hat").transform().position() + Vec3(0.7f, 0, 0)) +
+                 "\nwait 1.5\n");
+            EXPECT_FALSE(Placed("Hat"));
+        }
+        for (const char* kind : kKinds) {
+            const Vec3 near = Old(kind).transform().position() + Vec3(0.55f, 0, 0);
+            Play(std::string("drag New") + kind + " to " + At(near) + "\nwait 1\n");
+        }
+        EXPECT_FLOAT_EQ(Points(), 5);
+        Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
+    }
+}
