@@ -169,7 +169,8 @@ class ScarecrowSnap : public Scarecrow, public testing::WithParamInterface<SnapC
 TEST_P(ScarecrowSnap, TheSnappingDistanceShrinksWithCompletedRuns) {
     const SnapCase c = GetParam();
     Load(c.runs);
-    EXPECT_NEAR(Move("Hat").maxSnapDistance, std::max(0.0f, 1 - 0.05f * c.runs), 1e-6f);
+    // Never below a finger's width: 0.6 of the first play's distance.
+    EXPECT_NEAR(Move("Hat").maxSnapDistance, std::max(0.6f, 1 - 0.05f * c.runs), 1e-6f);
     const Vec3 place = Old("Hat").transform().position();
     Play("drag NewHat to " + At(place + Vec3(c.offset, 0, 0)) + "\nwait 1.5\n");
     EXPECT_EQ(Points(), c.snaps ? 1.0f : 0.0f);
@@ -178,7 +179,7 @@ TEST_P(ScarecrowSnap, TheSnappingDistanceShrinksWithCompletedRuns) {
 INSTANTIATE_TEST_SUITE_P(Runs, ScarecrowSnap,
                          testing::Values(SnapCase{0, 0.95f, true}, SnapCase{0, 1.1f, false},
                                          SnapCase{3, 0.95f, false}, SnapCase{3, 0.8f, true},
-                                         SnapCase{20, 0.2f, false}));
+                                         SnapCase{20, 0.5f, true}, SnapCase{20, 0.7f, false}));
 
 TEST_F(Scarecrow, WrongDropsScoreNothingAndEveryPartComesToRestInsideTheWalls) {
     Load();
