@@ -95,13 +95,16 @@ void ObjectiveInfoUI::RepresentData(GameplayObjective* objective, bool isBuildin
 }
 
 void ObjectiveInfoUI::SetDataByUnlock(bool isBuildingUnlocked) {
-    SetProgressGroupShown(isBuildingUnlocked);
+    // The bar shows only a run under way: an empty bar over every owned building says nothing.
+    SetProgressGroupShown(isBuildingUnlocked && objectiveRef && objectiveRef->GetProgress() > 0);
     SetShown(playLevelButton.get(), isBuildingUnlocked);
     SetShown(progressText.get(), isBuildingUnlocked);
     SetShown(UnlockBuildingButton.get(), !isBuildingUnlocked);
     if (isBuildingUnlocked && progressText && objectiveRef)
         // Players count from one: a fresh building (no completed run) reads "Level 1".
-        progressText->text = "Level " + std::to_string(objectiveRef->GetTimesCompleted() + 1);
+        progressText->text =
+            "Level " +
+            std::to_string(static_cast<long long>(objectiveRef->GetTimesCompleted()) + 1);
 }
 
 void ObjectiveInfoUI::SetUIOfBuildingComingSoon() {
