@@ -113,15 +113,19 @@ TEST_F(Scarecrow, SceneCarriesTheLevelPieces) {
     }
 }
 
-TEST_F(Scarecrow, ADragMovesThePartUnderTheFingerAndALiftAwayDropsIt) {
+TEST_F(Scarecrow, ADragHoldsThePartAboveTheFingerAndALiftAwayDropsIt) {
     Load();
     const Vec3 finger(-1.0f, 4.0f, 0);  // far from the hat's place
     Play("down " + At(New("Hat").transform().position()) + "\nframes 2\nmove " + At(finger) +
          "\nframes 20\n");
     ASSERT_TRUE(Move("Hat").dragged());
+    // The part rides a little above the fingertip, where the finger does not hide it.
+    const float lift = Move("Hat").dragLift;
+    EXPECT_GT(lift, 0.2f);
+    EXPECT_LT(lift, 0.8f);
     const Vec3 held = New("Hat").transform().position();
     EXPECT_NEAR(held.x, finger.x, 0.01f);
-    EXPECT_NEAR(held.y, finger.y, 0.01f);
+    EXPECT_NEAR(held.y, finger.y + lift, 0.01f);
     EXPECT_NEAR(held.z, 0, 1e-4f);
     EXPECT_FALSE(Move("Hat").collider->enabled());
     EXPECT_FALSE(Move("Hat").rigidBody->useGravity);
@@ -142,8 +146,10 @@ TEST_F(Scarecrow, ASnapKnocksTheOldPartOffAndScoresOnce) {
     } counter{&hits};
     auto sub = LevelManager::OnHit.Listen(&counter, &Counter::Hit);
     const Vec3 place = Old("Shirt").transform().position();
-    // Let go 0.9 to the right of the old shirt: within a finger's width.
-    Play("drag NewShirt to " + At(place + Vec3(0.9f, 0, 0)) + "\nwait 1.5\n");
+    // Let go with the new shirt (held above the finger) 0.9 to the right of the old one: within
+    // a finger's width of where the player sees it.
+    const Vec3 lift(0, Move("Shirt").dragLift, 0);
+    Play("drag NewShirt to " + At(place + Vec3(0.9f, 0, 0) - lift) + "\nwait 1.5\n");
     EXPECT_FLOAT_EQ(Points(), 1);
     EXPECT_EQ(hits, 1);
     EXPECT_TRUE(Placed("Shirt"));

@@ -29,6 +29,10 @@ class ASE_WorldPart_Movement : public platform::Component {
     float maxSnapDistance = 1;
     float difficultByLevel = 0.05f;
     float maxZ = 5;  // half the depth of the box that keeps loose parts in view
+    // How far above the finger (world y on the play plane) a dragged part is held, so the finger
+    // does not hide it; the snap is judged where the part is, as the player sees it. 0: under
+    // the fingertip.
+    float dragLift = 0;
 
     // Found at creation: the part's own collider and rigid body, and its ASE_WorldPart.
     platform::Handle<platform::Collider> collider;
@@ -58,8 +62,9 @@ class ASE_WorldPart_Movement : public platform::Component {
     void SnapOnto(platform::SceneObject* target);
     // Collider on, rotation free, gravity on: the part lies under physics again.
     void Drop();
-    // The dragging finger's point on the play plane.
+    // The dragging finger's point on the play plane, and where the part is held: dragLift above.
     platform::Vec3 FingerWorldPoint() const;
+    platform::Vec3 HeldPoint() const { return FingerWorldPoint() + platform::Vec3(0, dragLift, 0); }
     void KeepInBounds();
 
     // The pick-up: over 0.2 s the part turns to (0, 0, 1) degrees the shortest way and glides from
