@@ -418,6 +418,9 @@ void Bale(Mesh& m, const Vec3& foot, float yaw) {
 // A wall of vertical boards along x (its face towards -z), `width` wide from `foot`.
 void Boards(Mesh& m, float width, float height, const Vec3& foot, Scatter& s) {
     const float board = 0.5f;
+    // A dark backing shows in the joints between the boards.
+    m.Append(Mesh::Box({width, height, 0.06f}, Shade(kWoodDark, 0.7f)),
+             At(foot.x, foot.y + height / 2, foot.z + 0.08f));
     for (float x = -width / 2 + board / 2; x < width / 2; x += board)
         m.Append(Mesh::Box({board - 0.03f, height, 0.12f}, Shade(kWood, s.Range(0.85f, 1.05f))),
                  At(foot.x + x, foot.y + height / 2, foot.z));

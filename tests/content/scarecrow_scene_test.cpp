@@ -61,6 +61,12 @@ class Scarecrow : public level_scene_test::LevelSceneTest {
         return std::to_string(s.x / static_cast<float>(Screen::width())) + " " +
                std::to_string(s.y / static_cast<float>(Screen::height()));
     }
+    // Where a finger lets go so that the part it holds (a little above the fingertip) ends at
+    // `part`, as screen fractions.
+    static std::string HoldingAt(const Vec3& part) {
+        auto* move = Runtime::Get().FindComponent<ASE_WorldPart_Movement>();
+        return At(part - Vec3(0, move ? move->dragLift : 0.0f, 0));
+    }
 };
 }  // namespace
 
@@ -148,8 +154,7 @@ TEST_F(Scarecrow, ASnapKnocksTheOldPartOffAndScoresOnce) {
     const Vec3 place = Old("Shirt").transform().position();
     // Let go with the new shirt (held above the finger) 0.9 to the right of the old one: within
     // a finger's width of where the player sees it.
-    const Vec3 lift(0, Move("Shirt").dragLift, 0);
-    Play("drag NewShirt to " + At(place + Vec3(0.9f, 0, 0) - lift) + "\nwait 1.5\n");
+    Play("drag NewShirt to " + HoldingAt(place + Vec3(0.9f, 0, 0)) + "\nwait 1.5\n");
     EXPECT_FLOAT_EQ(Points(), 1);
     EXPECT_EQ(hits, 1);
     EXPECT_TRUE(Placed("Shirt"));
@@ -178,7 +183,7 @@ TEST_P(ScarecrowSnap, TheSnappingDistanceShrinksWithCompletedRuns) {
     // Never below a finger's width: 0.6 of the first play's distance.
     EXPECT_NEAR(Move("Hat").maxSnapDistance, std::max(0.6f, 1 - 0.05f * c.runs), 1e-6f);
     const Vec3 place = Old("Hat").transform().position();
-    Play("drag NewHat to " + At(place + Vec3(c.offset, 0, 0)) + "\nwait 1.5\n");
+    Play("drag NewHat to " + HoldingAt(place + Vec3(c.offset, 0, 0)) + "\nwait 1.5\n");
     EXPECT_EQ(Points(), c.snaps ? 1.0f : 0.0f);
     EXPECT_EQ(Placed("Hat"), c.snaps);
 }
@@ -308,13 +313,13 @@ TEST_F(Scarecrow, SnapDistanceKeepsAFingersWidthAfterAnyNumberOfRuns) {
         EXPECT_NEAR(Move("Hat").maxSnapDistance, row.distance, 1e-4f);
         if (row.runs == 1 || row.runs == 5) continue;
         if (row.runs >= 20) {
-            Play("drag NewHat to " + At(Old("Hat").transform().position() + Vec3(0.7f, 0, 0)) +
-                 "\nwait 1.5\n");
+            Play("drag NewHat to " +
+                 HoldingAt(Old("Hat").transform().position() + Vec3(0.7f, 0, 0)) + "\nwait 1.5\n");
             EXPECT_FALSE(Placed("Hat"));
         }
         for (const char* kind : kKinds) {
             const Vec3 near = Old(kind).transform().position() + Vec3(0.55f, 0, 0);
-            Play(std::string("drag New") + kind + " to " + At(near) + "\nwait 1\n");
+            Play(std::string("drag New") + kind + " to " + HoldingAt(near) + "\nwait 1\n");
         }
         EXPECT_FLOAT_EQ(Points(), 5);
         Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
