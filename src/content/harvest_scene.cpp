@@ -53,6 +53,7 @@ namespace {
 
 constexpr float kSpeed = 5;
 constexpr float kFirstObstacleProbability = 0.1f;
+constexpr int kEveryLaneObstacleBy = 7;  // row
 constexpr float kWheatProbability = 0.65f;
 constexpr int kObjectivePoints = 8;
 constexpr float kObjectiveIncrement = 2;
@@ -193,6 +194,7 @@ platform::Template TileTemplate(ObjectPooling* wheatPool, ObjectPooling* obstacl
                 lines->endTilePos = end;
                 lines->wheatProbability = kWheatProbability;
                 lines->obstacleProbability = kFirstObstacleProbability;
+                lines->everyLaneObstacleBy = kEveryLaneObstacleBy;
                 lines->wheatLinePool = wheat;
                 lines->obstacleLinePool = obstacles;
                 return tile;

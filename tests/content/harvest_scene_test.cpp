@@ -264,3 +264,45 @@ TEST_F(Harvest, SecondLoadLeavesNoCallbacksOfTheFirst) {
     Frames(1);
     EXPECT_EQ(counts(), once);
 }
+
+// The first play cannot be won without steering: on every seed of a range, a player who never
+// swipes meets an obstacle in the middle lane before the eighth wheat line (every lane holds one
+// in rows 3 to 7 of each tile), while the test player who steers round the obstacles wins. A
+// zig-zag over the same wheat lines scores each of them once.
+TEST_F(Harvest, AnIdlePlayerLosesEveryFieldAndASteererWinsIt) {
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE(seed);
+        TearDown();
+        SetUp();
+        Random::Seed(seed);
+        Load();
+        Play("tap PlayButton\n");
+        for (int i = 0; i < 60 * 60 && Level().IsLevelStarted(); ++i) Frames(1);
+        ASSERT_TRUE(Level().IsLevelFinished());
+        EXPECT_LT(Points(), Level().GetObjetivePoints());
+        if (seed > 20) continue;
+        TearDown();
+        SetUp();
+        Random::Seed(seed);
+        Load();
+        Play("tap PlayButton\n");
+        ASSERT_EQ(Drive(120, /*dodge=*/true), "");
+        EXPECT_GE(Points(), Level().GetObjetivePoints());
+    }
+}
+
+TEST_F(Harvest, ZigZaggingOverTheSameWheatScoresEachLineOnce) {
+    Load();
+    Play("tap PlayButton\nwait 1\n");
+    // Fifteen swipes left and right over the first, obstacle-free rows (2.3 s).
+    for (int i = 0; i < 15; ++i) Play(i % 2 ? "swipe right\n" : "swipe left\n");
+    int harvested = 0;
+    for (const auto& tile : Field().tiles)
+        for (const auto& row : tile->lines)
+            for (const auto& cell : row)
+                if (cell && cell->GetComponent<HARV_WheatLine>() &&
+                    cell->GetComponent<HARV_WheatLine>()->harvested)
+                    ++harvested;
+    EXPECT_FLOAT_EQ(Points(), static_cast<float>(harvested));
+    EXPECT_LT(Points(), Level().GetObjetivePoints());
+}

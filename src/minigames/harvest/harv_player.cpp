@@ -43,8 +43,10 @@ void HARV_PlayerCollisionHandler::OnTriggerEnter(platform::Collider& other) {
     wheatLineRef = other.gameObject()->GetComponent<HARV_WheatLine>();
     obstacleLineRef = other.gameObject()->GetComponent<HARV_ObstacleLine>();
     if (HARV_WheatLine* wheat = wheatLineRef.get()) {
+        // Bursts only for wheat that is still standing.
+        const bool standing = !wheat->harvested;
         wheat->HarvestLine();
-        if (vfx) vfx->PlayVFXs();
+        if (vfx && standing) vfx->PlayVFXs();
         wheatLineRef.reset();
     } else if (HARV_ObstacleLine* obstacle = obstacleLineRef.get()) {
         obstacle->HandlePlayerCollision();
