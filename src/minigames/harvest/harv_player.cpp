@@ -15,7 +15,16 @@ void HARV_PlayerController::OnCreate() {
 
 void HARV_PlayerController::MovePlayer(SwipeData swipeData) {
     const LevelManager* level = LevelManager::Instance.get();
-    if (!level || !level->IsLevelStarted() || isMoving) return;
+    if (!level || !level->IsLevelStarted()) return;
+    if (isMoving) {
+        const bool sideways = swipeData.direction == SwipeDirection::Left ||
+                              swipeData.direction == SwipeDirection::Right;
+        if (keepSwipeDuringMove && sideways) {
+            pending_ = true;
+            pendingSwipe_ = swipeData;
+        }
+        return;
+    }
     constexpr float w = HARV_LineManager::linesLateralOffset;
     const float x = transform().position().x;
     float to = x;
@@ -31,7 +40,15 @@ void HARV_PlayerController::MovePlayer(SwipeData swipeData) {
     isMoving = true;
 }
 
+void HARV_PlayerController::MoveCompleted() {
+    isMoving = false;
+    if (!pending_) return;
+    pending_ = false;
+    MovePlayer(pendingSwipe_);
+}
+
 void HARV_PlayerController::ResetPlayer() {
+    pending_ = false;
     transform().SetPosition(platform::Vec3(0));
 }
 
