@@ -201,12 +201,16 @@ bool PersistentData::SaveData(GameProgressData gameProgress, int coins, HourMinS
     std::string error;
     if (!savefile::WriteFileAtomically(ActiveWriter(), DataPath(), bytes, &error)) {
         // Said once per reason: a data folder that cannot be written fails the same way on
-        // every pause.
-        if (error != ReportedWriteError()) {
+        // every pause. The reason is the system's, not the step's: a folder turning read-only
+        // between a save's steps fails the rename once and every open after it for the same
+        // reason.
+        const size_t colon = error.find(": ");
+        const std::string reason = colon == std::string::npos ? error : error.substr(colon + 2);
+        if (reason != ReportedWriteError()) {
             platform::Log::Error("save: cannot write " + DataPath() + " (" + error +
                                  "); the previous save is kept. Progress lives on in memory; "
                                  "further saves failing the same way are not reported again");
-            ReportedWriteError() = error;
+            ReportedWriteError() = reason;
         }
         return false;
     }
