@@ -26,6 +26,7 @@
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/services/main_thread_queue.h"
+#include "platform/services/problem_report.h"
 
 namespace app {
 namespace {
@@ -293,6 +294,22 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
             static_cast<uint32_t>(seed), platform::automation::ReadDataFolderFiles());
         recorder->SetGame(kVersion);
         recorder->SetOutput(recordPath);
+        // A problem report: the recording so far with the folder's files as they are now and
+        // the last log lines, as report-N.txt in the data folder (the first N not taken).
+        platform::ProblemReport::SetWriter([rec = recorder.get()] {
+            std::string name;
+            for (int n = 1; n <= 999; ++n) {
+                name = "report-" + std::to_string(n) + ".txt";
+                struct stat st {};
+                if (stat(platform::DataFolder::File(name).c_str(), &st) != 0) break;
+            }
+            const std::string path = platform::DataFolder::File(name);
+            if (!platform::automation::WriteFileAtomically(
+                    path, rec->ReportText(platform::automation::ReadDataFolderFiles())))
+                return std::string("The report could not be written");
+            std::fprintf(stderr, "farmstead: problem report written to %s\n", path.c_str());
+            return "Report saved in the game's folder: " + name;
+        });
     }
     if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {
         std::fprintf(stderr, "farmstead: no scene to start\n");
@@ -318,6 +335,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
             }
         }
         std::fflush(stdout);
+        platform::ProblemReport::SetWriter(nullptr);
         recorder.reset();
         platform::Log::SetSink(nullptr);
         return code;
@@ -332,6 +350,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     if (result.exitCode != 0) std::fprintf(stderr, "farmstead: %s\n", result.message.c_str());
     std::fflush(stdout);
     if (recorder) recorder->Finish();
+    platform::ProblemReport::SetWriter(nullptr);
     recorder.reset();
     platform::Log::SetSink(nullptr);
     return result.exitCode;

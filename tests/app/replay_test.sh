@@ -56,7 +56,24 @@ elif [ -n "${CI:-}" ]; then
     say "xvfb-run is required in CI"; fail=1
 fi
 
-# 3. Bad recordings and folders: one line naming the problem, exit 2, nothing played.
+# 3. A problem report made from the settings panel replays to the save it was made with.
+mkdir -p "$work/report/run"
+"$bin" save make "$src/scripts/play/farm-all-owned.json" "$work/report/run/save.dat" > /dev/null
+printf 'wait 1\ntap SettingsButton\nwait 0.5\ntap ReportProblemButton\nwait 0.5\n' > "$work/report.txt"
+"$bin" --headless --data-dir "$work/report/run" --script "$work/report.txt" --seed 1 \
+    --record "$work/report/rec.txt" > /dev/null 2>&1
+bundle=$work/report/run/report-1.txt
+if [ ! -f "$bundle" ]; then
+    say "report: no report-1.txt in the data folder"; fail=1
+else
+    grep -q '^after save.dat ' "$bundle" || { say "report: the bundle has no save"; fail=1; }
+    grep -q '^log ' "$bundle" || { say "report: the bundle has no log"; fail=1; }
+    grep -q '^game ' "$bundle" || { say "report: the bundle has no version"; fail=1; }
+    "$bin" --headless --replay "$bundle" > /dev/null 2> "$work/report/replay.err" ||
+        { cat "$work/report/replay.err"; say "report: the bundle does not replay to its save"; fail=1; }
+fi
+
+# 4. Bad recordings and folders: one line naming the problem, exit 2, nothing played.
 rec=$work/level3-cheese/rec.txt
 head -n -3 "$rec" > "$work/cut.txt"
 printf 'farmstead-recording 1\nfile ../../evil 00\nend\n' > "$work/hostile.txt"
@@ -79,7 +96,7 @@ cmp -s "$work/taken/save.dat" "$work/level3-cheese/run/save.dat" || {
     say "the refused replay touched the folder's save"; fail=1; }
 check_refused "replay-to-script of a cut recording" "cut short" replay-to-script "$work/cut.txt"
 
-# 4. A recording becomes a play script that runs.
+# 5. A recording becomes a play script that runs.
 "$bin" replay-to-script "$rec" > "$work/from-rec.txt" || { say "replay-to-script failed"; fail=1; }
 mkdir -p "$work/from-rec"
 "$bin" --headless --data-dir "$work/from-rec" --script "$work/from-rec.txt" --seed 1 > /dev/null 2>&1 ||

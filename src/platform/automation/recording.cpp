@@ -430,7 +430,10 @@ void Recorder::Finish() {
 }
 
 bool Recorder::WriteTo(const std::string& path) const {
-    const std::string text = Text();
+    return WriteFileAtomically(path, Text());
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

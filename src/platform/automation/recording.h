@@ -128,6 +128,9 @@ class Recorder {
     size_t logNext_ = 0;
 };
 
+// Writes `text` to `path` through a temporary file and a rename; false (and a log line) if not.
+bool WriteFileAtomically(const std::string& path, const std::string& text);
+
 // The data folder's files a run depends on, read now (name -> bytes; missing files left out).
 std::vector<std::pair<std::string, std::string>> ReadDataFolderFiles();
 
