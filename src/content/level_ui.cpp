@@ -1,5 +1,6 @@
 #include "content/level_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -23,10 +24,12 @@
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
 #include "platform/services/joystick.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
 #include "services/haptics/haptics.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -195,13 +198,29 @@ class CollectCoinsAnimation : public platform::Component {
     float seconds = 1.6f;
 
     platform::Handle<Text> amountText;  // "+" the coins being collected
+    platform::Handle<PickUpPath> flight;
+    // The level's coin display: it comes above the end panels while the coins fly to it.
+    platform::Handle<SceneObject> counter;
 
   protected:
+    void OnCreate() override {
+        if (PickUpPath* path = flight.get())
+            SubscribeUntilDestroy(path->OnCoinLanded, &CollectCoinsAnimation::Landed);
+    }
     void OnEnable() override {
+        landed_ = 0;
         if (Text* label = amountText.get()) {
             UIManager* ui = UIManager::Instance.get();
             CoinManager* coins = ui ? ui->coinManager() : nullptr;
             label->text = coins ? "+" + std::to_string(coins->cashToCollect) : "";
+            if (!PlayerChoices::ReducedMotion())
+                platform::tween::PunchScale(label->transform().parentObject(), Vec3(0.3f), 0.4f, 4,
+                                            0.5f);
+        }
+        // Drawn above the end panels (this display is), the counter just under it.
+        if (SceneObject* shown = counter.get()) {
+            platform::Transform& mine = transform();
+            shown->transform().SetSiblingIndex(mine.GetSiblingIndex());
         }
         platform::Transform& t = transform();
         if (t.childCount() > 0) t.GetChildObject(t.childCount() - 1)->SetActive(true);
@@ -211,6 +230,16 @@ class CollectCoinsAnimation : public platform::Component {
             },
             seconds);
     }
+
+  private:
+    void Landed() {
+        UIManager* ui = UIManager::Instance.get();
+        CoinManager* coins = ui ? ui->coinManager() : nullptr;
+        PickUpPath* path = flight.get();
+        if (!coins || !path) return;
+        coins->ShowLanded(++landed_, std::max(1, path->numberOfCoins));
+    }
+    int landed_ = 0;
 };
 
 // Lays the row's hearts out left to right, in child order, as they are added.
@@ -414,8 +443,14 @@ void BuildCoins(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& op
     out.coins->cashImage = cash;
 
     platform::RectTransform* collect = ui::MakeStretched(canvas, "CollectCoinsDisplay");
-    Text* plus = ui::MakeText(collect, "CollectText", "", ui::kCenter, ui::kCenter, {0, 120},
-                              {600, 120}, 72, kGold);
+    // "+N" on a dark chip, readable over the panel and the scene alike.
+    Image* chip = ui::MakeImage(collect, "CollectChip", ui_look::ChipPicture(), ui::kCenter,
+                                ui::kCenter, {0, 120}, {380, 150});
+    chip->type = platform::ImageType::Sliced;
+    chip->color = Vec4(1, 1, 1, 1);
+    chip->raycastTarget = false;
+    Text* plus = ui::MakeText(chip, "CollectText", "", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 96, kGold);
+    plus->bold = true;
     plus->raycastTarget = false;
     platform::RectTransform* flight = ui::MakeStretched(collect, "CoinFlight");
     platform::RectTransform* from =
@@ -426,14 +461,17 @@ void BuildCoins(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& op
     auto* collectAnim = collect->gameObject()->AddComponent<CollectCoinsAnimation>();
     collectAnim->seconds = options.collectSeconds;
     collectAnim->amountText = plus;
+    collectAnim->counter = coinRect->gameObject();
     out.coinFlight = flight->gameObject()->AddComponent<PickUpPath>();
     out.coinFlight->coin = CoinTemplate();
     out.coinFlight->parent = flight->gameObject();
     out.coinFlight->pointStart = from;
     out.coinFlight->pointEnd = to;
     out.coinFlight->numberOfCoins = options.flyingCoins;
+    collectAnim->flight = out.coinFlight;
+    // Every coin lands (0.1 + 0.4 * 7/8 + 1 s) before the collection ends and credits them.
     out.coinFlight->TimeToStart = 0.1f;
-    out.coinFlight->TimeSpwaning = 0.6f;
+    out.coinFlight->TimeSpwaning = 0.4f;
     out.coinFlight->SpawnDistance = 220;
     out.coinFlight->shift = 0;
     out.coins->collectCoins = out.collectCoins;
@@ -631,6 +669,8 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     BuildFade(canvas, out);
     BuildWinPanel(canvas, out, options);
     BuildLoosePanel(canvas, out, options);
+    // The reward's collection plays above the panels.
+    out.collectCoins->transform().SetAsLastSibling();
     out.fadeImage->transform().SetAsLastSibling();
 
     if (options.withAds)

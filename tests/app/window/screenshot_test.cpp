@@ -1,7 +1,9 @@
 // The drawn game, read back from the GLES 3 backend: pixels sampled where named objects are seen
 // (the automation runner's projection) on the fresh farm, after a tap on the wheat field and in
-// the Fill the Milk level. Needs a display and a GLES 3 context (xvfb-run with Mesa); without
-// them the tests skip, except in CI (CI set), where they fail.
+// the Fill the Milk level, and the level feedback that must be seen: reward coins flying above the
+// win panel, milk rising in the bottle, praise drawn on one line. Needs a display and a GLES 3
+// context (xvfb-run with Mesa); without them the tests skip, except in CI (CI set), where they
+// fail.
 #include <GLFW/glfw3.h>
 
 #include <cstdlib>
@@ -9,6 +11,8 @@
 
 #include "app/window/hidden_gl.h"
 #include "content/farm_fixture.h"
+#include "core/level/next_level_button.h"
+#include "core/level/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/media/mesh_renderer.h"
 #include "platform/render/draw_list.h"
@@ -144,6 +148,34 @@ TEST_F(ScreenshotTest, MilkLevelShowsItsMachineAndPlayButton) {
     EXPECT_TRUE(rt().Find("DairyRoom"));
     EXPECT_LT(Distance(Pixel(At("PlayButton")), PictureCentre("PlayButton")), 0.08f);
     EXPECT_GT(list.triangleCount(), 100);
+}
+
+// The reward's coins fly above the win panel's dim: each coin in flight shows the coin picture's
+// own colours, and the "+N" reads on its chip.
+TEST_F(ScreenshotTest, RewardCoinsFlyAboveTheWinPanel) {
+    TutorialDone();
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+    RunSeconds(1.0f);
+    ASSERT_TRUE(UIManager::Instance);
+    UIManager::Instance->PlayLevel();
+    UIManager::Instance->LevelCompletedUI(true);
+    RunSeconds(2.2f);  // the panel has faded in
+    NextLevelButton::OnCollectCoinStart.Raise(20, nullptr);
+    RunSeconds(0.7f);
+    Capture();
+    int seen = 0, flying = 0;
+    for (SceneObject* c : Find("CollectCoinsDisplay/CoinFlight")->transform().children()) {
+        if (c->name != "FlyingCoin" || c->transform().localScale().x < 0.95f) continue;
+        auto at = automation::ScreenPointOf(*c);
+        if (!at) continue;
+        ++flying;
+        const Bitmap* b = c->GetComponent<Image>()->picture.bitmap();
+        seen += Distance(Pixel(*at), b->GetPixel(b->width() / 2, b->height() / 2)) < 0.1f;
+    }
+    // Coins in flight may overlap one another's centres; under the dim none would match.
+    EXPECT_GE(flying, 3);
+    EXPECT_GE(seen, flying - 2) << "coins in flight are dimmed or hidden";
+    ExpectText("CollectCoinsDisplay/CollectChip/CollectText");
 }
 
 }  // namespace
