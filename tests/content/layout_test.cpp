@@ -268,11 +268,13 @@ TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
                     button && button->IsInteractable() && g->raycastTarget) {
                     const Rect s = rect->screenRect();
                     // Screen-space UI scales with the screen's width; the farm's world-space
-                    // panels with its height (the camera's field of view is vertical).
+                    // panels with its height on screens as wide as 9:16 or wider, and with its
+                    // width on narrower ones (the farm camera keeps the farm's width in view).
                     const float minimum =
-                        120.0f * (canvas->screenSpace()
-                                      ? widthScale
-                                      : static_cast<float>(shape.height) / 1920.0f);
+                        120.0f *
+                        (canvas->screenSpace()
+                             ? widthScale
+                             : std::min(widthScale, static_cast<float>(shape.height) / 1920.0f));
                     if (std::min(s.width, s.height) + 0.5f < minimum)
                         faults.push_back(where + "button " + PathOf(g->gameObject()) + " is " +
                                          std::to_string(static_cast<int>(s.width)) + "x" +
