@@ -95,7 +95,8 @@ void ObjectiveInfoUI::RepresentData(GameplayObjective* objective, bool isBuildin
 }
 
 void ObjectiveInfoUI::SetDataByUnlock(bool isBuildingUnlocked) {
-    SetProgressGroupShown(isBuildingUnlocked);
+    // The bar shows only a run under way: an empty bar over every owned building says nothing.
+    SetProgressGroupShown(isBuildingUnlocked && objectiveRef && objectiveRef->GetProgress() > 0);
     SetShown(playLevelButton.get(), isBuildingUnlocked);
     SetShown(progressText.get(), isBuildingUnlocked);
     SetShown(UnlockBuildingButton.get(), !isBuildingUnlocked);

@@ -75,7 +75,8 @@ TEST_F(FarmUI, ObjectivePanelShowsItsObjectivesState) {
         EXPECT_EQ(Active(b + "/PlayLevelButton"), c.play);
         EXPECT_EQ(Active(b + "/UnlockBuildingButton"), c.unlockButton);
         EXPECT_EQ(Active(b + "/LevelText"), std::string(c.levelText) != "");
-        EXPECT_EQ(Active(b + "/ProgressGroup"), std::string(c.levelText) != "");
+        // The bar shows a run under way only.
+        EXPECT_EQ(Active(b + "/ProgressGroup"), std::string(c.levelText) != "" && c.progress > 0);
         if (c.play) {
             EXPECT_EQ(Widget<Image>(b + "/ActionImage")->picture, PictureRegistry::Find(c.picture));
             EXPECT_FLOAT_EQ(Widget<Image>(b + "/Lock")->color.w, c.locked ? 1.0f : 0.0f);

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "content/build_list.h"
+#include "core/coins/coin_balance.h"
 #include "core/feedback/feedback_as_ui.h"
 #include "core/level/level_manager.h"
 #include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
+#include "farm/home_building.h"
+#include "farm/home_vehicle_ui.h"
+#include "farm/objective_info_ui.h"
 #include "farm/unlock_building_panel.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
@@ -342,6 +346,163 @@ TEST_P(Layout, LevelHudPiecesDoNotOverlap) {
                 }
         }
     }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// What the player sees of a UI subtree on screen: the union of the screen rectangles of its
+// showing graphics (none: an empty rectangle).
+Rect ShownRect(SceneObject* root) {
+    Rect all{0, 0, 0, 0};
+    bool any = false;
+    for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
+        if (!Showing(g) || !g->rectTransform()) continue;
+        if (auto* text = dynamic_cast<Text*>(g); text && text->text.empty()) continue;
+        const Rect r = g->rectTransform()->screenRect();
+        if (!any) {
+            all = r;
+            any = true;
+            continue;
+        }
+        const float x = std::min(all.x, r.x), y = std::min(all.y, r.y);
+        all = Rect{x, y, std::max(all.xMax(), r.xMax()) - x, std::max(all.yMax(), r.yMax()) - y};
+    }
+    return all;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.width > 0 && b.width > 0 && a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() &&
+           b.y < a.yMax();
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + "," +
+           std::to_string(static_cast<int>(r.y)) + " " + std::to_string(static_cast<int>(r.width)) +
+           "x" + std::to_string(static_cast<int>(r.height)) + ")";
+}
+
+// The farm at its default zoom, fresh, half way and late in the game (every building owned,
+// runs under way with their bars, a reward waiting), on every phone shape: no two buildings'
+// labels (objective panels) overlap, nor a building's label and a vehicle's upgrade UI.
+TEST_P(Layout, FarmLabelsNeverOverlap) {
+    struct Farm {
+        const char* name;
+        std::function<void()> change;  // applied to the store of a first visit
+    };
+    auto own = [](const char* building, const char* objective, int progress, bool reward) {
+        GameProgress::GetBuilding(building)->isUnlocked = true;
+        auto o = GameProgress::GetObjective(objective);
+        o->progress = progress;
+        o->maxLevelUnlocked = progress;
+        o->hasRewardToClaim = reward;
+        o->timesCompleted = 3;
+    };
+    const Farm farms[] = {
+        {"fresh", [] {}},
+        {"half way",
+         [&] {
+             GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
+             CoinManager::SetCoins(200);
+             own("WheatField", "Wheat", 1, false);
+             GameProgress::GetObjective("Wheat")->maxLevelUnlocked = 0;
+             own("VegetablesFields", "Vegetables", 0, false);
+         }},
+        {"late",
+         [&] {
+             GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
+             CoinManager::SetCoins(1000);
+             own("WheatField", "Wheat", 1, false);
+             own("VegetablesFields", "Vegetables", 1, false);
+             own("Cows", "Milk", 0, true);
+             own("CheeseFactory", "Cheese", 1, false);
+             own("AppleFarm", "Apples", 0, false);
+             own("ChickenField", "Chickens", 0, false);
+         }},
+    };
+    std::vector<std::string> faults;
+    for (const Shape& shape : kShapes) {
+        for (const Farm& farm : farms) {
+            Runtime::Reset();
+            level_test::ResetStatics();
+            content::RegisterScenes();
+            Screen::SetSize(shape.width, shape.height);
+            ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+            RunSeconds(0.2f);
+            farm.change();
+            ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+            RunSeconds(1.5f);
+            const std::string where = std::string(farm.name) + " farm at " +
+                                      std::to_string(shape.width) + "x" +
+                                      std::to_string(shape.height) + ": ";
+            std::vector<std::pair<std::string, Rect>> labels;
+            for (HomeBuilding* b : rt().FindComponents<HomeBuilding>())
+                if (auto* panel = b->GetComponentInChildren<ObjectiveInfoUI>())
+                    labels.emplace_back(b->GetNameID(), ShownRect(panel->gameObject()));
+            for (HomeVehicleUI* v : rt().FindComponents<HomeVehicleUI>())
+                labels.emplace_back(v->gameObject()->transform().parentObject()->name,
+                                    ShownRect(v->gameObject()));
+            EXPECT_GE(labels.size(), 8u) << where;
+            for (size_t i = 0; i < labels.size(); ++i)
+                for (size_t k = i + 1; k < labels.size(); ++k)
+                    if (Overlap(labels[i].second, labels[k].second))
+                        faults.push_back(where + "the label of " + labels[i].first + " " +
+                                         Describe(labels[i].second) + " overlaps that of " +
+                                         labels[k].first + " " + Describe(labels[k].second));
+        }
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// The farm tutorial's ring points at the farm; while a sale panel is open over it (which the
+// player then acts on), the ring is never drawn over the panel, at any step that shows it.
+TEST_P(Layout, TutorialRingStaysUnderPanels) {
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const Shape& shape : kShapes) {
+        for (int step = 2; step <= 6; ++step) {
+            for (const char* panelName : {"UnlockBuildingPanel", "UnlockLevelPanel"}) {
+                Runtime::Reset();
+                level_test::ResetStatics();
+                content::RegisterScenes();
+                Screen::SetSize(shape.width, shape.height);
+                GameProgress::LoadTutorialData(std::make_shared<TutorialData>(step, false));
+                ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+                RunSeconds(3.0f);  // the box's fade-in and the camera's flight to the step
+                auto* tutorial = rt().FindComponent<HomeTutorial>();
+                ASSERT_TRUE(tutorial && tutorial->focus);
+                ShowObject(rt(), panelName);
+                RunSeconds(0.2f);
+                SceneObject* panel = rt().Find(panelName, true);
+                SceneObject* card = rt().Find(std::string(panelName) + "/Card", true);
+                ASSERT_TRUE(panel && card);
+                SceneObject* target = tutorial->currentTutorialStep
+                                          ? tutorial->currentTutorialStep->_focusObject.get()
+                                          : nullptr;
+                bool pointsInto = false;
+                for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())
+                    pointsInto |= t->gameObject() == panel;
+                if (pointsInto) continue;
+                const std::string where = std::string("step ") + std::to_string(step) + " with " +
+                                          panelName + " at " + std::to_string(shape.width) + "x" +
+                                          std::to_string(shape.height) + ": ";
+                Canvas* cardCanvas = ShowingCanvas(card);
+                ASSERT_TRUE(cardCanvas) << where;
+                UiOrderKey cardKey, ringKey;
+                MakeUiOrderKey(*cardCanvas, card, cardKey);
+                const Rect cardRect = card->GetComponent<RectTransform>()->screenRect();
+                for (Graphic* g : tutorial->focus->GetComponentsInChildren<Graphic>()) {
+                    if (!Showing(g)) continue;
+                    ++checked;
+                    Canvas* canvas = ShowingCanvas(g->gameObject());
+                    if (!Overlap(g->rectTransform()->screenRect(), cardRect)) continue;
+                    MakeUiOrderKey(*canvas, g->gameObject(), ringKey);
+                    if (UiAbove(ringKey, cardKey))
+                        faults.push_back(where + "the ring " + PathOf(g->gameObject()) +
+                                         " is drawn over the panel");
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "the ring never showed";
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
