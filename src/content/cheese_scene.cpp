@@ -2,9 +2,8 @@
 // machine; circling a finger turns the machine, and every degree it turns raises the cheese in the
 // mold. A green band inside each mold marks the target; lifting the finger judges the mold.
 //
-// Tunables, at the 60 Hz frame clock (the cheese rises by fillSpeed x degrees turned this frame x
-// frame time, so a steady circle of w turns a second raises it by fillSpeed x 360 w / 60 world
-// units a second):
+// Tunables (the cheese rises by fillSpeed / 60 per degree the machine turns, so a steady circle of
+// w turns a second raises it by fillSpeed x 360 w / 60 world units a second at any frame rate):
 // - The camera looks down at 50 degrees, and the machine stands where the screen centre's point at
 //   the machine's projection depth (machine z - camera z + 3) falls: a finger circling anywhere
 //   around the middle of the screen takes the machine round once per turn of the finger, at any
