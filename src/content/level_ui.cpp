@@ -12,6 +12,7 @@
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
+#include "core/feedback/crash_impact.h"
 #include "core/feedback/end_game_vfx.h"
 #include "core/feedback/feedback_as_ui.h"
 #include "core/feedback/health_feedback.h"
@@ -686,6 +687,11 @@ void BuildEffects(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& 
     out.feedback->hitPool = hitPool;
     out.feedback->failPool = failPool;
     out.feedback->textPool = textPool;
+
+    // A crash: a burst of dust and splinters at the player, the camera jolted, a heavy haptic.
+    auto* crash = effects->AddComponent<CrashImpact>();
+    crash->burstPrefab = BurstTemplate("CrashBurst", kOrange, kGold, 48, false);
+    crash->burstScale = 4.0f;
 
     out.winEffects = effects->AddComponent<EndGameVFX>();
     out.winEffects->WinConfetiPrefab = ConfettiTemplate();
