@@ -229,6 +229,19 @@ Picture CrashPicture() {
     });
 }
 
+// Shows its own image only while `child` is shown (a backdrop for a widget the level UI hides).
+class ShowWithChild : public platform::Component {
+  public:
+    platform::Handle<Text> child;
+
+  protected:
+    void OnUpdate() override {
+        Text* shown = child.get();
+        if (auto* image = GetComponent<Image>())
+            image->SetEnabled(shown && shown->gameObject()->activeSelf());
+    }
+};
+
 // The collect-coins display's animation: when the display shows, its last child (the coin
 // flight) shows too, and after `seconds` the collection ends (CollectCoins::DOthings).
 class CollectCoinsAnimation : public platform::Component {
@@ -444,7 +457,7 @@ class OpeningFade : public platform::Component {
 // Progress towards the objective between the two level numbers, and the ammunition and timer
 // texts below them. The bar is short enough that the current level's badge clears the settings
 // gear in the top-left corner (the canvas is always 1080 units wide).
-void BuildTopBar(platform::Canvas* canvas, LevelUI& out) {
+void BuildTopBar(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& options) {
     UIManager* uim = out.ui;
     ui::SliderLook barLook;
     barLook.background = BarPicture();
@@ -466,8 +479,27 @@ void BuildTopBar(platform::Canvas* canvas, LevelUI& out) {
 
     out.ammoText = ui::MakeText(canvas, "AmmoText", "", ui::kTopLeft, ui::kTopLeft, {150, -260},
                                 {240, 90}, 64, kWhite);
-    out.timerText = ui::MakeText(canvas, "TimerText", "", ui::kTop, ui::kTop, {0, -240}, {300, 110},
-                                 84, kWhite);
+    // The countdown on a dark chip under a "TIME" label, readable over any floor; the chip shows
+    // while the number does.
+    Image* timerChip = ui::MakeImage(canvas, "TimerChip", ui_look::ChipPicture(), ui::kTop,
+                                     ui::kTop, {0, -250}, {300, 150});
+    timerChip->type = platform::ImageType::Sliced;
+    timerChip->raycastTarget = false;
+    out.timerText = ui::MakeText(timerChip, "TimerText", "", ui::kBottom, ui::kBottom, {0, 8},
+                                 {300, 100}, 84, kWhite);
+    Text* timerLabel = ui::MakeText(out.timerText, "TimerLabel", "TIME", ui::kTop, ui::kTop,
+                                    {0, 40}, {300, 40}, 30, kGold);
+    timerLabel->bold = true;
+    timerLabel->raycastTarget = false;
+    timerChip->gameObject()->AddComponent<ShowWithChild>()->child = out.timerText;
+    if (options.ammoPicture) {
+        // A seed on the counter's left, the count beside it.
+        Image* seed = ui::MakeImage(out.ammoText, "AmmoIcon", ui_look::SeedPicture(), ui::kLeft,
+                                    ui::kLeft, {40, 0}, {80, 80});
+        seed->preserveAspect = true;
+        seed->raycastTarget = false;
+        out.ammoText->alignment = platform::TextAlignment::MiddleRight;
+    }
     out.ammoText->bold = out.timerText->bold = true;
     out.ammoText->raycastTarget = out.timerText->raycastTarget = false;
     uim->ammoText = out.ammoText;
@@ -720,7 +752,7 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
     out.tutorial = AddLevelTutorials(out.tutorialSlot);
 
-    BuildTopBar(canvas, out);
+    BuildTopBar(canvas, out, options);
     BuildHearts(canvas, out);
     out.feedbackPanel = ui::MakeStretched(canvas, "FeedbackPanel")->gameObject();
     out.ui->feedbackPanel = out.feedbackPanel;

@@ -52,6 +52,9 @@ class CoinManager : public platform::Component {
     // counts that share of the reward in (the balance itself is credited when the collection
     // ends) and bounces.
     void ShowLanded(int landed, int of);
+    // Shows `value` as the count (not the balance) with the landing bounce: for coins counted
+    // in as they land.
+    void ShowCount(int value);
     // A level's reward has been chosen and its collection begun (it stays so after the coins are
     // credited). The first reward chosen stands: later ones are ignored.
     bool RewardChosen() const { return rewardChosen_; }

@@ -40,8 +40,12 @@ void CoinManager::UpdateText() {
 void CoinManager::ShowLanded(int landed, int of) {
     if (!collecting_ || of <= 0) return;
     const int64_t share = static_cast<int64_t>(cashToCollect) * std::clamp(landed, 0, of) / of;
+    ShowCount(SaturatingAdd(numCoins, static_cast<int>(share)));
+}
+
+void CoinManager::ShowCount(int value) {
     if (platform::Text* label = text.get()) {
-        label->text = std::to_string(SaturatingAdd(numCoins, static_cast<int>(share)));
+        label->text = std::to_string(value);
         if (!PlayerChoices::ReducedMotion()) {
             platform::tween::KillTweens(label->gameObject(), true);
             platform::tween::PunchScale(label->gameObject(), platform::Vec3(kLandBounce),
