@@ -36,6 +36,7 @@ class PLANT_PlayerVisuals : public platform::Component {
 class PLANT_PlayerPlant : public platform::Component {
   public:
     static constexpr int kVegetablesInPool = 40;
+    static constexpr int kMostVegetablesInPool = 400;
     // A seed dropped off the field strips (wasted), at the world point it fell.
     static inline platform::Event<platform::Vec3> OnSeedWasted;
 
