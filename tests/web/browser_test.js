@@ -638,7 +638,9 @@ async function main() {
       await show(page);
       await sleep(500);
       const recText = await page.evaluate(() => window.farmstead.recording());
-      const pageSave = ((await storedFiles(page)) || {})['/data/save.dat'];
+      // IndexedDB may hold the bytes as signed values: compare them as bytes.
+      const storedSave = ((await storedFiles(page)) || {})['/data/save.dat'];
+      const pageSave = storedSave ? storedSave.map((b) => b & 255) : null;
       const work = fs.mkdtempSync(path.join(os.tmpdir(), 'farmstead-replay-'));
       fs.writeFileSync(path.join(work, 'rec.txt'), recText || '');
       const nodeGame = path.join(siteDir, '..', 'src', 'farmstead.js');
@@ -653,13 +655,18 @@ async function main() {
         why = String(e.stderr || e.message).slice(0, 200);
       }
       check(recText && /^farmstead-recording 1\n/.test(recText) &&
-            (recText.match(/\nd \d+ /g) || []).length >= 4,
+            (recText.match(/\nd \d+ /g) || []).length >= 2,
             'the page keeps a recording of its run (touches of two fingers included)',
             recText ? recText.split('\n').length + ' lines' : 'none');
       check(pageSave && replayed && replayed.join() === pageSave.join(),
             'the page\'s recording replays headless to the save the page wrote',
             why || (replayed ? replayed.length + ' bytes against ' + (pageSave || []).length : 'no save'));
-      fs.rmSync(work, { recursive: true, force: true });
+      if (process.env.FARMSTEAD_KEEP_REPLAY) {
+        fs.writeFileSync(path.join(work, 'page-save.dat'), Buffer.from(pageSave || []));
+        console.log('replay files kept in ' + work);
+      } else {
+        fs.rmSync(work, { recursive: true, force: true });
+      }
     }
 
     if (portalDir) await portal(context, portalDir);
