@@ -28,6 +28,8 @@ struct State {
     std::vector<int> changed;
     std::vector<Touch> out;
     bool installed = false;
+    Input::Observer observer = nullptr;
+    void* observerContext = nullptr;
 };
 State& S() {
     static auto* s = new State;
@@ -45,19 +47,28 @@ float Input::TapSlop() {
 
 void Input::Down(int id, const Vec2& p) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 0, id, p);
     S().pending.push_back({id, RawKind::Down, p});
 }
 void Input::Move(int id, const Vec2& p) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 1, id, p);
     S().pending.push_back({id, RawKind::Move, p});
 }
 void Input::Up(int id) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 2, id, Vec2(0));
     S().pending.push_back({id, RawKind::Up, {}});
 }
 void Input::Cancel(int id) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 3, id, Vec2(0));
     S().pending.push_back({id, RawKind::Cancel, {}});
+}
+
+void Input::SetObserver(Observer observer, void* context) {
+    S().observer = observer;
+    S().observerContext = context;
 }
 
 void Input::Install() {
