@@ -90,7 +90,7 @@ tap AppleFarm
 wait 2.7
 tap PlayButton
 wait 1
-down 0.2 0.24
+down 0.26 0.24
 frames 5
 move 0.3 0.5
 frames 30"
