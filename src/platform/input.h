@@ -36,6 +36,10 @@ class Input {
     static void Move(int fingerId, const Vec2& position);
     static void Up(int fingerId);
     static void Cancel(int fingerId);
+    // The back control: Escape on a keyboard, the phone's Back gesture. Reported by a backend;
+    // backPressed() is true for the one frame that follows (several reports count as one).
+    static void Back();
+    static bool backPressed();
 
     // Per-frame processing (called by the runtime's input phase) and test reset.
     static void BeginFrame();
