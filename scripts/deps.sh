@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when some are missing.
-# Usage: scripts/deps.sh [extra packages...]
+# Installs the Debian packages a purpose needs, only when some are missing, and says in one line
+# what it installs and why.
+#   play  building the game and playing it in a window (./run): the compiler, CMake, GLFW,
+#         GLES/EGL, OpenAL, the header libraries and the fonts
+#   web   play, and the browser build (./run --web, scripts/web.sh): Emscripten and its node tools
+#   test  everything the tests and CI use (./test, .ci/run): web, GoogleTest, Google Benchmark,
+#         Clang's sanitizers, Mono (the save file's reference peer), Xvfb and Mesa, Chromium and
+#         npm (the browser tests), and the Debian packaging tools (the .deb and its checks)
+# Usage: scripts/deps.sh [play|web|test] [extra packages...]      (default: test)
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libglm-dev
-      mono-mcs mono-runtime clang libclang-rt-dev nlohmann-json3-dev
-      libglfw3-dev libgles-dev libegl-dev libgl-dev libopenal-dev libstb-dev fonts-dejavu-core
-      xvfb xauth mesa-utils libgl1-mesa-dri
-      emscripten node-acorn chromium python3 "$@")
+purpose=test
+case "${1:-}" in
+  play|web|test) purpose=$1; shift ;;
+esac
+play=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev libstb-dev
+      libglfw3-dev libgles-dev libegl-dev libgl-dev libopenal-dev fonts-dejavu-core)
+web=(emscripten node-acorn python3 gzip zip)
+test=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime clang libclang-rt-dev
+      xvfb xauth mesa-utils libgl1-mesa-dri chromium dpkg-dev fakeroot lintian file appstream)
+why="playing"
+pkgs=("${play[@]}")
+case $purpose in
+  web) pkgs+=("${web[@]}"); why="playing and the browser build" ;;
+  test) pkgs+=("${web[@]}" "${test[@]}"); why="building everything and running every test" ;;
+esac
+pkgs+=("$@")
 # The browser tests' npm client (some node packages bring their own).
-command -v npm > /dev/null || pkgs+=(npm)
+[ "$purpose" = test ] && ! command -v npm > /dev/null && pkgs+=(npm)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "deps: installing ${missing[*]}"
+  echo "deps: installing ${missing[*]} (for $why: scripts/deps.sh $purpose)"
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq

@@ -15,4 +15,13 @@ trap 'rm -rf "$work"' EXIT
 sed 's/"coins": 1000/"coins": 4321/' "$root/scripts/play/farm-all-owned.json" > "$work/start.json"
 node --no-experimental-fetch "$build/src/farmstead.js" save make "$work/start.json" "$work/start.dat"
 printf 'not a save: a newer or broken build wrote this\n' > "$work/broken.dat"
-node "$root/tests/web/browser_test.js" "$build/site" "$work/start.dat" "$work/broken.dat"
+# The tutorial done and only the wheat field owned: every other building shows its sale button.
+python3 - "$root/scripts/play/farm-all-owned.json" > "$work/farm.json" <<'PY'
+import json, sys
+save = json.load(open(sys.argv[1]))
+for building in save["gameProgressData"]["buildings"]:
+    building["isUnlocked"] = building["name"] == "WheatField"
+json.dump(save, sys.stdout, indent=1)
+PY
+node --no-experimental-fetch "$build/src/farmstead.js" save make "$work/farm.json" "$work/farm.dat"
+node "$root/tests/web/browser_test.js" "$build/site" "$work/start.dat" "$work/broken.dat" "$work/farm.dat"

@@ -3,9 +3,19 @@
 # build-web/site/: index.html, farmstead.js, farmstead.wasm, the web app manifest, its icons and
 # the service worker that keeps them for offline play. Also builds the node form of the
 # headless game (build-web/src/farmstead.js) that scripts/web-node-check.sh compares with the
-# native one. Prints the download size (gzip -9) of what the page fetches.
-# Usage: scripts/web.sh            (BUILD_DIR=... picks another build folder; JOBS=N the -j)
+# native one. Every file that compresses has a gzip -9 twin (NAME.gz) beside it, which
+# scripts/serve_web.py (or any host told to) sends with "Content-Encoding: gzip". Prints the
+# download size of what the page fetches.
+# With --zip it also writes build-web/farmstead-web.zip: the site for a web portal, index.html at
+# its root, to be served from any folder (it uses only relative addresses).
+# Usage: scripts/web.sh [--zip]      (BUILD_DIR=... picks another build folder; JOBS=N the -j)
 set -euo pipefail
+zip_site=0
+case "${1:-}" in
+  --zip) zip_site=1 ;;
+  "") ;;
+  *) echo "usage: scripts/web.sh [--zip]" >&2; exit 2 ;;
+esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-web}
 jobs=${JOBS:-$(( $(nproc) < 6 ? $(nproc) : 6 ))}
@@ -18,9 +28,10 @@ rm -f "$build.configure.log"
 cmake --build "$build" -j "$jobs" --target farmstead farmstead_web
 site=$build/site
 rm -rf "$site" && mkdir -p "$site"
-cp "$root/src/app/web/page/index.html" "$site/index.html"
 cp "$build/src/farmstead_web.js" "$site/farmstead.js"
 cp "$build/src/farmstead_web.wasm" "$site/farmstead.wasm"
+# The page knows the game's size, so its loading bar is right however the file travels.
+sed "s/@WASM_BYTES@/$(stat -c %s "$site/farmstead.wasm")/" "$root/src/app/web/page/index.html" > "$site/index.html"
 for f in "$build"/src/farmstead_web.data; do [ -f "$f" ] && cp "$f" "$site/farmstead.data"; done
 # The icon, drawn by the game's own picture code (the native build's icon tool), for the web app
 # manifest; then the service worker, named after a hash of everything it keeps.
@@ -33,15 +44,28 @@ fi
 cp "$icons/farmstead-192.png" "$site/icon-192.png"
 cp "$icons/farmstead-512.png" "$site/icon-512.png"
 cp "$root/src/app/web/page/manifest.webmanifest" "$site/manifest.webmanifest"
-kept=(./ index.html farmstead.js farmstead.wasm manifest.webmanifest icon-192.png icon-512.png)
+# (The large icon is left to the browser, which fetches it when the game is installed.)
+kept=(index.html farmstead.js farmstead.wasm manifest.webmanifest icon-192.png)
 [ -f "$site/farmstead.data" ] && kept+=(farmstead.data)
 hash=$(cd "$site" && cat index.html farmstead.* manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
 files=$(printf "'%s', " "${kept[@]}")
 sed -e "s/@BUILD_HASH@/$hash/" -e "s|@BUILD_FILES@|${files%, }|" "$root/src/app/web/page/sw.js" > "$site/sw.js"
-total=0
-for f in "$site"/farmstead.*; do
-  n=$(gzip -9 -c "$f" | wc -c)
-  total=$((total + n))
-  printf 'web: %-16s %9d bytes, %8d gzip -9\n' "$(basename "$f")" "$(stat -c %s "$f")" "$n"
+# The precompressed twins (the pictures are compressed already).
+for f in "$site"/*.html "$site"/*.js "$site"/*.wasm "$site"/*.data "$site"/*.webmanifest; do
+  [ -f "$f" ] && gzip -9 -n -k -f "$f"
 done
-awk -v t="$total" 'BEGIN { printf "web: download %d bytes gzip -9 (%.2f MB)\n", t, t / 1e6 }'
+total=0
+for f in "$site"/*; do
+  case $f in *.gz) continue ;; esac
+  n=$(stat -c %s "$f")
+  [ -f "$f.gz" ] && n=$(stat -c %s "$f.gz")
+  total=$((total + n))
+  printf 'web: %-20s %9d bytes, %8d sent\n' "$(basename "$f")" "$(stat -c %s "$f")" "$n"
+done
+awk -v t="$total" 'BEGIN { printf "web: download %d bytes compressed (%.2f MB)\n", t, t / 1e6 }'
+if [ "$zip_site" = 1 ]; then
+  bundle=$build/farmstead-web.zip
+  rm -f "$bundle"
+  (cd "$site" && zip -q -X -r "$bundle" .)
+  echo "web: portal bundle $bundle ($(stat -c %s "$bundle") bytes)"
+fi

@@ -291,20 +291,48 @@ Mesh Truck(int look, float groundBelow, bool openLoad) {
     return m;
 }
 
-Mesh Harvester() {
+Mesh Harvester(int level) {
     Mesh m;
     const Vec4 green{0.25f, 0.62f, 0.26f, 1};
     Block(m, {1.3f, 0.8f, 1.8f}, {0, 0.3f, 0.2f}, green);
     Block(m, {0.8f, 0.6f, 0.7f}, {-0.1f, 1.1f, -0.3f}, kWater);  // glass cab
     Block(m, {0.84f, 0.08f, 0.74f}, {-0.1f, 1.7f, -0.3f}, green);
     m.Append(Mesh::Cylinder(0.06f, 0.6f, 6, kTyre), At(0.45f, 1.4f, 0.6f));  // exhaust
-    // The header at the front: a yellow reel over a cutter bar.
-    Block(m, {2.2f, 0.18f, 0.5f}, {0, 0.15f, -1.05f}, kWheatDark);
-    m.Append(Mesh::Cylinder(0.25f, 2.0f, 8, kCheese), Turn(At(0, 0.55f, -1.1f), 90, kZ));
+    // The cutting head at the front: a yellow reel with its bats over a cutter bar with teeth,
+    // between two side plates.
+    const float head = level >= 3 ? 2.8f : 2.2f;
+    Block(m, {head, 0.18f, 0.6f}, {0, 0.12f, -1.1f}, kWheatDark);
+    Block(m, {head, 0.35f, 0.08f}, {0, 0.12f, -0.82f}, Shade(kWheatDark, 0.8f));  // back plate
+    for (int i = 0; i < static_cast<int>(head * 5); ++i)
+        m.Append(Mesh::Cone(0.05f, 0.22f, 4, kMetal),
+                 Turn(At(-head / 2 + 0.1f + 0.2f * static_cast<float>(i), 0.16f, -1.45f), -90, kX));
+    for (float side : {-1.0f, 1.0f})
+        Block(m, {0.06f, 0.5f, 0.7f}, {side * head / 2, 0.12f, -1.1f}, kWheatDark);
+    m.Append(Mesh::Cylinder(0.12f, head - 0.1f, 8, kCheese), Turn(At(0, 0.62f, -1.15f), 90, kZ));
+    for (int k = 0; k < 4; ++k) {  // the reel's bats around its axle
+        const float a = 1.5708f * static_cast<float>(k) + 0.4f;
+        Block(m, {head - 0.2f, 0.05f, 0.05f},
+              {0, 0.62f + 0.28f * std::sin(a) - 0.025f, -1.15f + 0.28f * std::cos(a)}, kCheese);
+    }
+    Block(m, {0.5f, 0.3f, 0.5f}, {0, 0.3f, -0.75f}, Shade(green, 0.85f));  // feeder to the body
     Wheel(m, 0.42f, 0.3f, {-0.7f, 0.42f, -0.3f});
     Wheel(m, 0.42f, 0.3f, {0.7f, 0.42f, -0.3f});
     Wheel(m, 0.28f, 0.22f, {-0.65f, 0.28f, 0.8f});
     Wheel(m, 0.28f, 0.22f, {0.65f, 0.28f, 0.8f});
+    if (level >= 1)  // grain tank behind the cab
+        Block(m, {1.1f, 0.45f, 0.8f}, {0.05f, 1.1f, 0.55f}, Shade(green, 1.1f));
+    if (level >= 2) {  // unloading pipe along the left side
+        m.Append(Mesh::Cylinder(0.09f, 1.4f, 6, Shade(green, 0.8f)),
+                 Turn(At(-0.75f, 1.45f, 0.3f), 90, kX));
+        Block(m, {0.2f, 0.2f, 0.2f}, {-0.75f, 1.35f, -0.45f}, Shade(green, 0.8f));
+    }
+    if (level >= 3)  // lamps on the cab roof
+        for (float x : {-0.4f, 0.2f}) Block(m, {0.14f, 0.1f, 0.08f}, {x, 1.78f, -0.62f}, kWhite);
+    if (level >= 4) {  // a beacon and gold trim
+        m.Append(Mesh::Cylinder(0.08f, 0.14f, 8, {1.0f, 0.55f, 0.1f, 1}), At(-0.1f, 1.85f, -0.3f));
+        for (float side : {-1.0f, 1.0f})
+            Block(m, {0.02f, 0.08f, 1.8f}, {side * 0.66f, 0.75f, 0.2f}, kCheese);
+    }
     return m;
 }
 

@@ -51,7 +51,10 @@ Mesh ChickenCoop();            // a coop behind a fence with a "coming soon" boa
 // 0 pickup, 1 van, 2 lorry with trailer. openLoad: the load space empty and open at the top, for
 // goods that ride in it.
 Mesh Truck(int look, float groundBelow, bool openLoad = false);
-Mesh Harvester();  // combine, scaled by its size level
+// A combine harvester with its cutting head (reel over a cutter bar) in front; each upgrade
+// level adds to it: 1 a grain tank, 2 the unloading pipe, 3 a wider head with lamps, 4 a beacon
+// and gold trim. The farm scales it by its level as well.
+Mesh Harvester(int level = 0);
 // Surroundings.
 Mesh FarmScenery();  // grass patches, the dirt road, fences, trees, pond, hills
 Mesh Tree(float height, const Vec4& crown);

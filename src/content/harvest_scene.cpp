@@ -221,6 +221,7 @@ void BuildHarvestScene() {
     LevelRules rules;
     rules.objectivePoints = kObjectivePoints;
     rules.objectiveIncrement = kObjectiveIncrement;
+    rules.forcedLossReason = LossReason::obstacle;  // a crash ends the level
     AddLevelManager(spawn, rules);
 
     rt.CreateObject("SwipeDetector")->AddComponent<SwipeDetector>();

@@ -17,6 +17,7 @@
 #include "core/coins/coin_balance.h"
 #include "core/coins/pick_up_path.h"
 #include "core/daily/daily_timer.h"
+#include "core/save/game_progress.h"
 #include "farm/building_kinds.h"
 #include "farm/daily_gift.h"
 #include "farm/delivery_truck.h"
@@ -27,6 +28,7 @@
 #include "farm/home_haptics.h"
 #include "farm/home_manager.h"
 #include "farm/home_ui_manager.h"
+#include "farm/home_vehicle.h"
 #include "farm/home_vehicle_ui.h"
 #include "farm/objective_info_ui.h"
 #include "farm/scroll_and_pinch.h"
@@ -42,6 +44,7 @@
 #include "platform/physics/collider.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/ui_builders.h"
 #include "tutorial/home_tutorial.h"
 
@@ -419,36 +422,125 @@ platform::Template Sparkles(const std::string& name, const Vec4& color) {
 
 // --- Objective panels ------------------------------------------------------------------------
 
-// The panel above a building. Children in order: LevelText, PlayLevelButton (first child the
-// action image, whose first child is the lock overlay), UnlockBuildingButton, ProgressGroup.
-ObjectiveInfoUI* ObjectivePanel(SceneObject* building, int rewardCoins) {
+// A rounded bar end to end (border 8), for the progress bar's back and fill.
+Picture PillPicture(const std::string& name, const Vec4& color) {
+    return CachedPicture(
+        name,
+        [&] {
+            Bitmap b(32, 18);
+            b.Fill(Shape::RoundedRect({0.5f, 0.5f}, {31.5f, 17.5f}, 8.5f), Paint::Solid(color));
+            return b;
+        },
+        Vec4(8));
+}
+
+// A price button's two looks: a green call to action while what it sells can be bought now,
+// otherwise the price quietly on a translucent chip. `alpha` 0 hides it altogether.
+void ShowPriceLook(Image* face, Text* price, Image* coin, bool buy, float alpha = 1) {
+    if (face) {
+        face->picture = buy ? ui_look::GreenButton() : ui_look::ChipPicture();
+        face->color = Vec4(1, 1, 1, alpha);
+    }
+    if (price) price->color = buy ? Vec4(1, 1, 1, alpha) : Vec4(0.92f, 0.92f, 0.88f, 0.85f * alpha);
+    if (coin) coin->color = Vec4(1, 1, 1, (buy ? 1.0f : 0.7f) * alpha);
+}
+
+// The unowned building's sale tag on its objective panel: one call to action, a green button
+// with the price, while the building can be bought now (the farm tutorial lets it be tapped and
+// the coins cover it); otherwise the price quietly, on a translucent chip that leaves taps to
+// the building; nothing for a building with nothing to play yet (its own board says so).
+class SaleTag : public platform::Component {
+  public:
+    platform::Handle<HomeBuilding> building;
+    platform::Handle<Image> face;
+    platform::Handle<Text> price, name;
+    platform::Handle<Image> coin;
+
+  protected:
+    void OnUpdate() override {
+        HomeBuilding* b = building.get();
+        Image* f = face.get();
+        if (!b || !f) return;
+        if (!home_) home_ = Runtime::Get().FindComponent<HomeUIManager>(true);
+        if (!sale_) sale_ = Runtime::Get().FindComponent<UnlockBuildingPanel>(true);
+        const int cost = sale_ ? sale_->buildingPrice : 0;
+        GameplayObjective* objective = b->GetObjective();
+        int state = kQuiet;
+        if (!objective || objective->GetLevelSceneByProgress() < 0)
+            state = kNone;
+        else if (home_ && home_->AcceptsTapOn(b) && CoinManager::CanSubstractCoins(cost))
+            state = kBuy;
+        if (state == shown_ && cost == shownCost_) return;
+        shown_ = state;
+        shownCost_ = cost;
+        const bool buy = state == kBuy;
+        const float alpha = state == kNone ? 0.0f : 1.0f;
+        f->raycastTarget = buy;
+        if (auto* button = f->GetComponent<Button>()) button->interactable = buy;
+        if (Text* t = price.get()) t->text = std::to_string(cost);
+        ShowPriceLook(f, price.get(), coin.get(), buy, alpha);
+        if (Text* t = name.get()) t->color = Vec4(1, 1, 1, alpha);
+    }
+
+  private:
+    enum { kNone, kBuy, kQuiet };
+    int shown_ = -1, shownCost_ = -1;
+    platform::Handle<HomeUIManager> home_;
+    platform::Handle<UnlockBuildingPanel> sale_;
+};
+
+// The panel above a building, kept small so that neighbours' panels stay apart at the farm's
+// default zoom: the play button on top, the level under it and, while a run is under way, a
+// slim progress bar. Children in order: LevelText, PlayLevelButton (first child the action
+// image, whose first child is the lock overlay), UnlockBuildingButton, ProgressGroup.
+ObjectiveInfoUI* ObjectivePanel(SceneObject* building, HomeBuilding* owner, int rewardCoins) {
     platform::Canvas* canvas =
-        ui::MakeWorldCanvas("ObjectivePanel", building, Vec2(280, 260), 0.02f, 1);
-    canvas->transform().SetLocalPosition(Vec3(0, 4.2f, 0));
+        ui::MakeWorldCanvas("ObjectivePanel", building, Vec2(300, 200), 0.02f, 1);
+    canvas->transform().SetLocalPosition(Vec3(0, 3.0f, 0));
     auto* panel = canvas->gameObject()->AddComponent<ObjectiveInfoUI>();
     panel->cashAmountToCollect = rewardCoins;
     panel->cashSprite = CashPicture();
 
-    ui::MakeText(canvas, "LevelText", "Level 0", ui::kCenter, ui::kCenter, {0, 108}, {270, 44}, 34,
-                 Vec4(1), platform::TextAlignment::MiddleCenter)
-        ->raycastTarget = false;
-    canvas->transform().GetChildObject(0)->GetComponent<Text>()->bold = true;
+    Text* level = ui::MakeText(canvas, "LevelText", "Level 1", ui::kCenter, ui::kCenter, {0, -46},
+                               {240, 40}, 32, Vec4(1), platform::TextAlignment::MiddleCenter);
+    level->raycastTarget = false;
+    level->bold = true;
     Button* play = ui::MakeButton(canvas, "PlayLevelButton", RoundedPanel("FarmButton", Vec4(1)),
-                                  ui::kCenter, ui::kCenter, {0, 20}, {130, 130});
+                                  ui::kCenter, ui::kCenter, {0, 40}, {126, 126});
     Image* action =
-        ui::MakeImage(play, "ActionImage", Picture{}, ui::kCenter, ui::kCenter, {0, 0}, {106, 106});
+        ui::MakeImage(play, "ActionImage", Picture{}, ui::kCenter, ui::kCenter, {0, 0}, {104, 104});
     action->raycastTarget = false;
     Image* lock =
-        ui::MakeImage(action, "Lock", LockPicture(), ui::kCenter, ui::kCenter, {0, 0}, {70, 70});
+        ui::MakeImage(action, "Lock", LockPicture(), ui::kCenter, ui::kCenter, {0, 0}, {68, 68});
     lock->raycastTarget = false;
+
+    // The sale tag: the price with a coin, the building's name under it.
     Button* unlock = ui::MakeButton(canvas, "UnlockBuildingButton", ui_look::GreenButton(),
-                                    ui::kCenter, ui::kCenter, {0, 20}, {210, 130}, "Expand", 44);
+                                    ui::kCenter, ui::kCenter, {0, 30}, {210, 124});
+    Image* coin =
+        ui::MakeImage(unlock, "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {44, 0}, {58, 58});
+    coin->raycastTarget = false;
+    Text* price = ui::MakeText(unlock, "Price", "", ui::kCenter, ui::kCenter, {30, 0}, {120, 70},
+                               44, Vec4(1));
+    price->bold = true;
+    price->raycastTarget = false;
+    Text* name = ui::MakeText(unlock, "Name", owner->GetPlayerName(), ui::kCenter, ui::kCenter,
+                              {0, -86}, {280, 40}, 28, Vec4(1));
+    name->bold = true;
+    name->raycastTarget = false;
+    auto* tag = unlock->gameObject()->AddComponent<SaleTag>();
+    tag->building = owner;
+    tag->face = unlock->GetComponent<Image>();
+    tag->price = price;
+    tag->name = name;
+    tag->coin = coin;
+
     SceneObject* group =
-        ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -90}, {250, 30})
+        ui::MakeRect(canvas, "ProgressGroup", ui::kCenter, ui::kCenter, {0, -80}, {170, 16})
             ->gameObject();
     ui::SliderLook look;
-    look.backgroundColor = Vec4(0.2f, 0.2f, 0.2f, 0.8f);
-    look.fillColor = Vec4(0.4f, 0.85f, 0.3f, 1);
+    look.background = PillPicture("FarmBarBack", Vec4(0.1f, 0.1f, 0.08f, 0.45f));
+    look.fill = PillPicture("FarmBarFill", Vec4(0.45f, 0.88f, 0.32f, 1));
     ui::MakeSlider(group, "ProgressBar", {0, 0}, {1, 1}, {0, 0}, {0, 0},
                    platform::SliderDirection::LeftToRight, look)
         ->interactable = false;
@@ -595,31 +687,127 @@ void Buildings(SceneObject* farm) {
         b->UnlockedMat = owned;
         b->LockedMat = locked;
         Feedback(b, o);
-        ObjectivePanel(o, row.rewardCoins);
+        ObjectivePanel(o, b, row.rewardCoins);
     }
 }
 
 // --- Vehicles --------------------------------------------------------------------------------
 
-// The upgrade UI below a vehicle: a world panel with UpgradePanel > (Price, UpgradeImage,
-// UpgradeButton).
+// World units per canvas unit of a vehicle's upgrade UI, and where it sits beside the vehicle.
+constexpr float kUpgradeUIScale = 0.02f;
+// In front of the vehicle (towards the camera, so lower on the screen), where the road's verge
+// leaves room on every screen shape.
+constexpr Vec3 kUpgradeUIOffset{0, 2.0f, -3.4f};
+
+// An upgrade arrow on a blue disc: what the upgrade button buys.
+Picture UpgradeArrowPicture() {
+    return CachedPicture("FarmUpgradeArrow", [] {
+        Bitmap b(96, 96);
+        const Vec4 blue(0.30f, 0.60f, 1.0f, 1);
+        b.Fill(Shape::Circle({48, 48}, 44), Paint::Radial({40, 58}, 52, blue * 1.15f, blue));
+        b.Stroke(Shape::Circle({48, 48}, 44), 4, Paint::Solid(Vec4(1)));
+        b.Fill(
+            Shape::Polygon({{48, 80}, {74, 50}, {58, 50}, {58, 18}, {38, 18}, {38, 50}, {22, 50}}),
+            Paint::Solid(Vec4(1)));
+        return b;
+    });
+}
+
+// The upgrade UI beside a vehicle (in front of it, so the vehicle itself stays in view): a world
+// panel with UpgradePanel > (UpgradeImage, UpgradeButton > (CoinIcon, Price)).
 void UpgradeUI(SceneObject* vehicle) {
-    platform::Canvas* canvas = ui::MakeWorldCanvas("UpgradeUI", vehicle, Vec2(220, 220), 0.02f, 1);
-    canvas->transform().SetLocalPosition(Vec3(0, 3.4f, 0));
+    platform::Canvas* canvas =
+        ui::MakeWorldCanvas("UpgradeUI", vehicle, Vec2(200, 220), kUpgradeUIScale, 1);
+    canvas->transform().SetLocalPosition(kUpgradeUIOffset);
     canvas->gameObject()->AddComponent<HomeVehicleUI>();
     SceneObject* panelObject =
         ui::MakeRect(canvas, "UpgradePanel", {0, 0}, {1, 1}, {0, 0}, {0, 0})->gameObject();
     auto* panel = panelObject->AddComponent<UpgradeVehiclePanel>();
-    panel->upgradeImage = ui::MakeImage(panelObject, "UpgradeImage",
-                                        Disc("FarmUpgrade", Vec4(0.3f, 0.6f, 1, 1), Vec4(1)),
-                                        ui::kCenter, ui::kCenter, {0, 70}, {76, 76});
-    panel->upgradeImage->raycastTarget = false;
     Button* buy = ui::MakeButton(panelObject, "UpgradeButton", ui_look::GreenButton(), ui::kCenter,
-                                 ui::kCenter, {0, -40}, {170, 140});
+                                 ui::kCenter, {0, -40}, {172, 124});
     panel->purchaseButton = buy;
-    panel->text = ui::MakeText(buy, "Price", "50", {0, 0}, {1, 1}, {0, 0}, {0, 0}, 40);
+    // The button's price: the panel's text; a coin before it says it is paid in coins.
+    ui::MakeImage(buy, "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {38, 0}, {54, 54})
+        ->raycastTarget = false;
+    panel->text =
+        ui::MakeText(buy, "Price", "50", ui::kCenter, ui::kCenter, {28, 0}, {110, 80}, 42);
+    panel->text->bold = true;
     panel->text->raycastTarget = false;
+    // The arrow rides on the button's corner like a badge. It bobs to the absolute local height
+    // 5 and back, so it sits at 0 in a holder of its own and bobs a little.
+    SceneObject* badge =
+        ui::MakeRect(panelObject, "UpgradeBadge", ui::kCenter, ui::kCenter, {-84, 22}, {68, 68})
+            ->gameObject();
+    panel->upgradeImage = ui::MakeImage(badge, "UpgradeImage", UpgradeArrowPicture(), ui::kCenter,
+                                        ui::kCenter, {0, 0}, {68, 68});
+    panel->upgradeImage->raycastTarget = false;
 }
+
+// Shows a bought upgrade on the vehicle itself: the model takes the look of its new level (the
+// harvest machine's; the truck swaps its own) and gives a short bounce. It also keeps the
+// vehicle's upgrade UI at one size while the harvest machine grows with its level.
+class UpgradeShow : public platform::Component {
+  public:
+    platform::Handle<HomeVehicle> vehicle;
+    std::vector<MeshHandle> looks;  // per upgrade level; empty: the vehicle keeps its own mesh
+    Vec3 uiOffset{0};               // where the upgrade UI sits from the vehicle, world units
+
+  private:
+    float shownScale_ = -1;
+    int shownLook_ = -1;
+
+  protected:
+    void OnCreate() override {
+        SubscribeUntilDisable(HomeVehicle::OnUpgrade, &UpgradeShow::Upgraded);
+    }
+    void OnStart() override { ShowLook(); }
+    void OnUpdate() override {
+        HomeVehicle* v = vehicle.get();
+        if (!v) return;
+        auto* ui = v->GetComponentInChildren<HomeVehicleUI>();
+        if (!ui) return;
+        const float s = v->transform().localScale().x;
+        if (s != shownScale_ && s > 0) {
+            shownScale_ = s;
+            ui->transform().SetLocalScale(Vec3(kUpgradeUIScale / s));
+            ui->transform().SetLocalPosition(uiOffset / s);
+        }
+        // The button is a call to action only while the upgrade can be bought now: the farm
+        // tutorial has reached it (or is over) and the coins cover it. It stays pressable.
+        auto* panel = ui->GetComponentInChildren<UpgradeVehiclePanel>();
+        if (!panel || !panel->purchaseButton) return;
+        const auto& tutorial = GameProgress::tutorialData;
+        const bool allowed = !tutorial || tutorial->_isFinished || tutorial->_currentStep == 6;
+        const int look =
+            allowed && CoinManager::CanSubstractCoins(panel->GetUpgradePrice()) ? 1 : 0;
+        if (look == shownLook_) return;
+        shownLook_ = look;
+        Button* buy = panel->purchaseButton.get();
+        auto* coin = buy->transform().childCount() > 0
+                         ? buy->transform().GetChildObject(0)->GetComponent<Image>()
+                         : nullptr;
+        ShowPriceLook(buy->GetComponent<Image>(), panel->text.get(), coin, look == 1);
+    }
+
+  private:
+    void ShowLook() {
+        HomeVehicle* v = vehicle.get();
+        if (!v || looks.empty() || !v->vehicleMesh) return;
+        const int level = std::clamp(v->GetUpgradeLevel(), 0, static_cast<int>(looks.size()) - 1);
+        if (auto* r = v->vehicleMesh->GetComponent<platform::MeshRenderer>())
+            r->SetMesh(looks[level]);
+    }
+    void Upgraded(std::string name) {
+        HomeVehicle* v = vehicle.get();
+        if (!v || name != v->GetNameID() || !v->vehicleMesh) return;
+        ShowLook();
+        SceneObject* model = v->vehicleMesh.get();
+        platform::tween::KillTweens(model, true);
+        const Vec3 at = model->transform().localPosition();
+        platform::tween::LocalJump(model, at, 0.8f, 1, 0.45f).SetLink(this);
+        platform::tween::PunchScale(model, Vec3(0.25f), 0.5f, 6, 0.6f).SetLink(this);
+    }
+};
 
 void Vehicles(SceneObject* farm) {
     Runtime& rt = Runtime::Get();
@@ -652,13 +840,21 @@ void Vehicles(SceneObject* farm) {
     t->vehicleFeedback.pos = truck;
     t->vehicleFeedback.VehicleUpgradeParticles = {Sparkles("TruckSparkles", Vec4(1))};
     UpgradeUI(truck);
+    auto* truckShow = truck->AddComponent<UpgradeShow>();
+    truckShow->vehicle = t;
+    truckShow->uiOffset = kUpgradeUIOffset;
 
     // The harvest machine: five sizes.
     SceneObject* harvester = rt.CreateObject("HarvestMachine", farm);
     harvester->transform().SetPosition(Vec3(-3, 0, -8));
     auto* h = harvester->AddComponent<HarvestMachine>();
-    h->vehicleMesh = Model(harvester, "Model", MeshOf("Harvester", look::Harvester()),
-                           MaterialOf("FarmHarvester", Vec4(1)), Vec3(0));
+    auto* show = harvester->AddComponent<UpgradeShow>();
+    show->vehicle = h;
+    show->uiOffset = kUpgradeUIOffset;
+    for (int level = 0; level < h->maxUpgrades; ++level)
+        show->looks.push_back(MeshOf("Harvester" + std::to_string(level), look::Harvester(level)));
+    h->vehicleMesh =
+        Model(harvester, "Model", show->looks[0], MaterialOf("FarmHarvester", Vec4(1)), Vec3(0));
     h->vehicleFeedback.pos = harvester;
     h->vehicleFeedback.VehicleUpgradeParticles = {Sparkles("HarvesterSparkles", Vec4(1))};
     UpgradeUI(harvester);
@@ -856,9 +1052,11 @@ void FarmUI() {
     ui::MakeText(dailyBox, "Time", "", ui::kCenter, ui::kCenter, {0, 0}, {340, 90}, 48);
     DailyGiftButton(hud, daily, coins, coinBox);
 
+    // The tutorial before the two sale panels: an open panel covers its ring (which points at the
+    // farm behind) and the panel is what the player acts on then.
+    Tutorial(hud, home);
     BuildingSalePanel(hud);
     LevelSalePanel(hud);
-    Tutorial(hud, home);
     MakeSettingsButton(hud->gameObject(), {-90, -230});
     // The fade image: the controller's last child, covering the screen.
     ui::MakeImage(hud, "FadeImage", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0},

@@ -56,6 +56,7 @@ LevelManager* AddLevelManager(SceneObject* spawnPoint, const LevelRules& rules) 
     level->maxPlayerHealth = rules.maxPlayerHealth;
     level->hasTimer = rules.hasTimer;
     level->maxAmmo = rules.maxAmmo;
+    level->forcedLossReason = rules.forcedLossReason;
     return level;
 }
 

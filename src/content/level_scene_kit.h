@@ -3,10 +3,9 @@
 #pragma once
 #include <string>
 
+#include "core/level/level_manager.h"
 #include "platform/math.h"
 #include "platform/media/mesh.h"
-
-class LevelManager;
 
 namespace platform {
 class Camera;
@@ -40,6 +39,8 @@ struct LevelRules {
     int maxPlayerHealth = 0;       // 0: lost health is ignored and no hearts are shown
     bool hasTimer = false;
     int maxAmmo = 0;
+    // What a forced end of the level means (the loss panel says it).
+    LossReason forcedLossReason = LossReason::goods;
 };
 
 // The scene's "LevelManager" object, playing from `spawnPoint` by `rules`.

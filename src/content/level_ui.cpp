@@ -1,5 +1,6 @@
 #include "content/level_ui.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -115,6 +116,75 @@ Picture ArrowPicture() {
     return Cached("LevelUI.RetryArrow", Vec4(0), [] {
         Bitmap b(96, 96);
         b.Fill(Shape::Triangle({30, 20}, {30, 76}, {76, 48}), Paint::Solid(kWhite));
+        return b;
+    });
+}
+
+// The loss panel's pictures of why the level was lost (drawn on a 160 px square).
+Picture BrokenHeartPicture() {
+    return Cached("LevelUI.BrokenHeart", Vec4(0), [] {
+        Bitmap b(160, 160);
+        b.Fill(Shape::Heart({80, 76}, 140), Paint::Solid({0.45f, 0.06f, 0.08f, 1}));
+        b.Fill(Shape::Heart({80, 79}, 124), Paint::Radial({60, 104}, 90, {1, 0.5f, 0.5f, 1}, kRed));
+        // The crack, the card's colour, from the dip at the top to the point below.
+        b.Fill(Shape::Polygon({{76, 150},
+                               {90, 150},
+                               {70, 104},
+                               {96, 80},
+                               {72, 36},
+                               {80, 8},
+                               {62, 36},
+                               {84, 80},
+                               {58, 104}}),
+               Paint::Solid(kCream));
+        return b;
+    });
+}
+
+Picture CratePicture() {
+    return Cached("LevelUI.EmptyCrate", Vec4(0), [] {
+        Bitmap b(160, 160);
+        const Vec4 wood{0.72f, 0.50f, 0.28f, 1}, dark{0.45f, 0.29f, 0.14f, 1};
+        b.Fill(Shape::RoundedRect({14, 20}, {146, 120}, 10), Paint::Solid(dark));
+        b.Fill(Shape::RoundedRect({22, 28}, {138, 112}, 6), Paint::Solid(wood));
+        for (float y : {54.0f, 86.0f})
+            b.Fill(Shape::Line({22, y}, {138, y}, 5), Paint::Solid(dark));
+        // Empty: its open top shows the dark inside.
+        b.Fill(Shape::Polygon({{14, 120}, {146, 120}, {128, 148}, {32, 148}}), Paint::Solid(dark));
+        b.Fill(Shape::Polygon({{26, 124}, {134, 124}, {122, 142}, {38, 142}}),
+               Paint::Solid({0.25f, 0.15f, 0.07f, 1}));
+        return b;
+    });
+}
+
+Picture ClockPicture() {
+    return Cached("LevelUI.Clock", Vec4(0), [] {
+        Bitmap b(160, 160);
+        b.Fill(Shape::Circle({80, 80}, 72), Paint::Solid(kBrown));
+        b.Fill(Shape::Circle({80, 80}, 62), Paint::Solid(kWhite));
+        for (int k = 0; k < 12; ++k) {
+            const float a = static_cast<float>(k) * 3.14159265f / 6.0f;
+            const Vec2 dir(std::sin(a), std::cos(a));
+            b.Fill(Shape::Line(Vec2(80) + dir * 50.0f, Vec2(80) + dir * 58.0f, 4),
+                   Paint::Solid(kInk));
+        }
+        b.Fill(Shape::Line({80, 80}, {80, 126}, 7), Paint::Solid(kInk));  // twelve o'clock:
+        b.Fill(Shape::Line({80, 80}, {80, 122}, 4), Paint::Solid(kRed));  // time is up
+        b.Fill(Shape::Circle({80, 80}, 7), Paint::Solid(kInk));
+        return b;
+    });
+}
+
+Picture CrashPicture() {
+    return Cached("LevelUI.Crash", Vec4(0), [] {
+        Bitmap b(160, 160);
+        b.Fill(Shape::Star({80, 84}, 74, 40, 9), Paint::Solid(kOrange));
+        b.Fill(Shape::Star({80, 84}, 56, 30, 9), Paint::Solid(kGold));
+        const Vec4 rock{0.55f, 0.55f, 0.58f, 1}, rockDark{0.36f, 0.36f, 0.40f, 1};
+        b.Fill(Shape::Polygon({{36, 30}, {124, 30}, {134, 64}, {110, 98}, {70, 104}, {30, 72}}),
+               Paint::Solid(rockDark));
+        b.Fill(Shape::Polygon({{44, 38}, {116, 38}, {124, 64}, {104, 90}, {72, 94}, {40, 68}}),
+               Paint::Solid(rock));
         return b;
     });
 }
@@ -469,6 +539,30 @@ void BuildWinPanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions&
     out.winPanel->NoThanksButton = out.noThanksButton->GetComponent<platform::Button>();
 }
 
+// The loss panel's middle: why the level was lost, a line under the title and a picture inside
+// the (still empty) countdown ring.
+void BuildLossReason(Image* card, LevelUI& out, const LevelUIOptions& options) {
+    Text* line =
+        ui::MakeText(card, "LossReason", "", ui::kTop, ui::kTop, {0, -210}, {760, 80}, 48, kRed);
+    line->bold = true;
+    line->raycastTarget = false;
+    Image* picture = ui::MakeImage(card, "LossPicture", Picture{}, ui::kCenter, ui::kCenter,
+                                   {0, 60}, {170, 170});
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    LooseLevelPanel* panel = out.loosePanel;
+    panel->reasonText = line;
+    panel->reasonImage = picture;
+    auto at = [&](LossReason why) -> LooseLevelPanel::Reason& {
+        return panel->reasons[static_cast<size_t>(why)];
+    };
+    at(LossReason::hearts) = {"Out of hearts!", BrokenHeartPicture()};
+    at(LossReason::goods) = {options.goodsLossLine,
+                             options.goodsAreSeeds ? ui_look::SeedPicture() : CratePicture()};
+    at(LossReason::time) = {"Out of time!", ClockPicture()};
+    at(LossReason::obstacle) = {"Crashed!", CrashPicture()};
+}
+
 // The loss panel: the retry button with its countdown ring, and the way back to the farm.
 void BuildLoosePanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& options) {
     Image* looseDim =
@@ -499,6 +593,7 @@ void BuildLoosePanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOption
         ->raycastTarget = false;
     retry->onClick.Subscribe(out.loosePanel, &LooseLevelPanel::StartResetTimer);
     out.retryButton = retry;
+    BuildLossReason(looseCard, out, options);
     out.homeButton = MakeEndButton(looseCard, "HomeButton",
                                    ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -325},
                                    {400, 130}, "FARM", out.fadeImage, false, false, options);

@@ -62,6 +62,9 @@ struct LevelUIOptions {
     int flyingCoins = 8;
     std::vector<std::string> praiseTexts{"Great!", "Nice!", "Perfect!", "Awesome!"};
     std::vector<std::string> winTexts{"Well done!", "Amazing!", "Level complete!"};
+    // The loss panel's line when the goods (or seeds) ran out, and its picture: seeds or a crate.
+    std::string goodsLossLine = "Out of goods!";
+    bool goodsAreSeeds = false;
 };
 
 // The pieces a scene or a test may want to reach.

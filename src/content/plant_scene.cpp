@@ -252,6 +252,8 @@ void BuildPlantScene() {
     options.praiseTexts = {"Sprouting!", "Green thumb!", "Right on the row!", "Great!",
                            "Growing nicely!"};
     options.winTexts = {"Field planted!", "Well done!", "Master gardener!"};
+    options.goodsLossLine = "Out of seeds!";
+    options.goodsAreSeeds = true;
     BuildLevelUI(options);
     AddSceneAudio<PlantAudio>();
 }

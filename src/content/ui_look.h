@@ -79,6 +79,19 @@ inline Picture OrangeButton() {
 }
 
 // A round red close button with a white cross, drawn at 128 pixels.
+// A seed: the plant level's counter and its "out of seeds" picture.
+inline Picture SeedPicture() {
+    return CachedPicture("UI.Seed", [] {
+        Bitmap b(96, 96);
+        const Vec4 husk{0.50f, 0.32f, 0.14f, 1}, light{0.86f, 0.66f, 0.38f, 1};
+        b.Fill(Shape::Ellipse({48, 46}, {28, 40}), Paint::Solid(husk));
+        b.Fill(Shape::Ellipse({48, 48}, {22, 34}), Paint::Radial({40, 62}, 40, light, husk));
+        b.Fill(Shape::Line({48, 20}, {48, 74}, 3), Paint::Solid(husk));
+        b.Fill(Shape::Ellipse({62, 84}, {14, 7}), Paint::Solid({0.30f, 0.62f, 0.22f, 1}));
+        return b;
+    });
+}
+
 inline Picture ClosePicture() {
     return CachedPicture("UI.Close", [] {
         Bitmap b(128, 128);

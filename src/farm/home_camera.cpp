@@ -1,12 +1,35 @@
 #include "farm/home_camera.h"
 
+#include <cmath>
+
 #include "farm/home_ui_manager.h"
+#include "platform/camera.h"
+#include "platform/screen.h"
 #include "platform/tween/tween.h"
 #include "tutorial/home_tutorial.h"
 
 namespace tween = platform::tween;
 
+float HomeCamera::FieldOfViewFor(float designFov, float designAspect, float aspect) {
+    if (!(aspect > 0) || !(designAspect > 0) || aspect >= designAspect) return designFov;
+    constexpr float kDegrees = 57.29577951308232f;
+    const float halfTan = std::tan(designFov * 0.5f / kDegrees) * designAspect / aspect;
+    return 2.0f * std::atan(halfTan) * kDegrees;
+}
+
+void HomeCamera::FitToScreen() {
+    platform::Camera* cam = GetComponent<platform::Camera>();
+    if (!cam || cam->orthographic) return;
+    if (designFieldOfView <= 0) designFieldOfView = cam->fieldOfView;
+    cam->fieldOfView = FieldOfViewFor(designFieldOfView, designAspect, platform::Screen::aspect());
+}
+
+void HomeCamera::OnUpdate() {
+    FitToScreen();  // the screen can change shape at any frame (a resized window or page)
+}
+
 void HomeCamera::OnCreate() {
+    FitToScreen();
     cameraTransitions.emplace_back(deliveryTruckPos.get(), deliveryTruckName);
     if (platform::SceneObject* positions = TutorialPositions.get())
         for (platform::SceneObject* child : positions->transform().children())

@@ -1,7 +1,9 @@
 // The farm camera's flights: to the delivery truck when a level is entered through the truck's
 // departure, and to the farm tutorial's viewpoints. A flight moves this component's own object
 // (the camera or its rig) to a viewpoint's world position over TransitionsDuration * 0.3 s; the
-// rotation stays.
+// rotation stays. It also frames the farm by the screen's shape: the farm is laid out for a 9:16
+// portrait screen, and on a narrower (taller) one the camera's vertical field of view widens so the
+// same width of farm stays in view; the sides never crop.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,6 +35,12 @@ class HomeCamera : public platform::Component {
     // Its children are the tutorial viewpoints, each under its own object name.
     platform::Handle<platform::SceneObject> TutorialPositions;
     std::vector<CameraTransition> cameraTransitions;  // filled at creation
+    float designAspect = 9.0f / 16.0f;                // width / height the farm is framed for
+    float designFieldOfView = 0;  // vertical, degrees; 0: the camera's own at creation
+
+    // The vertical field of view (degrees) that shows at `aspect` (width / height) the width
+    // `designFov` shows at `designAspect`; `designFov` itself on screens as wide or wider.
+    static float FieldOfViewFor(float designFov, float designAspect, float aspect);
 
     // Handler of the farm UI's level transition: a vehicle flight to that viewpoint.
     void GoToVehicle(const std::string& vehiclename);
@@ -47,5 +55,9 @@ class HomeCamera : public platform::Component {
 
   protected:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnDisable() override;
+
+  private:
+    void FitToScreen();
 };

@@ -76,19 +76,19 @@ void HomeUIManager::Listen() {
 }
 
 void HomeUIManager::HandleBuildingTap(HomeBuilding* building) {
-    if (!building) return;
-    if (HomeTutorial::FinishedInStore()) {
-        DoBuildingTapAction(building);
-        return;
-    }
+    if (building && AcceptsTapOn(building)) DoBuildingTapAction(building);
+}
+
+bool HomeUIManager::AcceptsTapOn(const HomeBuilding* building) const {
+    if (!building) return false;
+    if (HomeTutorial::FinishedInStore()) return true;
     // While the tutorial runs only the building its step focuses (or one that holds the focused
     // object) reacts.
-    if (!homeTutorial || !homeTutorial->currentTutorialStep) return;
+    if (!homeTutorial || !homeTutorial->currentTutorialStep) return false;
     SceneObject* focus = homeTutorial->currentTutorialStep->_focusObject.get();
-    if (!focus) return;
-    if (focus->GetComponentInChildren<HomeBuilding>() == building ||
-        focus->GetComponentInParent<HomeBuilding>() == building)
-        DoBuildingTapAction(building);
+    if (!focus) return false;
+    return focus->GetComponentInChildren<HomeBuilding>() == building ||
+           focus->GetComponentInParent<HomeBuilding>() == building;
 }
 
 void HomeUIManager::DoBuildingTapAction(HomeBuilding* building) {

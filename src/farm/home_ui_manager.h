@@ -64,6 +64,9 @@ class HomeUIManager : public platform::Component {
     // Building taps, the objective panel's unlock-building button and bought buildings: the
     // tutorial gate, then DoBuildingTapAction.
     void HandleBuildingTap(HomeBuilding* building);
+    // The tutorial gate alone: whether a tap on `building` would be handled now (always once the
+    // farm tutorial is finished; while it runs, only for the building its step focuses).
+    bool AcceptsTapOn(const HomeBuilding* building) const;
     void DoBuildingTapAction(HomeBuilding* building);
     // Scenery taps: closes the unlock-building panel of an unowned building.
     void HideBuildingUI();

@@ -10,6 +10,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
+#include "services/settings/player_choices.h"
+#include "services/settings/settings_ui.h"
 
 namespace tween = platform::tween;
 using platform::Image;
@@ -34,7 +36,17 @@ void ObjectiveInfoUI::OnCreate() {
                                                 &ObjectiveInfoUI::OnUnlockBuildingButtonClick);
 }
 
+void ObjectiveInfoUI::OnChoice(const std::string& name, bool on) {
+    if (name != PlayerChoices::kReducedMotion || !playLevelButton) return;
+    platform::SceneObject* button = playLevelButton->gameObject();
+    if (on)
+        tween::KillTweens(button);
+    else if (button->activeSelf())
+        ActivatebuttonWithAnim();
+}
+
 void ObjectiveInfoUI::OnEnable() {
+    SubscribeUntilDisable(SettingsButtonSlider::OnSettingActivate, &ObjectiveInfoUI::OnChoice);
     if (listening_) return;
     listening_ = true;
     HomeUIManager::OnCameraTransitionToNextLevelStart.Subscribe(this, &ObjectiveInfoUI::HideUI);
@@ -83,7 +95,8 @@ void ObjectiveInfoUI::RepresentData(GameplayObjective* objective, bool isBuildin
 }
 
 void ObjectiveInfoUI::SetDataByUnlock(bool isBuildingUnlocked) {
-    SetProgressGroupShown(isBuildingUnlocked);
+    // The bar shows only a run under way: an empty bar over every owned building says nothing.
+    SetProgressGroupShown(isBuildingUnlocked && objectiveRef && objectiveRef->GetProgress() > 0);
     SetShown(playLevelButton.get(), isBuildingUnlocked);
     SetShown(progressText.get(), isBuildingUnlocked);
     SetShown(UnlockBuildingButton.get(), !isBuildingUnlocked);
@@ -118,6 +131,7 @@ void ObjectiveInfoUI::ActivatebuttonWithAnim() {
     if (!playLevelButton) return;
     platform::SceneObject* button = playLevelButton->gameObject();
     button->SetActive(true);
+    if (PlayerChoices::ReducedMotion()) return;  // the button stands still
     const float y = button->transform().localPosition().y;
     tween::LocalMoveY(button, y + 5.0f, 0.5f).SetLoops(-1, tween::LoopType::Yoyo);
 }

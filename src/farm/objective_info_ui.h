@@ -91,6 +91,8 @@ class ObjectiveInfoUI : public platform::Component {
     void OnUpdate() override;
 
   private:
+    // Reduced motion switched on stops the bobbing at once; switched off, it starts again.
+    void OnChoice(const std::string& name, bool on);
     void SetProgressGroupShown(bool shown);
     void SetShown(platform::Component* c, bool shown);
     bool listening_ = false;

@@ -5,6 +5,8 @@
 #include "farm/home_vehicle.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "services/settings/player_choices.h"
+#include "services/settings/settings_ui.h"
 #include "tutorial/home_tutorial.h"
 
 namespace tween = platform::tween;
@@ -14,7 +16,12 @@ void UpgradeVehiclePanel::OnCreate() {
         purchaseButton->onClick.Subscribe(this, &UpgradeVehiclePanel::BuyVehicleUpgrade);
 }
 
+void UpgradeVehiclePanel::OnChoice(const std::string& name, bool) {
+    if (name == PlayerChoices::kReducedMotion) DoAnim();  // bobs again, or stands at rest
+}
+
 void UpgradeVehiclePanel::OnEnable() {
+    SubscribeUntilDisable(SettingsButtonSlider::OnSettingActivate, &UpgradeVehiclePanel::OnChoice);
     vehicleRef = GetComponentInParent<HomeVehicle>();
     SetPriceText();
     DoAnim();
@@ -40,6 +47,7 @@ void UpgradeVehiclePanel::DoAnim() {
     if (!bobRest_) bobRest_ = at.y;
     at.y = *bobRest_;
     picture->transform().SetLocalPosition(at);
+    if (PlayerChoices::ReducedMotion()) return;  // the picture stands still
     bob_ = tween::LocalMoveY(picture, *bobRest_ + 5.0f, 0.25f).SetLoops(-1, tween::LoopType::Yoyo);
 }
 

@@ -49,6 +49,8 @@ class UpgradeVehiclePanel : public platform::Component {
     void OnEnable() override;
 
   private:
+    // Reduced motion switched on stops the bobbing at once; switched off, it starts again.
+    void OnChoice(const std::string& name, bool on);
     platform::tween::Tween bob_;
     std::optional<float> bobRest_;  // the picture's local y before its first bob
 };

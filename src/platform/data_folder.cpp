@@ -13,6 +13,11 @@ std::string& Stored() {
     return path;
 }
 
+std::function<void()>& WrittenHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::string DefaultPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::string(xdg) + "/farmstead";
@@ -45,6 +50,14 @@ void DataFolder::SetPath(const std::string& path) {
 
 std::string DataFolder::File(const std::string& name) {
     return Path() + "/" + name;
+}
+
+void DataFolder::SetOnWritten(std::function<void()> hook) {
+    WrittenHook() = std::move(hook);
+}
+
+void DataFolder::NoteWritten() {
+    if (WrittenHook()) WrittenHook()();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // live. Native default: $XDG_DATA_HOME/farmstead (or ~/.local/share/farmstead); the headless runner
 // and tests override it with --data-dir / SetPath. The folder is created on first use.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -13,6 +14,12 @@ class DataFolder {
     static void SetPath(const std::string& path);
     // Path() + "/" + name.
     static std::string File(const std::string& name);
+
+    // Told after every completed write of the save file (the preference store has a listener
+    // of its own): the browser build copies the folder to the page's lasting storage there, so
+    // what was just saved survives a reload. Null (the default): nothing is told.
+    static void SetOnWritten(std::function<void()> hook);
+    static void NoteWritten();
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "tutorial/home_tutorial.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/save/game_progress.h"
@@ -36,9 +37,13 @@ TutorialStep::TutorialStep(std::string sentence, bool hasActionToCompleteStep,
 void TutorialStep::DoStep(platform::Image* focusRef, platform::Text* textRef) const {
     if (textRef) {
         tween::KillTweens(textRef);
-        textRef->text.clear();
-        tween::TypeText(
-            textRef, [textRef](const std::string& s) { textRef->text = s; }, _sentence, 0.5f);
+        // A sentence that came in with the box's fade-in stays as it is; a new one types out.
+        if (textRef->text != _sentence) {
+            textRef->text.clear();
+            tween::TypeText(
+                textRef, [textRef](const std::string& s) { textRef->text = s; }, _sentence, 0.5f);
+        }
+        textRef->color.w = 1.0f;
     }
     if (!focusRef) return;
     SceneObject* ring = focusRef->gameObject();
@@ -125,14 +130,26 @@ void HomeTutorial::Show(std::shared_ptr<TutorialData> tutorialData) {
         for (auto* button : focus->GetComponentsInChildren<platform::Button>(true))
             button->interactable = false;
 
+    // The box fades in with its sentence in it, never empty: the label takes the step's text now,
+    // as transparent as the box, and fades in with it.
+    platform::Image* box =
+        textCointainerButton ? textCointainerButton->GetComponent<platform::Image>() : nullptr;
+    if (text && currentTutorialStep) {
+        tween::KillTweens(text.get());
+        text->text = currentTutorialStep->_sentence;
+        if (box) text->color.w = std::min(text->color.w, box->color.w);
+    }
+
     tween::Sequence s = tween::NewSequence();
     if (currentTutorialStep && currentTutorialStep->_focusObject) {
         if (focus) farm::JoinImageFades(s, focus->gameObject(), 0.5f, 1.0f);
     } else if (focus) {
         focus->gameObject()->SetActive(false);
     }
-    if (textCointainerButton)
+    if (textCointainerButton) {
         farm::JoinImageFades(s, textCointainerButton->transform().parentObject(), 1.0f, 1.0f);
+        farm::JoinTextFades(s, textCointainerButton->transform().parentObject(), 1.0f, 1.0f);
+    }
     s.OnComplete([this] {
          OnTutorialStarted.Raise();
          ChooseStep();

@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/screen.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace platform;
 using farm_test::FarmTest;
@@ -74,7 +75,8 @@ TEST_F(FarmUI, ObjectivePanelShowsItsObjectivesState) {
         EXPECT_EQ(Active(b + "/PlayLevelButton"), c.play);
         EXPECT_EQ(Active(b + "/UnlockBuildingButton"), c.unlockButton);
         EXPECT_EQ(Active(b + "/LevelText"), std::string(c.levelText) != "");
-        EXPECT_EQ(Active(b + "/ProgressGroup"), std::string(c.levelText) != "");
+        // The bar shows a run under way only.
+        EXPECT_EQ(Active(b + "/ProgressGroup"), std::string(c.levelText) != "" && c.progress > 0);
         if (c.play) {
             EXPECT_EQ(Widget<Image>(b + "/ActionImage")->picture, PictureRegistry::Find(c.picture));
             EXPECT_FLOAT_EQ(Widget<Image>(b + "/Lock")->color.w, c.locked ? 1.0f : 0.0f);
@@ -358,4 +360,44 @@ TEST_F(FarmUI, TheBackControlClosesTheTopmostPanel) {
     Input::Back();
     Script("frames 2\nexpect-scene SCE_Home\n");
     EXPECT_EQ(CoinManager::numCoins, coins);
+}
+
+// The farm is framed for a 9:16 screen; taller portrait phones keep its whole width in view: every
+// building and every button over it lies inside the screen, from 9:16 to 9:21.
+TEST_F(FarmUI, EveryBuildingAndButtonFitsTheWidthOfEveryPortraitPhone) {
+    const std::vector<std::string> buildings = {
+        "WheatField", "VegetablesFields", "Cows", "CheeseFactory", "AppleFarm", "ChickenField"};
+    const std::vector<std::string> buttons = {"PlayLevelButton", "UnlockBuildingButton"};
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340},
+                                        std::pair{720, 1600}, std::pair{1080, 2520}}) {
+        Screen::SetSize(width, height);
+        TutorialDone();
+        OpenFarm();
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        Camera* cam = Camera::main();
+        ASSERT_TRUE(cam) << shape;
+        std::vector<std::string> checked;
+        for (const std::string& building : buildings) {
+            SceneObject* b = Find(building);
+            ASSERT_TRUE(b) << building;
+            Vec3 p = cam->WorldToScreenPoint(b->transform().position());
+            EXPECT_TRUE(p.x > 0 && p.x < width && p.y > 0 && p.y < height)
+                << shape << ": " << building << " at " << p.x << ", " << p.y;
+            for (const std::string& button : buttons) {
+                SceneObject* o = Find(building + "/" + button);
+                if (!o) continue;
+                auto* rect = o->GetComponent<RectTransform>();
+                ASSERT_TRUE(rect) << building << "/" << button;
+                Rect r = rect->screenRect();
+                checked.push_back(building + "/" + button);
+                EXPECT_TRUE(r.x >= 0 && r.x + r.width <= width && r.y >= 0 &&
+                            r.y + r.height <= height)
+                    << shape << ": " << building << "/" << button << " spans x " << r.x << " to "
+                    << r.x + r.width << ", y " << r.y << " to " << r.y + r.height;
+            }
+        }
+        EXPECT_GE(checked.size(), 5u) << shape;  // the wheat field's play and five Expand buttons
+        Screen::SetSize(1080, 1920);
+        Restart();
+    }
 }

@@ -4,19 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/build_list.h"
+#include "core/coins/coin_balance.h"
 #include "core/feedback/feedback_as_ui.h"
+#include "core/level/level_manager.h"
 #include "core/level/level_test_support.h"
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
+#include "farm/home_building.h"
+#include "farm/home_vehicle_ui.h"
+#include "farm/objective_info_ui.h"
 #include "farm/unlock_building_panel.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/runtime.h"
@@ -27,6 +34,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_order.h"
+#include "services/settings/player_choices.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_folder.h"
 #include "tutorial/home_tutorial.h"
@@ -72,6 +80,11 @@ std::vector<View> Views() {
         UIManager::Instance->PlayLevel();
         UIManager::Instance->LevelCompletedUI(true);
     };
+    auto lose = [](Runtime&) {
+        ASSERT_TRUE(UIManager::Instance && LevelManager::Instance);
+        UIManager::Instance->PlayLevel();
+        LevelManager::Instance->ForceLevelFinish();
+    };
     return {
         {"fresh farm", "SCE_Home", [] {}, [](Runtime&) {}},
         {"farm sale panel", "SCE_Home", tutorialDone,
@@ -93,6 +106,9 @@ std::vector<View> Views() {
         // The level won in play: the win text pops, then keeps clear of the panel's card.
         {"win text", "SCE_Level4", level("Wheat"), win, 1.8f},
         {"win text at its pop", "SCE_Level1", level("Wheat"), win, 0.6f},
+        // Lost in play: the loss panel says why.
+        {"plant loss", "SCE_Level5", level("Vegetables"), lose, 2.5f},
+        {"harvest loss", "SCE_Level4", level("Wheat"), lose, 2.5f},
         {"win panel", "SCE_Level2", level("Milk"),
          [](Runtime& rt) { ShowObject(rt, "WinLevelPanel"); }},
         {"loss panel", "SCE_Level2", level("Milk"),
@@ -113,7 +129,8 @@ bool Showing(Graphic* g) {
     return ShowingCanvas(g->gameObject()) != nullptr;
 }
 
-class Layout : public testing_support::RuntimeTest {
+// Every check runs with the larger-text choice off and on.
+class Layout : public testing_support::RuntimeTest, public testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
@@ -125,10 +142,16 @@ class Layout : public testing_support::RuntimeTest {
     }
     void TearDown() override {
         Screen::SetSize(1080, 1920);
+        Text::SetScale(1);
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
         level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
+    }
+    // The player's larger-text choice for this run (the test's parameter), stored as the settings
+    // panel stores it: the scene's sound registry applies it as the scene loads.
+    void UseTextChoice() {
+        Prefs::SetInt(PlayerChoices::PrefKey(PlayerChoices::kLargerText), GetParam() ? 1 : 0);
     }
     std::filesystem::path dir_;
 };
@@ -140,14 +163,17 @@ TEST(LayoutDrawList, BuildsWithoutADisplay) {
     EXPECT_EQ(list.width, Screen::width());
 }
 
-TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
+TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
     std::vector<std::string> faults;
+    // Texts checked, those drawn larger than their font size, and those at nearly the full scale.
+    int texts = 0, grown = 0, full = 0;
     for (const Shape& shape : kShapes) {
         for (const View& view : Views()) {
             Runtime::Reset();
             level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
+            UseTextChoice();
             view.before();
             if (!rt().LoadSceneNow(view.scene)) {
                 faults.push_back(std::string(view.scene) + " does not load");
@@ -198,7 +224,11 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                 if (auto* text = dynamic_cast<Text*>(g); text && !text->text.empty()) {
                     const render::Font& font = render::Font::Get(text->bold);
                     const Rect r = rect->rect();
-                    const float size = static_cast<float>(text->fontSize);
+                    // The size it is drawn at (larger with larger text, where it has room).
+                    const float size = render::DrawnFontSize(*text);
+                    ++texts;
+                    if (size > static_cast<float>(text->fontSize) + 0.5f) ++grown;
+                    if (size >= 0.95f * Text::scale() * static_cast<float>(text->fontSize)) ++full;
                     // The laid-out lines: each within the width, all of them (ascent of the
                     // first to descent of the last) within the height.
                     render::TextLayout layout;
@@ -235,18 +265,20 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
                                        font.Ascent(size) - font.Descent(size);
                     if (widest > r.width + 0.5f || tall > r.height + 0.5f)
                         faults.push_back(where + "text \"" + text->text + "\" at size " +
-                                         std::to_string(text->fontSize) + " overflows " +
+                                         std::to_string(size) + " overflows " +
                                          PathOf(g->gameObject()));
                 }
                 if (auto* button = g->GetComponent<Button>();
                     button && button->IsInteractable() && g->raycastTarget) {
                     const Rect s = rect->screenRect();
                     // Screen-space UI scales with the screen's width; the farm's world-space
-                    // panels with its height (the camera's field of view is vertical).
+                    // panels with its height on screens as wide as 9:16 or wider, and with its
+                    // width on narrower ones (the farm camera keeps the farm's width in view).
                     const float minimum =
-                        120.0f * (canvas->screenSpace()
-                                      ? widthScale
-                                      : static_cast<float>(shape.height) / 1920.0f);
+                        120.0f *
+                        (canvas->screenSpace()
+                             ? widthScale
+                             : std::min(widthScale, static_cast<float>(shape.height) / 1920.0f));
                     if (std::min(s.width, s.height) + 0.5f < minimum)
                         faults.push_back(where + "button " + PathOf(g->gameObject()) + " is " +
                                          std::to_string(static_cast<int>(s.width)) + "x" +
@@ -261,11 +293,16 @@ TEST_F(Layout, EverySceneFitsEveryPhoneShape) {
         }
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
+    std::printf("layout: of %d texts %d drawn larger than their font size, %d at %.2fx or more\n",
+                texts, grown, full, 0.95 * Text::scale());
+    if (GetParam()) {
+        EXPECT_GT(grown, texts / 2) << "larger text leaves most texts as they are";
+    }
 }
 
 // The level HUD's buttons and badges sit apart on every phone shape: the settings gear, both
 // level badges, the coin display, the timer and the play button.
-TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
+TEST_P(Layout, LevelHudPiecesDoNotOverlap) {
     const char* const pieces[] = {"SettingsButton", "CurrentLevel", "NextLevel",
                                   "CoinDisplay",    "TimerText",    "PlayButton"};
     struct Level {
@@ -282,6 +319,7 @@ TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
             level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
+            UseTextChoice();
             level_test::PlayObjective(level.objective, 0, 2);
             ASSERT_TRUE(rt().LoadSceneNow(level.scene)) << level.scene;
             RunSeconds(0.5f);
@@ -310,5 +348,167 @@ TEST_F(Layout, LevelHudPiecesDoNotOverlap) {
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
 }
+
+// What the player sees of a UI subtree on screen: the union of the screen rectangles of its
+// showing graphics (none: an empty rectangle).
+Rect ShownRect(SceneObject* root) {
+    Rect all{0, 0, 0, 0};
+    bool any = false;
+    for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
+        if (!Showing(g) || !g->rectTransform()) continue;
+        if (auto* text = dynamic_cast<Text*>(g); text && text->text.empty()) continue;
+        const Rect r = g->rectTransform()->screenRect();
+        if (!any) {
+            all = r;
+            any = true;
+            continue;
+        }
+        const float x = std::min(all.x, r.x), y = std::min(all.y, r.y);
+        all = Rect{x, y, std::max(all.xMax(), r.xMax()) - x, std::max(all.yMax(), r.yMax()) - y};
+    }
+    return all;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.width > 0 && b.width > 0 && a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() &&
+           b.y < a.yMax();
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(static_cast<int>(r.x)) + "," +
+           std::to_string(static_cast<int>(r.y)) + " " + std::to_string(static_cast<int>(r.width)) +
+           "x" + std::to_string(static_cast<int>(r.height)) + ")";
+}
+
+// The farm at its default zoom, fresh, half way and late in the game (every building owned,
+// runs under way with their bars, a reward waiting), on every phone shape: no two buildings'
+// labels (objective panels) overlap, nor a building's label and a vehicle's upgrade UI.
+TEST_P(Layout, FarmLabelsNeverOverlap) {
+    struct Farm {
+        const char* name;
+        std::function<void()> change;  // applied to the store of a first visit
+    };
+    auto own = [](const char* building, const char* objective, int progress, bool reward) {
+        GameProgress::GetBuilding(building)->isUnlocked = true;
+        auto o = GameProgress::GetObjective(objective);
+        o->progress = progress;
+        o->maxLevelUnlocked = progress;
+        o->hasRewardToClaim = reward;
+        o->timesCompleted = 3;
+    };
+    const Farm farms[] = {
+        {"fresh", [] {}},
+        {"half way",
+         [&] {
+             GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
+             CoinManager::SetCoins(200);
+             own("WheatField", "Wheat", 1, false);
+             GameProgress::GetObjective("Wheat")->maxLevelUnlocked = 0;
+             own("VegetablesFields", "Vegetables", 0, false);
+         }},
+        {"late",
+         [&] {
+             GameProgress::LoadTutorialData(std::make_shared<TutorialData>(7, true));
+             CoinManager::SetCoins(1000);
+             own("WheatField", "Wheat", 1, false);
+             own("VegetablesFields", "Vegetables", 1, false);
+             own("Cows", "Milk", 0, true);
+             own("CheeseFactory", "Cheese", 1, false);
+             own("AppleFarm", "Apples", 0, false);
+             own("ChickenField", "Chickens", 0, false);
+         }},
+    };
+    std::vector<std::string> faults;
+    for (const Shape& shape : kShapes) {
+        for (const Farm& farm : farms) {
+            Runtime::Reset();
+            level_test::ResetStatics();
+            content::RegisterScenes();
+            Screen::SetSize(shape.width, shape.height);
+            ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+            RunSeconds(0.2f);
+            farm.change();
+            ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+            RunSeconds(1.5f);
+            const std::string where = std::string(farm.name) + " farm at " +
+                                      std::to_string(shape.width) + "x" +
+                                      std::to_string(shape.height) + ": ";
+            std::vector<std::pair<std::string, Rect>> labels;
+            for (HomeBuilding* b : rt().FindComponents<HomeBuilding>())
+                if (auto* panel = b->GetComponentInChildren<ObjectiveInfoUI>())
+                    labels.emplace_back(b->GetNameID(), ShownRect(panel->gameObject()));
+            for (HomeVehicleUI* v : rt().FindComponents<HomeVehicleUI>())
+                labels.emplace_back(v->gameObject()->transform().parentObject()->name,
+                                    ShownRect(v->gameObject()));
+            EXPECT_GE(labels.size(), 8u) << where;
+            for (size_t i = 0; i < labels.size(); ++i)
+                for (size_t k = i + 1; k < labels.size(); ++k)
+                    if (Overlap(labels[i].second, labels[k].second))
+                        faults.push_back(where + "the label of " + labels[i].first + " " +
+                                         Describe(labels[i].second) + " overlaps that of " +
+                                         labels[k].first + " " + Describe(labels[k].second));
+        }
+    }
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+// The farm tutorial's ring points at the farm; while a sale panel is open over it (which the
+// player then acts on), the ring is never drawn over the panel, at any step that shows it.
+TEST_P(Layout, TutorialRingStaysUnderPanels) {
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const Shape& shape : kShapes) {
+        for (int step = 2; step <= 6; ++step) {
+            for (const char* panelName : {"UnlockBuildingPanel", "UnlockLevelPanel"}) {
+                Runtime::Reset();
+                level_test::ResetStatics();
+                content::RegisterScenes();
+                Screen::SetSize(shape.width, shape.height);
+                GameProgress::LoadTutorialData(std::make_shared<TutorialData>(step, false));
+                ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
+                RunSeconds(3.0f);  // the box's fade-in and the camera's flight to the step
+                auto* tutorial = rt().FindComponent<HomeTutorial>();
+                ASSERT_TRUE(tutorial && tutorial->focus);
+                ShowObject(rt(), panelName);
+                RunSeconds(0.2f);
+                SceneObject* panel = rt().Find(panelName, true);
+                SceneObject* card = rt().Find(std::string(panelName) + "/Card", true);
+                ASSERT_TRUE(panel && card);
+                SceneObject* target = tutorial->currentTutorialStep
+                                          ? tutorial->currentTutorialStep->_focusObject.get()
+                                          : nullptr;
+                bool pointsInto = false;
+                for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())
+                    pointsInto |= t->gameObject() == panel;
+                if (pointsInto) continue;
+                const std::string where = std::string("step ") + std::to_string(step) + " with " +
+                                          panelName + " at " + std::to_string(shape.width) + "x" +
+                                          std::to_string(shape.height) + ": ";
+                Canvas* cardCanvas = ShowingCanvas(card);
+                ASSERT_TRUE(cardCanvas) << where;
+                UiOrderKey cardKey, ringKey;
+                MakeUiOrderKey(*cardCanvas, card, cardKey);
+                const Rect cardRect = card->GetComponent<RectTransform>()->screenRect();
+                for (Graphic* g : tutorial->focus->GetComponentsInChildren<Graphic>()) {
+                    if (!Showing(g)) continue;
+                    ++checked;
+                    Canvas* canvas = ShowingCanvas(g->gameObject());
+                    if (!Overlap(g->rectTransform()->screenRect(), cardRect)) continue;
+                    MakeUiOrderKey(*canvas, g->gameObject(), ringKey);
+                    if (UiAbove(ringKey, cardKey))
+                        faults.push_back(where + "the ring " + PathOf(g->gameObject()) +
+                                         " is drawn over the panel");
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "the ring never showed";
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(LargerText, Layout, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "On" : "Off";
+                         });
 
 }  // namespace

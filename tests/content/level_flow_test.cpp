@@ -345,9 +345,65 @@ TEST_F(LevelFlow, LossByHealthShowsWhenTheLastHeartHasFaded) {
     EXPECT_TRUE(Shown(ui.loosePanel));
     EXPECT_FALSE(Shown(ui.winPanel));
     EXPECT_EQ(objective_->progress, 2);
-    // The end sequence brings the lost hearts back.
+    // The panel says why; the lost hearts stay lost behind it until the retry starts.
+    EXPECT_EQ(ui.loosePanel->reasonText->text, "Out of hearts!");
     RunSeconds(0.25f);
-    EXPECT_FLOAT_EQ(heartAlpha(0), 1.0f);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(heartAlpha(i), 0.0f) << i;
+    Play("tap RetryButton\nwait 4.9\n");
+    EXPECT_FLOAT_EQ(heartAlpha(0), 0.0f);
+    Play("wait 0.35\nexpect-active PlayButton\n");
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(heartAlpha(i), 1.0f) << i;
+}
+
+// The loss panel tells each way of losing apart, in words and a picture.
+TEST_F(LevelFlow, TheLossPanelSaysWhyTheLevelWasLost) {
+    struct Case {
+        const char* name;
+        LossReason forced;  // what a forced finish means in the level
+        const char* moves;
+        LossReason reason;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"last heart", LossReason::goods, "tap HurtButton\ntap HurtButton\n", LossReason::hearts,
+         "Out of hearts!"},
+        {"last heart to the countdown", LossReason::goods, "tap HurtButton\nwait 1.2\n",
+         LossReason::time, "Out of time!"},
+        {"out of ammunition", LossReason::obstacle, "tap ShootButton\ntap ShootButton\n",
+         LossReason::goods, "Out of goods!"},
+        {"a crash", LossReason::obstacle, "", LossReason::obstacle, "Crashed!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_level::config().playerHasHealth = true;
+        test_level::config().maxPlayerHealth = 2;
+        test_level::config().maxAmmo = 1;
+        test_level::config().hasTimer = true;
+        test_level::config().timerSeconds = 1;
+        content::LevelUI& ui = Load();
+        Level().forcedLossReason = c.forced;
+        // A countdown that takes a heart when it ends, as the cheese level's does.
+        struct Clock : Trackable {
+            void End() {
+                if (LevelManager* level = LevelManager::Instance.get()) level->LooseHealth();
+            }
+        } clock;
+        test_level::timer()->OnCountDownEnd.Subscribe(&clock, &Clock::End);
+        Play("tap PlayButton\n");
+        test_level::timer()->StartCountDown();
+        Play(c.moves);
+        if (!*c.moves) Level().ForceLevelFinish();
+        EXPECT_EQ(Level().lossReason(), c.reason);
+        Play("wait 2.2\nexpect-active LooseLevelPanel\n");
+        EXPECT_EQ(ui.loosePanel->reasonText->text, c.line);
+        ASSERT_TRUE(ui.loosePanel->reasonImage);
+        EXPECT_TRUE(ui.loosePanel->reasonImage->picture);
+        EXPECT_TRUE(Shown(ui.loosePanel->reasonImage.get()));
+        test_level::timer()->OnCountDownEnd.Unsubscribe(&clock, &Clock::End);
+        // The retry forgets the reason.
+        ui.ui->ResetLevel();
+        EXPECT_EQ(Level().lossReason(), LossReason::none);
+    }
 }
 
 TEST_F(LevelFlow, RunningOutOfAmmunitionLosesTheLevel) {

@@ -1,19 +1,21 @@
 // Browser tests of the web build: Debian's Chromium (headless, WebGL2 on SwiftShader) driven by
 // playwright-core against the site served on 127.0.0.1. Each check prints "ok" or "FAILED" and a
 // reason; the exit status is the number of failed checks (capped at 100).
-// Usage: node browser_test.js SITE_DIR START_SAVE BROKEN_SAVE
+// Usage: node browser_test.js SITE_DIR START_SAVE BROKEN_SAVE FARM_SAVE
 //   START_SAVE: a save with the tutorial done and a distinctive coin balance;
-//   BROKEN_SAVE: bytes that are not a save.
+//   BROKEN_SAVE: bytes that are not a save;
+//   FARM_SAVE: the tutorial done, only the wheat field owned (every other building for sale).
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn, execFileSync } = require('child_process');
 const fs = require('fs');
+const net = require('net');
 const os = require('os');
 const path = require('path');
 
-const [siteDir, startSavePath, brokenSavePath] = process.argv.slice(2);
-if (!siteDir || !startSavePath || !brokenSavePath) {
-  console.error('usage: node browser_test.js SITE_DIR START_SAVE BROKEN_SAVE');
+const [siteDir, startSavePath, brokenSavePath, farmSavePath] = process.argv.slice(2);
+if (!siteDir || !startSavePath || !brokenSavePath || !farmSavePath) {
+  console.error('usage: node browser_test.js SITE_DIR START_SAVE BROKEN_SAVE FARM_SAVE');
   process.exit(2);
 }
 const kNoData = 'No data exists, using default parameters in project';
@@ -42,6 +44,27 @@ function serve(dir) {
     });
     server.on('exit', (code) => reject(new Error('the server stopped (' + code + ')')));
   });
+}
+
+// A TCP relay in front of the server that counts the bytes the server sends: what a first visit
+// costs over the wire, headers and all, including what the service worker fetches.
+function countingRelay(targetUrl) {
+  const target = new URL(targetUrl);
+  const counter = { bytes: 0 };
+  const relay = net.createServer((client) => {
+    const upstream = net.connect(+target.port, target.hostname);
+    upstream.on('data', (d) => { counter.bytes += d.length; });
+    client.pipe(upstream);
+    upstream.pipe(client);
+    const close = () => { client.destroy(); upstream.destroy(); };
+    client.on('error', close);
+    upstream.on('error', close);
+  });
+  return new Promise((resolve) => relay.listen(0, '127.0.0.1', () => {
+    counter.url = 'http://127.0.0.1:' + relay.address().port + '/';
+    counter.close = () => relay.close();
+    resolve(counter);
+  }));
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -145,7 +168,9 @@ async function pinch(page, cdp, centre, from, to) {
 }
 
 async function main() {
-  const { server, url } = await serve(siteDir);
+  const { server, url: direct } = await serve(siteDir);
+  const wire = await countingRelay(direct);
+  const url = wire.url;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'farmstead-chromium-'));
   const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -157,9 +182,19 @@ async function main() {
       executablePath: findChromium(), headless: true, args,
       viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
     });
+    // Every page records its vibrations (headless Chromium has no motor to drive).
+    await context.addInitScript(() => {
+      window.farmsteadVibrations = [];
+      navigator.vibrate = (pattern) => { window.farmsteadVibrations.push(pattern); return true; };
+    });
     const page = context.pages()[0] || await context.newPage();
     page.on('pageerror', (e) => console.log('page error: ' + e.message));
     const cdp = await context.newCDPSession(page);
+    const encodings = {};
+    page.on('response', (r) => {
+      const name = new URL(r.url()).pathname.split('/').pop();
+      if (!(name in encodings)) encodings[name] = r.headers()['content-encoding'] || 'none';
+    });
 
     // A fresh player: no save yet, the farm appears, the tutorial starts.
     let load = await open(page, url + 'index.html');
@@ -170,9 +205,18 @@ async function main() {
     check(load.lines.some((l) => l.includes(kNoData)), 'a first visit warns that there is no save');
     check(!load.lines.some((l) => l.includes('plays silently')), 'the page opens an audio device',
           (load.lines.find((l) => l.includes('plays silently')) || '').slice(0, 100));
+    // 360 x 640 CSS pixels at a device pixel ratio of 3: the drawing buffer stops at a ratio of 2.
     const canvasPixels = await page.evaluate(() => [canvas.width, canvas.height]);
-    check(canvasPixels[0] === 1080 && canvasPixels[1] === 1920, 'the canvas is 1080 x 1920 device pixels',
-          canvasPixels.join(' x '));
+    check(canvasPixels[0] === 720 && canvasPixels[1] === 1280,
+          'the canvas is 720 x 1280 pixels (a pixel ratio of 2, not the device\'s 3)', canvasPixels.join(' x '));
+    check(s.samples === 2 || s.samples === 4, 'the frame is multisampled at that size', 'samples ' + s.samples);
+    // The first visit over the wire: the page, the game, the fonts, the icons and what the
+    // service worker keeps, compressed.
+    check(encodings['farmstead.wasm'] === 'gzip' && encodings['farmstead.data'] === 'gzip',
+          'the game and its fonts arrive gzip-compressed', JSON.stringify(encodings));
+    await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null, 15000);
+    await sleep(1500);
+    check(wire.bytes <= 500000, 'a first visit costs at most 0.5 MB over the wire', wire.bytes + ' bytes');
     // The farm on the screen: its colours where its named objects are.
     await sleep(1500);
     check(s.drawn, 'the page draws (WebGL2)');
@@ -224,15 +268,30 @@ async function main() {
     const fps = ((await state(page)).frames - f0) * 1000 / (Date.now() - t0);
     console.log('farm frames per second at ' + canvasPixels.join(' x ') + ': ' + fps.toFixed(1));
 
-    // Touch: two taps on the tutorial box, then the wheat field starts its level.
-    for (let i = 0; i < 2; i++) {
+    // Touch: two taps on the tutorial box, each kept at once: the first through a reload right
+    // after it, the second through a visit to another page; then the wheat field starts its level.
+    const leaves = [
+      ['a reload right after it', async () => { await open(page, url, true); }],
+      ['leaving for another page for 3 s and coming back', async () => {
+        await page.goto('about:blank');
+        await sleep(3000);
+        await open(page, url);
+      }],
+    ];
+    for (const [how, leave] of leaves) {
       const step = (await state(page)).tutorialStep;
-      check(await tapObject(page, 'TutorialBox'), 'tap the tutorial box ' + (i + 1));
+      await page.evaluate(() => { window.farmsteadLastSync = 0; });
+      check(await tapObject(page, 'TutorialBox'), 'tap the tutorial box at step ' + step);
       const next = await waitFor(page, (n) => window.farmstead.state().tutorialStep > n, step, 3000);
       check(next, 'the tap moves the tutorial on', 'step ' + (await state(page)).tutorialStep);
-      await sleep(700);
+      // The game saves the step and the page writes it to IndexedDB within moments.
+      check(await waitFor(page, () => window.farmsteadLastSync > 0, null, 1500),
+            'the step is saved and written to IndexedDB at once');
+      await leave();
+      const kept = (await state(page)).tutorialStep;
+      check(kept === step + 1, 'the tutorial step survives ' + how, 'step ' + kept + ', wanted ' + (step + 1));
+      await sleep(1500);
     }
-    await sleep(800);
     check(await tapObject(page, 'WheatField'), 'tap the wheat field');
     const reached = await waitFor(page, () => (window.farmstead.state() || { scene: '' }).scene.startsWith('SCE_Level'), null, 6000);
     s = await state(page);
@@ -275,6 +334,74 @@ async function main() {
     check(!load.lines.some((l) => l.includes(kNoData)) && s.coins === 4321,
           'the game\'s save survives a reload (no warning, coins kept)', String(s.coins));
 
+    // Two tabs: the second says the farm is open elsewhere and runs nothing; "Play here" stops the
+    // first after it saved, and the newer progress made in the second survives everything the
+    // first one's page does afterwards, until the first takes the farm back.
+    const coins0 = (await state(page)).coins;
+    const tab = await context.newPage();
+    tab.on('pageerror', (e) => console.log('page error (second tab): ' + e.message));
+    await tab.goto(url);
+    const told = await waitFor(tab, () => document.getElementById('elsewhere').classList.contains('shown'), null, 10000);
+    const line = await tab.evaluate(() => document.getElementById('elsewhere').innerText);
+    check(told && /open in another tab/.test(line) && /Play here/.test(line),
+          'a second tab says in one line that the farm is open elsewhere and offers to play there', line.replace(/\n/g, ' | '));
+    check(await tab.evaluate(() => window.farmstead.state() === null), 'the second tab runs no game meanwhile');
+    await tab.click('#play-here');
+    const taken = await waitFor(tab, () => { const st = window.farmstead.state(); return st && st.scene === 'SCE_Home' && st.frames > 30; }, null, 15000);
+    s = await state(page);
+    const first = await page.evaluate(() => document.getElementById('elsewhere').innerText);
+    check(taken && s.quit && /another tab/.test(first), '"Play here" stops the first tab\'s game and starts the second\'s',
+          'first: ' + first.replace(/\n/g, ' | '));
+    check((await state(tab)).coins === coins0, 'the second tab starts from the first one\'s save', String((await state(tab)).coins));
+    await sleep(1500);
+    check(await tapObject(tab, 'DeliveryTruck/UpgradeButton'), 'the second tab upgrades the delivery truck');
+    const upgraded = await waitFor(tab, (c) => window.farmstead.state().coins < c, coins0, 3000);
+    const coins1 = (await state(tab)).coins;
+    check(upgraded, 'the upgrade is paid', coins0 + ' -> ' + coins1);
+    // The stale first tab is hidden, shown and left to its timers: it writes nothing.
+    await hide(page);
+    await show(page);
+    await sleep(2500);
+    await page.click('#play-here');
+    load = { ok: await waitFor(page, () => window.farmsteadFirstFarmFrameMs !== undefined) };
+    await sleep(500);
+    s = await state(page);
+    check(load.ok && s.coins === coins1, 'the newer progress survives the stale tab (taken back, the first tab has it)',
+          s ? String(s.coins) : 'no game');
+    check(await tab.evaluate(() => { const st = window.farmstead.state(); return st && st.quit; }),
+          'taking the farm back stops the second tab\'s game');
+    await tab.close();
+
+    // Vibration: a hit in a level vibrates with haptics on, and nothing does once the settings
+    // switch vibration off.
+    const playWheat = async (p) => {
+      await p.evaluate(() => { window.farmsteadVibrations = []; });
+      if (!await tapObject(p, 'WheatField')) return false;
+      if (!await waitFor(p, () => window.farmstead.state().scene === 'SCE_Level4', null, 6000)) return false;
+      await sleep(800);
+      if (!await tapObject(p, 'PlayButton')) return false;
+      await sleep(6000);
+      return true;
+    };
+    const vibrations = () => page.evaluate(() => window.farmsteadVibrations);
+    check(await playWheat(page), 'the harvest level starts and plays');
+    let felt = await vibrations();
+    check(felt.length > 0 && felt.every((v) => Array.isArray(v) && v.length > 0 && v.every((n) => n > 0)),
+          'with haptics on, hits vibrate (navigator.vibrate with a pattern)', JSON.stringify(felt.slice(0, 4)));
+    await open(page, url, true);
+    await sleep(1000);
+    check(await tapObject(page, 'SettingsButton'), 'open the settings');
+    await sleep(500);
+    check(await tapObject(page, 'HapticsSwitch'), 'switch vibration off');
+    await sleep(500);
+    await tapObject(page, 'SettingsButton');
+    await sleep(500);
+    check((await state(page)).haptics === false, 'the haptics switch is off');
+    check(await playWheat(page), 'the harvest level starts and plays again');
+    felt = await vibrations();
+    check(felt.length === 0, 'with haptics off, nothing vibrates', felt.length + ' calls');
+    await open(page, url, true);
+
     // A broken save on IndexedDB: a clear line, the game plays from a fresh farm, the bytes are
     // kept aside and never written over.
     const broken = fs.readFileSync(brokenSavePath);
@@ -309,6 +436,8 @@ async function main() {
         IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
       }],
     ];
+    // (Each in a tab of its own while the main page is away: one farm runs at a time.)
+    await page.goto('about:blank');
     for (const [what, line, patch] of cases) {
       const other = await context.newPage();
       await other.bringToFront();
@@ -328,6 +457,60 @@ async function main() {
             said.slice(0, 100));
       await other.close();
     }
+    load = await open(page, url);
+
+    // Phone shapes: on a farm with every building but the wheat field for sale, each named button
+    // lies inside the canvas at 390 x 844 @3 and 360 x 800 @2.625 (and the 9:16 screen so far).
+    check(await plantFile(page, 'save.dat', fs.readFileSync(farmSavePath)), 'a farm with buildings for sale is planted');
+    const buttons = ['SettingsButton', 'DeliveryTruck/UpgradeButton', 'HarvestMachine/UpgradeButton'];
+    for (const b of ['WheatField', 'VegetablesFields', 'Cows', 'CheeseFactory', 'AppleFarm', 'ChickenField'])
+      buttons.push(b + '/PlayLevelButton', b + '/UnlockBuildingButton');
+    const phones = [[360, 640, 3], [390, 844, 3], [360, 800, 2.625]];
+    for (const [width, height, ratio] of phones) {
+      await cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: true });
+      load = await open(page, url, true);
+      await sleep(1200);
+      const found = await page.evaluate((names) => {
+        const c = document.getElementById('canvas');
+        const out = { size: [c.width, c.height], rects: {} };
+        for (const n of names) { const r = window.farmstead.rect(n); if (r) out.rects[n] = r; }
+        return out;
+      }, buttons);
+      const [cw, ch] = found.size;
+      const outside = Object.entries(found.rects).filter(([, r]) =>
+        r[0] < 0 || r[1] < 0 || r[0] + r[2] > cw || r[1] + r[3] > ch);
+      const named = Object.keys(found.rects).length;
+      check(load.ok && named >= 8 && outside.length === 0,
+            'at ' + width + ' x ' + height + ' @' + ratio + ' every farm button is inside the screen',
+            named + ' buttons' + (outside.length ? '; outside: ' + outside.map(([n, r]) => n + ' ' + r.map(Math.round).join(',')).join('; ') : ''));
+    }
+    // Held sideways: a clear screen asks to turn the phone, with readable text, and the game
+    // waits paused; upright again, it plays on.
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 3, mobile: true,
+                                                           screenOrientation: { type: 'landscapePrimary', angle: 90 } });
+    await sleep(500);
+    const turn = await page.evaluate(() => {
+      const c = document.getElementById('sideways');
+      const p = c.querySelector('p');
+      const r = p.getBoundingClientRect();
+      return { shown: c.classList.contains('shown') && getComputedStyle(c).display !== 'none',
+               text: p.textContent, size: parseFloat(getComputedStyle(p).fontSize),
+               inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight };
+    });
+    s = await state(page);
+    check(turn.shown && /Turn your phone/.test(turn.text) && turn.size >= 16 && turn.inside,
+          'sideways, the page asks to turn the phone in readable text', turn.text + ' at ' + turn.size + ' px');
+    check(s.paused, 'sideways, the game is paused');
+    const framesSideways = s.frames;
+    await sleep(500);
+    check((await state(page)).frames === framesSideways, 'sideways, no frame runs');
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 360, height: 640, deviceScaleFactor: 3, mobile: true,
+                                                           screenOrientation: { type: 'portraitPrimary', angle: 0 } });
+    await sleep(500);
+    s = await state(page);
+    const hidden = await page.evaluate(() => !document.getElementById('sideways').classList.contains('shown'));
+    check(hidden && !s.paused, 'upright again, the hint goes and the game plays on');
+    await cdp.send('Emulation.clearDeviceMetricsOverride');
 
     // Installable and offline: the manifest is there, the service worker controls the page, and
     // with the network gone a reload still starts the farm from the save.

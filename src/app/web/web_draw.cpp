@@ -22,6 +22,14 @@ Drawing& D() {
 void Presented(void*) {
     D().drawn = true;
 }
+int SamplesFor(int width, int height) {
+    // Multisampling multiplies the fill work of every pixel: phones with big screens get fewer
+    // samples (their pixels are small enough that edges stay smooth).
+    const long long pixels = static_cast<long long>(width) * height;
+    if (pixels <= 1200000) return 4;
+    if (pixels <= 2200000) return 2;
+    return 0;
+}
 }  // namespace
 
 bool StartDrawing(int width, int height) {
@@ -45,6 +53,7 @@ bool StartDrawing(int width, int height) {
         return false;
     }
     gl->SetOutput(0, width, height);
+    gl->LimitSamples(SamplesFor(width, height));
     gl->SetPresent(Presented, nullptr);
     d.backend = gl.get();
     platform::render::Renderer::SetBackend(std::move(gl));
@@ -52,11 +61,17 @@ bool StartDrawing(int width, int height) {
 }
 
 void Resize(int width, int height) {
-    if (D().backend) D().backend->SetOutput(0, width, height);
+    if (!D().backend) return;
+    D().backend->SetOutput(0, width, height);
+    D().backend->LimitSamples(SamplesFor(width, height));
 }
 
 bool FrameDrawn() {
     return D().drawn;
+}
+
+int Samples() {
+    return D().backend ? D().backend->samples() : 0;
 }
 
 }  // namespace webapp

@@ -10,5 +10,7 @@ bool StartDrawing(int width, int height);
 void Resize(int width, int height);
 // True once a frame has been drawn on the canvas (in a build that cannot draw: once a frame ran).
 bool FrameDrawn();
+// The samples per pixel of the frame's offscreen target (0 without drawing).
+int Samples();
 
 }  // namespace webapp

@@ -1,12 +1,16 @@
 // The browser app: the game on a web page. The page (web/index.html) prepares the data folder on
 // IndexedDB, sizes the canvas and forwards touches; this file runs the game one frame per
 // animation frame (emscripten_set_main_loop, no blocking calls) and answers the page's calls:
-// touches, resizes, page hidden or shown, page closed, and a small state query for tests.
+// touches, resizes, page hidden or shown, page closed, and a small state query for tests. Every
+// completed write to the data folder asks the page to copy the folder to IndexedDB at once, and
+// haptic patterns play through the page's vibration call.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/web/web_draw.h"
 #include "content/build_list.h"
@@ -25,8 +29,10 @@
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
+#include "platform/services/haptics.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "platform/ui/rect_transform.h"
 #include "tutorial/home_tutorial.h"
 
 namespace {
@@ -51,6 +57,20 @@ void SyncData() {
         if (Module.syncData) Module.syncData();
     });
 }
+
+// Haptic patterns as the page's vibration (navigator.vibrate, where the browser has it; quietly
+// nothing where it does not). The service's switch has already been asked.
+class WebHaptics : public platform::HapticService {
+  protected:
+    void PlayPattern(platform::HapticType type, const platform::HapticOptions&) override {
+        const std::vector<int>& pattern = platform::VibrationPattern(type);
+        EM_ASM(
+            {
+                if (Module.vibrate) Module.vibrate(HEAP32.subarray($0 >> 2, ($0 >> 2) + $1));
+            },
+            pattern.data(), static_cast<int>(pattern.size()));
+    }
+};
 
 std::string Escape(const std::string& s) {
     std::string out;
@@ -139,8 +159,8 @@ EMSCRIPTEN_KEEPALIVE void farmstead_quit() {
     SyncData();
 }
 
-// {"scene", "coins", "tutorialStep", "paused", "frames", "drawn", "camera": [x, y, z, fov, size]}
-// for the page's tests.
+// {"scene", "coins", "tutorialStep", "paused", "quit", "frames", "drawn", "samples", "haptics",
+// "camera": [x, y, z, fov, size]} for the page's tests.
 EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
     App& app = TheApp();
     const platform::Runtime& rt = platform::Runtime::Get();
@@ -153,10 +173,12 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
         camera = buf;
     }
     std::snprintf(buf, sizeof buf,
-                  "\"coins\":%d,\"tutorialStep\":%d,\"paused\":%s,\"frames\":%lld,\"drawn\":%s,",
+                  "\"coins\":%d,\"tutorialStep\":%d,\"paused\":%s,\"quit\":%s,\"frames\":%lld,"
+                  "\"drawn\":%s,\"samples\":%d,\"haptics\":%s,",
                   CoinManager::numCoins, HomeTutorial::StepInStore(), app.paused ? "true" : "false",
-                  static_cast<long long>(platform::Time::frameCount()),
-                  webapp::FrameDrawn() ? "true" : "false");
+                  app.quit ? "true" : "false", static_cast<long long>(platform::Time::frameCount()),
+                  webapp::FrameDrawn() ? "true" : "false", webapp::Samples(),
+                  platform::HapticService::hapticsActive() ? "true" : "false");
     app.answer =
         "{\"scene\":\"" + Escape(rt.activeScene()) + "\"," + buf + "\"camera\":" + camera + "}";
     return app.answer.c_str();
@@ -179,13 +201,34 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_locate(const char* name) {
     return app.answer.c_str();
 }
 
+// The named widget's rectangle as [left, top, width, height] canvas pixels from the top-left, or
+// null when it is missing, inactive or not a widget.
+EMSCRIPTEN_KEEPALIVE const char* farmstead_rect(const char* name) {
+    App& app = TheApp();
+    app.answer = "null";
+    platform::SceneObject* object = platform::Runtime::Get().Find(name ? name : "");
+    if (auto* rect = object ? object->GetComponent<platform::RectTransform>() : nullptr) {
+        const platform::Rect r = rect->screenRect();
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "[%.2f,%.2f,%.2f,%.2f]", r.x,
+                      static_cast<float>(platform::Screen::height()) - (r.y + r.height), r.width,
+                      r.height);
+        app.answer = buf;
+    }
+    return app.answer.c_str();
+}
+
 }  // extern "C"
 
-int main() {
+// argv[1]: the data folder, the page's IndexedDB mount (one per site folder); /data without.
+int main(int argc, char** argv) {
     App& app = TheApp();
-    platform::DataFolder::SetPath("/data");
-    // A changed choice in the preference store reaches the browser's storage at once.
+    platform::DataFolder::SetPath(argc > 1 && argv[1][0] == '/' ? argv[1] : "/data");
+    // Every completed save, and a changed choice in the preference store, reaches the browser's
+    // storage at once.
+    platform::DataFolder::SetOnWritten(SyncData);
     platform::Prefs::SetOnWritten(SyncData);
+    platform::HapticService::Use(std::make_shared<WebHaptics>());
     platform::Random::SeedFromEntropy();
     platform::Log::SetSink([](platform::LogLevel level, const std::string& text) {
         // Every line to the console; the page shows warnings and errors to the player too.

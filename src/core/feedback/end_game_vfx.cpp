@@ -14,6 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 
 using platform::Vec3;
 
@@ -42,7 +43,12 @@ void EndGameVFX::PlayVFX() {
                 0.5f * platform::Screen::width(), height * platform::Screen::height(), depth)));
         }
         copy->transform().SetLocalScale(Vec3(scale));
-        if (platform::ParticleSystem* ps = confetti.get()) ps->Play();
+        // With reduced motion the confetti is made (so the run's random numbers stay the same)
+        // but never shown.
+        if (PlayerChoices::ReducedMotion())
+            copy->SetActive(false);
+        else if (platform::ParticleSystem* ps = confetti.get())
+            ps->Play();
     }
 
     if (WinTextPrefab) {
@@ -65,18 +71,23 @@ void EndGameVFX::PlayVFX() {
             rect->SetSizeDelta(platform::Vec2(0));
             rect->SetAnchoredPosition(platform::Vec2(0, -0.1f * room.y));
         }
-        // A long win text at the template's size would run off a narrow screen: it gets the
-        // size that fits, popped.
+        // A long win text at the template's size (larger with larger text) would run off a
+        // narrow screen: it gets the size that fits, popped.
         if (text) {
-            const float wide = platform::render::Font::Get(text->bold)
-                                   .MeasureLine(text->text, static_cast<float>(text->fontSize)) *
-                               (1 + kTextPunch);
+            const float drawn = static_cast<float>(text->fontSize) * platform::Text::scale();
+            const float wide =
+                platform::render::Font::Get(text->bold).MeasureLine(text->text, drawn) *
+                (1 + kTextPunch);
             if (wide > kTextMaxWidth * room.x)
                 text->fontSize = std::max(1, static_cast<int>(static_cast<float>(text->fontSize) *
                                                               kTextMaxWidth * room.x / wide));
         }
         platform::tween::Sequence seq = platform::tween::NewSequence();
-        seq.Append(platform::tween::PunchScale(copy, Vec3(kTextPunch), kTextPunchSeconds, 3, 0.5f));
+        if (PlayerChoices::ReducedMotion())
+            seq.AppendInterval(kTextPunchSeconds);  // shown still for as long
+        else
+            seq.Append(
+                platform::tween::PunchScale(copy, Vec3(kTextPunch), kTextPunchSeconds, 3, 0.5f));
         platform::Handle<platform::SceneObject> keep(copy);
         platform::Handle<platform::Text> keepText(text);
         seq.AppendCallback([this, keep, keepText] {
@@ -101,12 +112,15 @@ void EndGameVFX::ClearThePanel(platform::SceneObject* copy, platform::Text* text
         const auto corners = card->worldCorners();  // bottom-left first
         const float cardBottom = canvas->InverseTransformPoint(corners[0]).y;
         const platform::Rect whole = canvasRect->rect();
-        const float tall = static_cast<float>(text->fontSize) * 1.2f;
+        const float tall = static_cast<float>(text->fontSize) * platform::Text::scale() * 1.2f;
         if (cardBottom - whole.y >= tall) {
             glide = true;
             toY = 0.5f * (whole.y + cardBottom) - whole.center().y;
         }
     }
+    // With reduced motion the text does not glide: it fades where it stands, as when there is no
+    // room.
+    if (PlayerChoices::ReducedMotion()) glide = false;
     platform::tween::Sequence seq = platform::tween::NewSequence();
     if (glide) {
         // Above the panel's dim, below the fade to the farm.
@@ -118,10 +132,11 @@ void EndGameVFX::ClearThePanel(platform::SceneObject* copy, platform::Text* text
         seq.Append(platform::ui::FadeTo(text, 0, kTextFadeSeconds));
     } else if (text && card) {
         // No room beside the card: out of the way before the panel is solid.
-        seq.Append(platform::ui::FadeTo(text, 0, kTextGlideSeconds));
+        seq.Append(platform::ui::FadeTo(text, 0, PlayerChoices::FadeSeconds(kTextGlideSeconds)));
     } else {
         seq.AppendInterval(kTextPauseSeconds);
-        if (text) seq.Append(platform::ui::FadeTo(text, 0, kTextFadeSeconds));
+        if (text)
+            seq.Append(platform::ui::FadeTo(text, 0, PlayerChoices::FadeSeconds(kTextFadeSeconds)));
     }
     seq.SetTarget(copy).SetLink(this);
 }

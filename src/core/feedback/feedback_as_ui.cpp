@@ -15,6 +15,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 
@@ -60,7 +61,8 @@ void FeedbackAsUI::PlayBurst(ObjectPoolingRandomPrefab* pool, Queue& queue) {
     // Every active particle system of the burst plays (visited in place: no list is built).
     burst->VisitSubtree(false, [](const SceneObject& o) {
         for (const auto& c : o.components())
-            if (auto* ps = platform::ComponentCast<platform::ParticleSystem>(c.get())) ps->Play(false);
+            if (auto* ps = platform::ComponentCast<platform::ParticleSystem>(c.get()))
+                ps->Play(false);
         return true;
     });
     StartRoutine(ReturnWhenDead(pool, &queue));
@@ -111,9 +113,14 @@ void FeedbackAsUI::PlayText() {
     text_.push_back(item);
 
     platform::tween::Sequence seq = platform::tween::NewSequence();
-    seq.Append(platform::tween::PunchScale(item, Vec3(kTextPunch), textsTime, 3, 0.5f));
-    seq.Join(platform::tween::LocalRotate(item, Vec3(0, 0, angle), textsTime));
-    if (text) seq.Append(platform::ui::FadeTo(text, 0, textsTime * 0.5f));
+    if (PlayerChoices::ReducedMotion()) {
+        seq.AppendInterval(textsTime);  // shown still, upright, for as long
+    } else {
+        seq.Append(platform::tween::PunchScale(item, Vec3(kTextPunch), textsTime, 3, 0.5f));
+        seq.Join(platform::tween::LocalRotate(item, Vec3(0, 0, angle), textsTime));
+    }
+    if (text)
+        seq.Append(platform::ui::FadeTo(text, 0, PlayerChoices::FadeSeconds(textsTime * 0.5f)));
     seq.OnComplete([this] { ReturnText(); }).SetLink(this);
 }
 
@@ -132,8 +139,9 @@ platform::Vec2 FeedbackAsUI::PraisePosition(platform::RectTransform* rect,
     // the top bar.
     const platform::render::Font& font = platform::render::Font::Get(text->bold);
     const float grow = 1 + kTextPunch;
-    const float w = font.MeasureLine(text->text, static_cast<float>(text->fontSize)) * grow;
-    const float h = static_cast<float>(text->fontSize) * grow;
+    const float drawn = static_cast<float>(text->fontSize) * platform::Text::scale();
+    const float w = font.MeasureLine(text->text, drawn) * grow;
+    const float h = drawn * grow;
     const float c = std::abs(std::cos(glm::radians(angle))),
                 s = std::abs(std::sin(glm::radians(angle)));
     const platform::Vec2 half = 0.5f * platform::Vec2(w * c + h * s, w * s + h * c);

@@ -11,6 +11,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 
 namespace {
 platform::Vec3 ScreenCentre(const platform::Vec3& keepZ) {
@@ -65,7 +66,9 @@ void LooseHealthImage::DoLooseHealthAnim(int currentHealth) {
     gameObject()->SetActive(true);
 
     platform::tween::Sequence seq = platform::tween::NewSequence();
-    if (current)
+    if (current && PlayerChoices::ReducedMotion())
+        seq.AppendInterval(animTime);  // the old number stays where it is
+    else if (current)
         seq.Append(platform::tween::MoveY(
             current->gameObject(),
             transform().position().y + YMove * static_cast<float>(platform::Screen::height()),

@@ -11,6 +11,24 @@ void LooseLevelPanel::OnCreate() {
     resetTimer = GetComponentInChildren<ResetTimer>();
 }
 
+void LooseLevelPanel::OnEnable() {
+    ShowReason();
+}
+
+void LooseLevelPanel::ShowReason() {
+    const LevelManager* level = LevelManager::Instance.get();
+    const auto why = static_cast<size_t>(level ? level->lossReason() : LossReason::none);
+    const Reason& reason = reasons[why < reasons.size() ? why : 0];
+    if (platform::Text* text = reasonText.get()) {
+        text->text = reason.line;
+        text->gameObject()->SetActive(!reason.line.empty());
+    }
+    if (platform::Image* image = reasonImage.get()) {
+        image->picture = reason.picture;
+        image->gameObject()->SetActive(reason.picture.id != 0);
+    }
+}
+
 void LooseLevelPanel::StartResetTimer() {
     if (ResetTimer* timer = resetTimer.get()) timer->StartCountdown();
 }

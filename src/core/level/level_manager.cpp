@@ -88,6 +88,7 @@ int LevelManager::GetCurrentLevel() const {
 
 void LevelManager::StartGame() {
     state_ = ::LevelState::levelStarted;
+    lossReason_ = LossReason::none;
 }
 
 void LevelManager::LevelCompleted() {
@@ -96,6 +97,7 @@ void LevelManager::LevelCompleted() {
 
 void LevelManager::ResetLevel() {
     state_ = ::LevelState::levelPaused;
+    lossReason_ = LossReason::none;
     points_ = 0;
     health_ = maxPlayerHealth;
     ammo_ = maxAmmo;
@@ -131,7 +133,10 @@ void LevelManager::LooseHealth() {
     --health_;
     OnFail.Raise();
     if (UIManager* ui = UIManager::Instance.get()) ui->LooseHealth(health_);
-    if (health_ <= 0) LevelCompleted();
+    if (health_ <= 0) {
+        if (points_ < static_cast<float>(ObjectivePoints)) lossReason_ = healthCause_;
+        LevelCompleted();
+    }
 }
 
 void LevelManager::FailWithNoHealth() {
@@ -141,6 +146,7 @@ void LevelManager::FailWithNoHealth() {
 void LevelManager::ReduceAmmo() {
     --ammo_;
     if (ammo_ < 0) {
+        if (lossReason_ == LossReason::none) lossReason_ = LossReason::goods;
         ForceLevelFinish();
         return;
     }
@@ -148,6 +154,7 @@ void LevelManager::ReduceAmmo() {
 }
 
 void LevelManager::ForceLevelFinish() {
+    if (lossReason_ == LossReason::none) lossReason_ = forcedLossReason;
     LevelCompleted();
     if (UIManager* ui = UIManager::Instance.get()) ui->ForceLevelFinish();
 }

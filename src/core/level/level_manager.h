@@ -21,6 +21,10 @@ enum class LevelState : int32_t {
 
 enum class FeedbackType : int32_t { none = 0, hit = 1, fail = 2 };
 
+// Why a lost level was lost, for the loss panel to tell: the last heart went (`hearts`, or `time`
+// when a countdown took it), the goods or seeds ran out, or the player ran into an obstacle.
+enum class LossReason : int32_t { none = 0, hearts = 1, goods = 2, time = 3, obstacle = 4 };
+
 class LevelManager : public platform::Component {
   public:
     // The level manager of the loaded level scene; reads as none once its object is destroyed.
@@ -53,12 +57,19 @@ class LevelManager : public platform::Component {
     bool IncrementObjectiveByLevel = false;
     float ObjectiveIncrement = 0;  // extra points needed per completed run
     int maxAmmo = 0;               // ammunition at start and after a reset
+    // What a forced finish (ForceLevelFinish) means in this level: running out of goods, or a
+    // crash into an obstacle.
+    LossReason forcedLossReason = LossReason::goods;
 
     // State; written only by the level manager.
     ::LevelState LevelState() const { return state_; }
     float currentPlayerPoints() const { return points_; }
     int currentPlayerHealth() const { return health_; }
     int currentPlayerAmmo() const { return ammo_; }
+    // Why the level was lost; none while it runs, after a reset and for a won level.
+    LossReason lossReason() const { return lossReason_; }
+    // What takes health while it is set (a countdown sets `time` while it raises its end).
+    void SetHealthCause(LossReason cause) { healthCause_ = cause; }
     // World z of the spawn point minus world z of the main camera, taken at creation: the depth
     // that screen-to-world conversions of level scenes use.
     float distanceToCamera() const { return distanceToCamera_; }
@@ -104,6 +115,8 @@ class LevelManager : public platform::Component {
     float points_ = 0;
     int health_ = 0;
     int ammo_ = 0;
+    LossReason lossReason_ = LossReason::none;
+    LossReason healthCause_ = LossReason::hearts;
     float distanceToCamera_ = 0;
     platform::Handle<platform::SceneObject> player_;
 };

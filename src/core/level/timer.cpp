@@ -26,6 +26,11 @@ platform::Routine Timer::CountDown() {
         co_await platform::NextFrame{};
     }
     routine_ = 0;
-    if (LevelManager* level = LevelManager::Instance.get(); level && level->IsLevelStarted())
+    if (LevelManager* level = LevelManager::Instance.get(); level && level->IsLevelStarted()) {
+        // Health lost to the countdown's end is lost to time.
+        level->SetHealthCause(LossReason::time);
         OnCountDownEnd.Raise();
+        if (LevelManager* still = LevelManager::Instance.get())
+            still->SetHealthCause(LossReason::hearts);
+    }
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 #include "tutorial/tutorial_manager.h"
 
 using platform::Image;
@@ -108,8 +109,15 @@ void UIManager::PlayLevel() {
     OnLevelStarted.Raise();
 }
 
+void UIManager::RefillHearts() {
+    if (HealthFeedback* hearts = HealthLayout.get())
+        for (Image* image : hearts->gameObject()->GetComponentsInChildren<Image>())
+            platform::ui::FadeTo(image, 1, kHeartsFadeSeconds);
+}
+
 void UIManager::ResetLevel() {
     OnLevelReset.Raise();
+    RefillHearts();
     SetShown(tutorial ? tutorial->gameObject() : nullptr, true);
     SetShown(playButton.get(), true);
     if (LooseLevelPanel) LooseLevelPanel->gameObject()->SetActive(false);
@@ -169,6 +177,9 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
                                          : static_cast<platform::Component*>(LooseLevelPanel.get());
     if (panel) {
         SceneObject* root = panel->gameObject();
+        // The loss panel's reason first, so its picture fades in with the rest.
+        if (!success)
+            if (::LooseLevelPanel* loose = LooseLevelPanel.get()) loose->ShowReason();
         // The panel is hidden here: fade the images that will show with it (own flags on all the
         // way up to the panel).
         for (Image* image : root->GetComponentsInChildren<Image>(true)) {
@@ -176,15 +187,15 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
             for (SceneObject* o = image->gameObject(); o && o != root;
                  o = o->transform().parentObject())
                 if (!o->activeSelf()) shows = false;
-            if (shows) FadeImageTo1(image, kPanelFadeSeconds);
+            if (shows) FadeImageTo1(image, PlayerChoices::FadeSeconds(kPanelFadeSeconds));
         }
         root->SetActive(true);
         if (success)
             if (::WinLevelPanel* win = WinLevelPanel.get()) win->UpdateProgressSlider();
     }
-    if (HealthFeedback* hearts = HealthLayout.get())
-        for (Image* image : hearts->gameObject()->GetComponentsInChildren<Image>())
-            platform::ui::FadeTo(image, 1, kHeartsFadeSeconds);
+    // The hearts come back for a won level at once; for a lost one only when the retry starts
+    // (ResetLevel), so the loss panel never shows them full.
+    if (success) RefillHearts();
     if (joystick_ && joystick_->gameObject()->activeSelf())
         joystick_->gameObject()->SetActive(false);
 }

@@ -108,6 +108,8 @@ class UIManager : public platform::Component {
     void SetUpUI();
     bool IsUILevelCompleted() const { return uiState == UIState::win || uiState == UIState::loose; }
     platform::Routine ShowLevelCompletedUI(bool success);
+    // Every heart's image back to full opacity (a short fade).
+    void RefillHearts();
     static void FadeImageTo1(platform::Image* image, float duration);
     static void SetShown(platform::SceneObject* object, bool shown);
 

@@ -201,6 +201,7 @@ bool PersistentData::SaveData(GameProgressData gameProgress, int coins, HourMinS
         return false;
     }
     ReportedWriteError().clear();
+    platform::DataFolder::NoteWritten();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/vfx_custom_spawn_rate.h"
 
@@ -168,7 +169,10 @@ void MTC_SwirlMachine::CheeseWheelAnim(bool correct) {
         tw::Sequence s = tw::NewSequence();
         if (correct) {
             s.Append(tw::Scale(wheel, 1.0f, kWheelGrowSeconds));
-            s.Append(tw::ShakeScale(wheel, kWheelShakeSeconds, kWheelShakeStrength,
+            // With reduced motion the shake keeps its time (and its random draws) but not its
+            // strength.
+            s.Append(tw::ShakeScale(wheel, kWheelShakeSeconds,
+                                    PlayerChoices::ReducedMotion() ? 0.0f : kWheelShakeStrength,
                                     kWheelShakeVibrato, kWheelShakeRandomness, true));
         } else {
             s.Append(tw::Scale(wheel, mold.GetRelativeFillAmount(), kWheelGrowSeconds));

@@ -15,6 +15,7 @@
 #include "platform/time.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tweens.h"
+#include "services/settings/player_choices.h"
 
 namespace {
 using platform::Vec3;
@@ -172,7 +173,9 @@ void ASE_WorldPart_Movement::SnapOnto(platform::SceneObject* target) {
     }
     platform::tween::NewSequence()
         .Append(platform::tween::Move(gameObject(), target->transform().position(), kFlySeconds))
-        .Append(platform::tween::ShakeScale(gameObject(), kShakeSeconds, kShakeStrength,
+        // With reduced motion the shake keeps its time (and its random draws), not its strength.
+        .Append(platform::tween::ShakeScale(gameObject(), kShakeSeconds,
+                                            PlayerChoices::ReducedMotion() ? 0.0f : kShakeStrength,
                                             kShakeVibrato, kShakeRandomness, true))
         .OnComplete([this] {
             correctAnimRunning = false;

@@ -174,6 +174,7 @@ GlRenderBackend::GlRenderBackend() {
     // FARMSTEAD_GL_SAMPLES=0 turns multisampling off (software rasterisers in CI pay a lot for it).
     if (const char* env = std::getenv("FARMSTEAD_GL_SAMPLES"); env && *env)
         samples_ = std::clamp(std::atoi(env), 0, samples_);
+    deviceSamples_ = samples_;
     if (glGetError() != GL_NO_ERROR) error_ = "GL: the device refused the renderer's set-up";
 }
 
@@ -197,6 +198,13 @@ void GlRenderBackend::SetOutput(unsigned framebuffer, int width, int height) {
     output_ = framebuffer;
     outputWidth_ = width;
     outputHeight_ = height;
+}
+
+void GlRenderBackend::LimitSamples(int samples) {
+    const int wanted = std::clamp(samples, 0, deviceSamples_);
+    if (wanted == samples_) return;
+    samples_ = wanted;
+    ReleaseTarget();  // made again at the next frame
 }
 
 void GlRenderBackend::ReleaseTarget() {

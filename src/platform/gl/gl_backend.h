@@ -52,6 +52,9 @@ class GlRenderBackend : public render::RenderBackend {
     bool ReadPixels(std::vector<uint8_t>& out, int& width, int& height);
     const FrameStats& stats() const { return stats_; }
     int samples() const { return samples_; }
+    // At most this many samples for the offscreen target from the next frame on, within what the
+    // device and FARMSTEAD_GL_SAMPLES allow (the browser build picks fewer for larger screens).
+    void LimitSamples(int samples);
 
   private:
     struct MeshEntry {
@@ -83,6 +86,7 @@ class GlRenderBackend : public render::RenderBackend {
     unsigned resolveFbo_ = 0, resolveColor_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     int samples_ = 0;
+    int deviceSamples_ = 0;  // the most the device (and FARMSTEAD_GL_SAMPLES) allows
     unsigned output_ = 0;
     int outputWidth_ = 0, outputHeight_ = 0;
     FrameStats stats_;

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/log.h"
+#include "platform/ui/canvas.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -371,7 +372,21 @@ float DrawnFontSize(const Text& text) {
         return c.size;
     const Font& font = Font::Get(text.bold);
     float size = base * scale;
-    if (font.loaded() && !font.Fits(text.text, size, r, text.alignment)) {
+    // A text in a zero-size box (a floating text, placed by its owner) has no box to fit; it
+    // keeps to kFloatingWidth of its canvas's width, so that a pop of a quarter still shows whole.
+    const bool boxed = r.width > 0.5f || r.height > 0.5f;
+    if (!boxed && font.loaded()) {
+        Canvas* canvas = text.canvas();
+        RectTransform* area = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
+        if (area) {
+            thread_local TextLayout layout;
+            font.Layout(text.text, size, r, text.alignment, layout);
+            float widest = 0;
+            for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
+            const float room = kFloatingWidth * area->rect().width;
+            if (widest > room) size = std::max(base, size * room / widest);
+        }
+    } else if (font.loaded() && !font.Fits(text.text, size, r, text.alignment)) {
         // The largest size that fits, to a tenth of a unit; the font size itself when nothing
         // larger does.
         float lo = base, hi = size;

@@ -101,6 +101,7 @@ class Font {
 // rectangle, the largest size between the two that does (never below the font size). Remembered on
 // the text until its string, size, rectangle or the scale change.
 float DrawnFontSize(const Text& text);
+constexpr float kFloatingWidth = 0.75f;
 
 // Next code point of UTF-8 text at `i` (advanced past it); bad bytes read as U+FFFD.
 uint32_t NextCodepoint(std::string_view text, size_t& i);

@@ -92,7 +92,8 @@ class Text : public Graphic {
 
     // One scale for every text of the game (the player's larger-text choice, 1 by default): a
     // text is drawn at up to fontSize × scale, as large as still fits its rectangle and never
-    // below fontSize (render::DrawnFontSize). The version counts changes of the scale, so that
+    // below fontSize (render::DrawnFontSize); a text in a zero-size box (a floating text, placed
+    // by its owner) at fontSize × scale. The version counts changes of the scale, so that
     // anything keeping laid-out text knows to lay it out again.
     static void SetScale(float scale);
     static float scale() { return scale_; }

@@ -45,10 +45,19 @@ class PlayerChoices {
     // one), the haptics switch and the text scale.
     static void ApplyStored();
 
-    // The single accessors effects check.
+    // The single accessors effects check. With reduced motion on, nothing moves for show (no
+    // camera shake, no bobbing, no confetti, no punches or shakes of scale) and fades are
+    // shorter; what the game judges, and when, stays as it is. An effect that draws random
+    // numbers still draws them, so a seeded run ends the same with the option on or off.
     static bool ReducedMotion() { return Get(kReducedMotion); }
     static bool LargerText() { return Get(kLargerText); }
     static bool ColourSafe() { return Get(kColourSafe); }
+
+    // A fade's length in seconds: kReducedMotionFade of it with reduced motion on.
+    static constexpr float kReducedMotionFade = 0.5f;
+    static float FadeSeconds(float seconds) {
+        return ReducedMotion() ? seconds * kReducedMotionFade : seconds;
+    }
 };
 
 // Put on the sound registry's object after the registry: applies the stored choices when the

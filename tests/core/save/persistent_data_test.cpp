@@ -267,6 +267,22 @@ TEST_F(SaveFile, FailedWriteKeepsPreviousSave) {
     EXPECT_EQ(Saved(), previous);
 }
 
+// The data folder is told of each completed write (the browser build copies the folder to the
+// page's storage then), and of no failed one.
+TEST_F(SaveFile, EachCompletedSaveTellsTheDataFolderAndAFailedOneDoesNot) {
+    int told = 0;
+    platform::DataFolder::SetOnWritten([&told] { ++told; });
+    EXPECT_TRUE(Save(Progress()));
+    EXPECT_TRUE(Save(Progress()));
+    EXPECT_EQ(told, 2);
+    FailingWriter writer(FailingWriter::kRename);
+    PersistentData::SetFileWriter(&writer);
+    EXPECT_FALSE(Save(Progress()));
+    PersistentData::SetFileWriter(nullptr);
+    EXPECT_EQ(told, 2);
+    platform::DataFolder::SetOnWritten(nullptr);
+}
+
 TEST_F(SaveFile, FailedFirstSaveLeavesNoFile) {
     FailingWriter writer(FailingWriter::kRename);
     PersistentData::SetFileWriter(&writer);

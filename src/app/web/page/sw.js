@@ -6,8 +6,12 @@
 const kCache = 'farmstead-@BUILD_HASH@';
 const kFiles = [@BUILD_FILES@];
 
+// The folder's own address ("./") is the page too: kept from the same answer, not fetched twice.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)
+    .then(() => cache.match('index.html'))
+    .then((page) => page && cache.put('./', page)))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
