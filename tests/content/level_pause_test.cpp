@@ -114,6 +114,7 @@ TEST_F(LevelPauseTest, TheSettingsPanelPausesEveryLevelAndTouchesOnItNeverPlay) 
         EXPECT_TRUE(LevelPause::Instance->paused());
         EXPECT_EQ(Time::timeScale(), 0);
         const Snapshot paused = Now();
+        const bool music = SettingsUI::settings["Music"], sounds = SettingsUI::settings["Sounds"];
         // The one frame of play between the gear's touch-down and its press is all that passed.
         EXPECT_EQ(paused.points, before.points);
         EXPECT_EQ(paused.health, before.health);
@@ -123,9 +124,9 @@ TEST_F(LevelPauseTest, TheSettingsPanelPausesEveryLevelAndTouchesOnItNeverPlay) 
             "tap HapticsSwitch\nwait 0.3\ntap HapticsSwitch\nwait 0.5\n");
         EXPECT_TRUE(Now() == paused) << "the level moved while paused";
         // The switches moved on unscaled time, so each press found its switch at rest: music
-        // off and on again, sounds off.
-        EXPECT_TRUE(SettingsUI::settings["Music"]);
-        EXPECT_FALSE(SettingsUI::settings["Sounds"]);
+        // switched and back, sounds switched.
+        EXPECT_EQ(SettingsUI::settings["Music"], music);
+        EXPECT_EQ(SettingsUI::settings["Sounds"], !sounds);
         Play("tap SettingsButton\n");
         EXPECT_FALSE(PanelOpen());
         EXPECT_FALSE(LevelPause::Instance->paused());
@@ -136,8 +137,8 @@ TEST_F(LevelPauseTest, TheSettingsPanelPausesEveryLevelAndTouchesOnItNeverPlay) 
         EXPECT_EQ(Level().currentPlayerHealth(), before.health);
         EXPECT_EQ(Level().currentPlayerAmmo(), before.ammo);
         EXPECT_TRUE(Level().IsLevelStarted());
-        for (const std::string& p : problems_) ADD_FAILURE() << p;
-        problems_.clear();
+        for (const std::string& e : errors_) ADD_FAILURE() << e;
+        errors_.clear();
         Play("tap SettingsButton\ntap SoundsSwitch\nwait 0.3\ntap SettingsButton\n");
     }
 }
