@@ -43,6 +43,8 @@ shot() {
     *) "$farmstead" save make "$play/$json.json" "$data/save.dat" > /dev/null ;;
   esac
   printf '%s\n' "$text" > "$work/$name.txt"
+  # PREFS=LINES: the player's stored choices for this shot (preference file lines).
+  if [ -n "${PREFS:-}" ]; then printf '%s\n' "$PREFS" > "$data/prefs.txt"; fi
   if ! timeout 60 "$farmstead" --screenshot "$out/$name.png" --script "$work/$name.txt" \
       --screen "$screen" --data-dir "$data" --seed 1 > "$work/$name.log" 2>&1; then
     tail -n 20 "$work/$name.log" >&2
@@ -85,3 +87,22 @@ wait 2.7"
 shot win-panel milk-level-win "$(upto milk-level-win 'ACTIVATE WIN PANEL')
 wait 2.6"
 shot loss-panel level3-cheese-lose "$(cat "$play/level3-cheese-lose.txt")"
+# The settings panel's options, each on: larger text (a level's panel), colour-safe judgement
+# (the milk band and the cheese line in play) and reduced motion (a won level without confetti).
+PREFS=settings.LargerText=1 shot option-larger-text milk-level-win "$(upto milk-level-win 'expect-scene SCE_Level2')
+wait 1
+tap SettingsButton
+wait 0.5"
+PREFS=settings.ColourSafe=1 shot option-colour-safe-milk milk-level-win "$(upto milk-level-win 'tap PlayButton')
+wait 0.5
+hold 1.2"
+PREFS=settings.ColourSafe=1 shot option-colour-safe-cheese level3-cheese "$(upto level3-cheese 'tap PlayButton')
+wait 1"
+PREFS=settings.ReducedMotion=1 shot option-reduced-motion milk-level-win "$(upto milk-level-win 'ACTIVATE WIN PANEL')
+wait 0.5"
+# The colour-safe milk band as a player with deuteranopia sees it (scripts/deuteranopia.py).
+if command -v python3 > /dev/null; then
+  python3 "$root/scripts/deuteranopia.py" "$out/option-colour-safe-milk.png" \
+    --out "$out/option-colour-safe-milk-deuteranopia.png"
+  echo "screenshots: $out/option-colour-safe-milk-deuteranopia.png"
+fi

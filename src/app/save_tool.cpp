@@ -61,6 +61,21 @@ int Make(const std::string& jsonPath, const std::string& outPath, std::ostream& 
         return kUnreadable;
     }
     std::vector<uint8_t> bytes = savefile::Encode(*data);
+    // A file the game would refuse is no save: the same limits as the game's reader.
+    const size_t maxBytes = platform::nrbf::Limits{}.maxInputBytes;
+    if (bytes.size() > maxBytes) {
+        const auto& p = *data->gameProgressData;
+        err << "farmstead save: " << jsonPath << ": gameProgressData: the save would be "
+            << bytes.size() << " bytes (" << (p.buildings ? p.buildings->Count() : 0)
+            << " buildings, " << (p.vehicles ? p.vehicles->Count() : 0)
+            << " vehicles); the game reads at most " << maxBytes << "\n";
+        return kUnreadable;
+    }
+    if (savefile::Loaded check = savefile::Decode(bytes); !check) {
+        err << "farmstead save: " << jsonPath
+            << ": the game would refuse this save: " << check.error.Describe() << "\n";
+        return kUnreadable;
+    }
     if (!savefile::WriteFileAtomically(savefile::SystemFileWriter(), outPath, bytes, &error)) {
         err << "farmstead save: cannot write " << outPath << ": " << error << "\n";
         return kCannotWrite;

@@ -2,9 +2,8 @@
 // machine; circling a finger turns the machine, and every degree it turns raises the cheese in the
 // mold. A green band inside each mold marks the target; lifting the finger judges the mold.
 //
-// Tunables, at the 60 Hz frame clock (the cheese rises by fillSpeed x degrees turned this frame x
-// frame time, so a steady circle of w turns a second raises it by fillSpeed x 360 w / 60 world
-// units a second):
+// Tunables (the cheese rises by fillSpeed / 60 per degree the machine turns, so a steady circle of
+// w turns a second raises it by fillSpeed x 360 w / 60 world units a second at any frame rate):
 // - The camera looks down at 50 degrees, and the machine stands where the screen centre's point at
 //   the machine's projection depth (machine z - camera z + 3) falls: a finger circling anywhere
 //   around the middle of the screen takes the machine round once per turn of the finger, at any
@@ -46,6 +45,7 @@
 #include "platform/media/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime.h"
+#include "services/settings/colour_safe_look.h"
 #include "shared/fit_to_original_size.h"
 #include "shared/object_pooling.h"
 #include "shared/vfx_custom_spawn_rate.h"
@@ -134,6 +134,28 @@ MeshHandle BandMesh() {
     return Meshes::Add(std::move(m.Named("CheeseBand")));
 }
 
+// The colour-safe target line: white between two near-black edges, so it reads by brightness
+// against the cheese and the wood whatever colours the eye tells apart.
+MeshHandle SafeBandMesh() {
+    if (MeshHandle h = Meshes::Find("CheeseBandSafe")) return h;
+    const float side = kMoldInner / 2 - 0.005f;
+    const float t = 0.012f;
+    const Vec4 dark{0.06f, 0.06f, 0.06f, 1}, light{1, 1, 1, 1};
+    const float edge = kBandHeight * 0.25f;
+    Mesh m;
+    for (int layer = 0; layer < 3; ++layer) {
+        const float h = layer == 1 ? kBandHeight - 2 * edge : edge;
+        const float y = layer == 0 ? -kBandHeight / 2 + edge / 2
+                                   : (layer == 2 ? kBandHeight / 2 - edge / 2 : 0.0f);
+        const Vec4& c = layer == 1 ? light : dark;
+        m.Append(Mesh::Box({kMoldInner, h, t}, c), Translate({0, y, -side}));
+        m.Append(Mesh::Box({kMoldInner, h, t}, c), Translate({0, y, side}));
+        m.Append(Mesh::Box({t, h, kMoldInner}, c), Translate({-side, y, 0}));
+        m.Append(Mesh::Box({t, h, kMoldInner}, c), Translate({side, y, 0}));
+    }
+    return Meshes::Add(std::move(m.Named("CheeseBandSafe")));
+}
+
 // The pallet under each mold: keeps its size while the mold shrinks.
 MeshHandle TrayMesh() {
     return Meshes::Add(Mesh::Box({1.2f, 0.05f, 1.2f}, kTray).Named("CheeseTray"));
@@ -189,6 +211,10 @@ platform::Template MoldTemplate() {
                 Vec3(0), Vec3(kMoldInner - 0.02f, kBandHeight, kMoldInner - 0.02f));
             trigger->isTrigger = true;
             band->AddComponent<MTC_FillArea>()->difficultyByLevel = kBandDifficulty;
+            band->AddComponent<ColourSafeLook>()->apply = [bandMesh](SceneObject& o, bool safe) {
+                if (auto* r = o.GetComponent<platform::MeshRenderer>())
+                    r->SetMesh(safe ? SafeBandMesh() : bandMesh);
+            };
             auto* m = mold->AddComponent<MTC_Mold>();
             m->cheese = cheese;
             m->maxHeight = kBrimHeight;

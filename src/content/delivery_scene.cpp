@@ -223,6 +223,18 @@ Picture TargetPicture() {
     });
 }
 
+// The marker of a delivered house with colour-safe judgement: a bold tick in a filled ring.
+Picture DeliveredPicture() {
+    return CachedPicture("DeliveryTargetDone", [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Circle({48, 48}, 44), Paint::Solid(Vec4(0.05f, 0.05f, 0.05f, 0.8f)));
+        b.Stroke(Shape::Circle({48, 48}, 40), 7, Paint::Solid(Vec4(1)));
+        b.Fill(Shape::Line({26, 50}, {42, 32}, 11), Paint::Solid(Vec4(1)));
+        b.Fill(Shape::Line({40, 32}, {72, 68}, 11), Paint::Solid(Vec4(1)));
+        return b;
+    });
+}
+
 Template TargetMarkerTemplate() {
     return Template{"TargetImage", [](SceneObject* parent) {
                         platform::Image* image =
@@ -253,6 +265,7 @@ Template HouseTemplate(const std::string& name, const Vec4& wall, const Vec4& ro
                         auto* target = house->AddComponent<CR_HouseTarget>();
                         target->TargetImagePrefab = TargetMarkerTemplate();
                         target->TargetImagePos = markerPos;
+                        target->deliveredSprite = DeliveredPicture();
                         return house;
                     }};
 }

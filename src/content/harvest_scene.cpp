@@ -186,7 +186,8 @@ platform::Template TileTemplate(ObjectPooling* wheatPool, ObjectPooling* obstacl
 
 float MachineSize() {
     int upgrade = 0;
-    if (auto vehicle = GameProgress::GetVehicle("HarvestMachine")) upgrade = vehicle->upgradeLevel;
+    if (auto vehicle = GameProgress::GetVehicle("HarvestMachine"))
+        upgrade = std::clamp(vehicle->upgradeLevel, 0, kMachineUpgrades);
     const float step = (kMachineMaxSize - kMachineMinSize) / kMachineUpgrades;
     return std::min(kMachineMaxSize, kMachineMinSize + step * static_cast<float>(upgrade + 1));
 }

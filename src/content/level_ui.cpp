@@ -28,6 +28,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
 #include "services/haptics/haptics.h"
+#include "services/settings/colour_safe_look.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -80,6 +81,42 @@ Picture HeartPicture() {
         Bitmap b(96, 96);
         b.Fill(Shape::Heart({48, 46}, 84), Paint::Solid({0.55f, 0.08f, 0.10f, 1}));
         b.Fill(Shape::Heart({48, 48}, 74), Paint::Radial({36, 62}, 56, {1, 0.45f, 0.45f, 1}, kRed));
+        return b;
+    });
+}
+
+// The colour-safe heart: a white rim, so the hearts stand out by brightness on any ground.
+Picture SafeHeartPicture() {
+    return Cached("LevelUI.HeartSafe", Vec4(0), [] {
+        Bitmap b(96, 96);
+        b.Fill(Shape::Heart({48, 46}, 92), Paint::Solid(kWhite));
+        b.Fill(Shape::Heart({48, 46}, 80), Paint::Solid({0.30f, 0.04f, 0.06f, 1}));
+        b.Fill(Shape::Heart({48, 48}, 70), Paint::Radial({36, 62}, 56, {1, 0.45f, 0.45f, 1}, kRed));
+        return b;
+    });
+}
+
+// A heart picture that follows the colour-safe choice.
+void HeartLook(Image* image) {
+    image->gameObject()->AddComponent<ColourSafeLook>()->apply = [](SceneObject& o, bool safe) {
+        if (auto* i = o.GetComponent<Image>())
+            i->picture = safe ? SafeHeartPicture() : HeartPicture();
+    };
+}
+
+// Colour-safe burst particles: a bright star for a good move, a dark cross for a bad one.
+Picture BurstStarPicture() {
+    return Cached("LevelUI.BurstStar", Vec4(0), [] {
+        Bitmap b(32, 32);
+        b.Fill(Shape::Star({16, 16}, 15, 6, 5), Paint::Solid(kWhite));
+        return b;
+    });
+}
+Picture BurstCrossPicture() {
+    return Cached("LevelUI.BurstCross", Vec4(0), [] {
+        Bitmap b(32, 32);
+        b.Fill(Shape::Line({5, 5}, {27, 27}, 7), Paint::Solid(kWhite));
+        b.Fill(Shape::Line({5, 27}, {27, 5}, 7), Paint::Solid(kWhite));
         return b;
     });
 }
@@ -245,6 +282,7 @@ platform::Template HeartTemplate() {
                 Image* image = ui::MakeImage(slot, "HeartImage", HeartPicture(), Vec2(0), Vec2(1),
                                              {0, 0}, {0, 0});
                 image->raycastTarget = false;
+                HeartLook(image);
                 return slot->gameObject();
             }};
 }
@@ -256,6 +294,7 @@ platform::Template HealthDropTemplate() {
                 Image* heart = ui::MakeImage(root, "BigHeart", HeartPicture(), ui::kCenter,
                                              ui::kCenter, {0, 0}, {300, 300});
                 heart->raycastTarget = false;
+                HeartLook(heart);
                 Text* current = ui::MakeText(root, "CurrentHP", "", ui::kCenter, ui::kCenter,
                                              {0, 0}, {300, 160}, 120, kWhite);
                 Text* next = ui::MakeText(root, "NextHP", "", ui::kCenter, ui::kCenter, {0, 0},
@@ -269,23 +308,38 @@ platform::Template HealthDropTemplate() {
             }};
 }
 
-platform::Template BurstTemplate(const char* name, Vec4 a, Vec4 b, int count) {
-    return {name, [name, a, b, count](SceneObject* parent) {
-                SceneObject* o = Runtime::Get().CreateObject(name, parent);
-                auto* ps = o->AddComponent<platform::ParticleSystem>();
-                ps->main.duration = 0.4f;
-                ps->main.loop = false;
-                ps->main.playOnAwake = false;
-                ps->main.startLifetime = platform::MinMaxFloat(0.4f, 0.8f);
-                ps->main.startSpeed = platform::MinMaxFloat(2.0f, 5.0f);
-                ps->main.startSize = platform::MinMaxFloat(0.2f, 0.5f);
-                ps->main.startColor = platform::MinMaxColor(a, b);
-                ps->emission.rateOverTime = 0;
-                ps->emission.bursts = {{0, count}};
-                ps->shape.shapeType = platform::ParticleShapeType::Sphere;
-                ps->shape.radius = 0.3f;
-                return o;
-            }};
+// A burst of `count` particles between colours `a` and `b`; with colour-safe judgement a good
+// move's burst (`good`) is bright stars and a bad move's dark crosses.
+platform::Template BurstTemplate(const char* name, Vec4 a, Vec4 b, int count, bool good) {
+    return {
+        name, [name, a, b, count, good](SceneObject* parent) {
+            SceneObject* o = Runtime::Get().CreateObject(name, parent);
+            auto* ps = o->AddComponent<platform::ParticleSystem>();
+            ps->main.duration = 0.4f;
+            ps->main.loop = false;
+            ps->main.playOnAwake = false;
+            ps->main.startLifetime = platform::MinMaxFloat(0.4f, 0.8f);
+            ps->main.startSpeed = platform::MinMaxFloat(2.0f, 5.0f);
+            ps->main.startSize = platform::MinMaxFloat(0.2f, 0.5f);
+            ps->main.startColor = platform::MinMaxColor(a, b);
+            ps->emission.rateOverTime = 0;
+            ps->emission.bursts = {{0, count}};
+            ps->shape.shapeType = platform::ParticleShapeType::Sphere;
+            ps->shape.radius = 0.3f;
+            o->AddComponent<ColourSafeLook>()->apply = [a, b, good](SceneObject& self, bool safe) {
+                auto* p = self.GetComponent<platform::ParticleSystem>();
+                if (!p) return;
+                p->pictureId = safe ? (good ? BurstStarPicture() : BurstCrossPicture()).id : 0;
+                if (!safe)
+                    p->main.startColor = platform::MinMaxColor(a, b);
+                else if (good)
+                    p->main.startColor = platform::MinMaxColor(kWhite, {1, 0.92f, 0.55f, 1});
+                else
+                    p->main.startColor =
+                        platform::MinMaxColor({0.08f, 0.08f, 0.08f, 1}, {0.30f, 0.05f, 0.05f, 1});
+            };
+            return o;
+        }};
 }
 
 platform::Template ConfettiTemplate() {
@@ -606,12 +660,12 @@ void BuildEffects(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& 
     SceneObject* effects = rt.CreateObject("LevelEffects");
     auto* hitPool =
         rt.CreateObject("HitBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
-    hitPool->ObjectPrefabs = {BurstTemplate("HitBurstGold", kGold, kWhite, 24),
-                              BurstTemplate("HitBurstGreen", kGreen, kWhite, 24)};
+    hitPool->ObjectPrefabs = {BurstTemplate("HitBurstGold", kGold, kWhite, 24, true),
+                              BurstTemplate("HitBurstGreen", kGreen, kWhite, 24, true)};
     hitPool->amountToPool = 6;
     auto* failPool =
         rt.CreateObject("FailBursts", effects)->AddComponent<ObjectPoolingRandomPrefab>();
-    failPool->ObjectPrefabs = {BurstTemplate("FailBurst", {0.4f, 0.4f, 0.4f, 1}, kRed, 18)};
+    failPool->ObjectPrefabs = {BurstTemplate("FailBurst", {0.4f, 0.4f, 0.4f, 1}, kRed, 18, false)};
     failPool->amountToPool = 4;
     platform::RectTransform* texts = ui::MakeStretched(canvas, "PraiseTexts");
     texts->transform().SetSiblingIndex(out.feedbackPanel->transform().GetSiblingIndex() + 1);

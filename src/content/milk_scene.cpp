@@ -34,6 +34,7 @@
 #include "platform/runtime.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/ui_builders.h"
+#include "services/settings/colour_safe_look.h"
 #include "shared/object_pooling.h"
 
 namespace content {
@@ -162,6 +163,22 @@ Picture PointerPicture() {
     });
 }
 
+// The colour-safe band: bold dark and white stripes between dark edges, a pattern the eye finds
+// without its green.
+Picture SafeBandPicture() {
+    return CachedPicture("MilkBandSafe", [] {
+        Bitmap b(64, 64, Vec4(1, 1, 1, 0.85f));
+        for (int k = -4; k < 8; ++k) {
+            const float x = 16.0f * static_cast<float>(k);
+            b.Fill(Shape::Polygon({{x, 0}, {x + 8, 0}, {x + 8 + 64, 64}, {x + 64, 64}}),
+                   Paint::Solid(Vec4(0.08f, 0.08f, 0.08f, 0.9f)));
+        }
+        b.Fill(Shape::Rect({0, 0}, {64, 6}), Paint::Solid(Vec4(0.05f, 0.05f, 0.05f, 1)));
+        b.Fill(Shape::Rect({0, 58}, {64, 64}), Paint::Solid(Vec4(0.05f, 0.05f, 0.05f, 1)));
+        return b;
+    });
+}
+
 // The vertical fill bar at the right edge of the screen, on a canvas of its own (the level UI
 // looks for its progress bar among its own descendants).
 void BuildFillBar() {
@@ -183,6 +200,12 @@ void BuildFillBar() {
         ui::MakeImage(bar, "FillCorrect", {}, {0, 0.55f}, {1, 0.75f}, {0, 0}, {0, 0}, kBand);
     band->raycastTarget = false;
     band->transform().SetSiblingIndex(1);  // over the fill, under the handle
+    band->gameObject()->AddComponent<ColourSafeLook>()->apply = [](SceneObject& o, bool safe) {
+        if (auto* i = o.GetComponent<platform::Image>()) {
+            i->picture = safe ? SafeBandPicture() : Picture{};
+            i->color = safe ? Vec4(1) : kBand;
+        }
+    };
     platform::Image* pointer = ui::MakeImage(bar, "FillPointer", PointerPicture(), {-1.1f, 0.55f},
                                              {-0.2f, 0.75f}, {0, 0}, {0, 0}, kPointer);
     pointer->raycastTarget = false;

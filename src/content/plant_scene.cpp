@@ -7,8 +7,8 @@
 // - Speed 5 units/s (5.5 after one completed run, +10 % of the base per run). Strips are 2 to 10
 //   units long (0.4 to 2 s under the tractor) with at least 1.3 units (0.26 s) of grass between
 //   them; the camera shows some 30 units ahead, so a player sees each strip coming for 6 s.
-// - A drop needs more than 0.1 s since the last, so at 60 frames a second a hold drops one
-//   vegetable every 7 frames: 8.6 a second, about 1.7 per unit of strip at speed 5.
+// - A hold drops one vegetable every 7/60 s (kPlantRate): 8.6 a second at any frame rate, about
+//   1.7 per unit of strip at speed 5 (the rate a 0.1 s rate counted in whole 60 Hz frames gave).
 // - 30 points win the first play (1 more per completed run), and there are 36 seeds: the level is
 //   lost on the 37th drop, and the drop that wins spends none, so a player has 7 seeds for the
 //   grass. Holding only over the strips and letting go over the grass scores nearly every seed: a
@@ -51,6 +51,7 @@ constexpr float kSpeed = 5;
 constexpr int kObjectivePoints = 30;
 constexpr float kObjectiveIncrement = 1;
 constexpr int kSeeds = 36;
+constexpr float kPlantRate = 7.0f / 60.0f;  // seconds between drops while holding
 constexpr int kTileCopies = 6;
 constexpr int kStripsPerTile = 8;
 constexpr float kTileWidth = 14;
@@ -213,7 +214,9 @@ void BuildTractor() {
     platform::ParticleSystem* dust = field::Puff(dustObject, kDust, 10, 2.5f, 0.3f);
 
     tractor->AddComponent<PLANT_PlayerVisuals>()->vegetablesPrefabs = Vegetables();
-    tractor->AddComponent<PLANT_PlayerPlant>()->dustVFX = dust;
+    auto* planter = tractor->AddComponent<PLANT_PlayerPlant>();
+    planter->dustVFX = dust;
+    planter->plantRate = kPlantRate;
     tractor->AddComponent<PLANT_PlayerVFXController>();
     tractor->AddComponent<PLANT_PlayerController>();
 }

@@ -28,11 +28,11 @@ int GameplayObjective::GetLevelSceneByProgress() const {
 }
 
 void GameplayObjective::UpdateProgress() {
-    progress = savefile::WrappingAdd(progress, 1);
+    progress = savefile::CounterAdd(progress, 1);
 }
 
 void GameplayObjective::UpdateMaxLevelUnlocked() {
-    maxLevelUnlocked = savefile::WrappingAdd(maxLevelUnlocked, 1);
+    maxLevelUnlocked = savefile::CounterAdd(maxLevelUnlocked, 1);
 }
 
 void GameplayObjective::RepresentData(bool buildingIsUnlocked) {

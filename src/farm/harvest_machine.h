@@ -11,7 +11,7 @@ class HarvestMachine : public HomeVehicle {
     void DoGoToNextLevelAnim(const std::string& /*name*/) override {}
 
   protected:
-    // Uniform scale minMaxSize.x + (y - x) / 5 * (upgradeLevel + 1).
+    // Uniform scale minMaxSize.x + (y - x) / 5 * (upgradeLevel + 1), upgradeLevel held to 0..4.
     void RepresentData() override;
     void SetPos() override {}
     int GetMaxLevelUpgrade() override { return maxUpgrades; }

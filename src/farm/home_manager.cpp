@@ -8,6 +8,7 @@
 #include "farm/home_building.h"
 #include "farm/home_vehicle.h"
 #include "input/tap_detector.h"
+#include "platform/log.h"
 
 void HomeManager::OnCreate() {
     TapDetector::OnTap.Subscribe(this, &HomeManager::TapDetected);
@@ -53,6 +54,39 @@ void HomeManager::AddMissingRecords() {
                    return std::make_shared<HomeBuildingData>(b.GetNameID(), b.GetIsUnlocked(),
                                                              GetObjectiveDataFromBuilding(b));
                });
+    // Likewise a building record whose objective list is missing, empty or names other
+    // objectives: without a record of its own an objective could never be played to a win.
+    for (HomeBuilding* b : GetComponentsInChildren<HomeBuilding>()) {
+        auto record = GameProgress::GetBuilding(b->GetNameID());
+        if (!record) continue;
+        if (!record->objectives) record->objectives = std::make_shared<GameplayObjectiveList>();
+        const int before = record->objectives->Count();
+        AddMissing(*record->objectives, b->objectives(), [](GameplayObjective& o) {
+            return std::make_shared<GameplayObjectiveData>(
+                o.GetNameID(), o.GetProgress(), o.GetMaxLevelUnlocked(), o.GetTotalLevels(),
+                o.GetTimesCompleted(), o.GetHasReward(), o.GetDeliveryLevelposition());
+        });
+        if (record->objectives->Count() != before)
+            platform::Log::Warning("HomeManager: " + b->GetNameID() +
+                                   " had no saved record of some of its objectives; they start "
+                                   "fresh");
+        // The scene's level list is the run's length: a saved count that differs (a damaged
+        // save) would point the building's play button past its levels.
+        for (GameplayObjective* o : b->objectives()) {
+            auto data = GameProgress::GetObjective(o->GetNameID());
+            if (!data || data->totalLevels == o->GetTotalLevels() || o->GetTotalLevels() < 1)
+                continue;
+            platform::Log::Warning("HomeManager: " + o->GetNameID() + " has " +
+                                   std::to_string(o->GetTotalLevels()) + " levels, not the " +
+                                   std::to_string(data->totalLevels) + " saved");
+            data->totalLevels = o->GetTotalLevels();
+            if (data->progress >= data->totalLevels) {
+                data->progress = 0;
+                if (!data->hasRewardToClaim)
+                    data->timesCompleted = savefile::CounterAdd(data->timesCompleted, 1);
+            }
+        }
+    }
     if (!GameProgress::vehiclesData)
         GameProgress::vehiclesData = std::make_shared<HomeVehicleList>();
     AddMissing(*GameProgress::vehiclesData, GetComponentsInChildren<HomeVehicle>(),

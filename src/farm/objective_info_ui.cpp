@@ -102,7 +102,9 @@ void ObjectiveInfoUI::SetDataByUnlock(bool isBuildingUnlocked) {
     SetShown(UnlockBuildingButton.get(), !isBuildingUnlocked);
     if (isBuildingUnlocked && progressText && objectiveRef)
         // Players count from one: a fresh building (no completed run) reads "Level 1".
-        progressText->text = "Level " + std::to_string(objectiveRef->GetTimesCompleted() + 1);
+        progressText->text =
+            "Level " +
+            std::to_string(static_cast<long long>(objectiveRef->GetTimesCompleted()) + 1);
 }
 
 void ObjectiveInfoUI::SetUIOfBuildingComingSoon() {

@@ -5,6 +5,7 @@
 
 #include "farm/home_ui_manager.h"
 #include "farm/unlock_building_panel.h"
+#include "platform/time.h"
 #include "tutorial/home_tutorial.h"
 
 using platform::Input;
@@ -103,7 +104,10 @@ void ScrollAndPinch::OnUpdate() {
             canTranslate = true;
         } else if (touch.phase == TouchPhase::Moved && canTranslate) {
             Vec3 d = PlanePositionDelta(touch);
-            d = glm::clamp(d, Vec3(-maxTranslateSpeed), Vec3(maxTranslateSpeed));
+            // Unscaled: the finger moves the camera in real time, also while the game is paused.
+            const float dt = platform::Time::unscaledDeltaTime();
+            const float bound = maxTranslateSpeed * (dt > 0 ? dt * 60.0f : 1.0f);
+            d = glm::clamp(d, Vec3(-bound), Vec3(bound));
             camera->transform().Translate(d);
         }
     } else if (touches == 2) {

@@ -27,7 +27,10 @@ class ScrollAndPinch : public platform::Component {
     platform::Handle<platform::Camera> MainCamera;  // unset: the scene's main camera at creation
     bool Rotate = false;                            // a two-finger twist turns the camera
     GroundPlane Plane;                              // rebuilt while touches are down
-    float maxTranslateSpeed = 1;  // bound on each axis of one frame's drag step, world units
+    // Bound on each axis of a 60 Hz frame's drag step, world units: a frame of another length
+    // scales it (60 x maxTranslateSpeed units a second), so the camera keeps up with a fast
+    // finger the same way at any frame rate.
+    float maxTranslateSpeed = 1;
     bool hasLimits = false;
     platform::Handle<platform::SceneObject> frontLimit, backLimit;  // world x: upper, lower
     platform::Handle<platform::SceneObject> rightLimit, leftLimit;  // world z: lower, upper

@@ -1,5 +1,7 @@
 #include "farm/upgrade_vehicle_panel.h"
 
+#include <algorithm>
+
 #include "core/coins/coin_balance.h"
 #include "core/save/game_progress.h"
 #include "farm/home_vehicle.h"
@@ -28,8 +30,10 @@ void UpgradeVehiclePanel::OnEnable() {
 }
 
 int UpgradeVehiclePanel::GetUpgradePrice() const {
-    const int level = vehicleRef ? vehicleRef->GetUpgradeLevel() : 0;
-    return upgradePrice * (level + 1);
+    // Worked in 64 bits and held to the 32-bit range: a saved level at its limits prices the
+    // upgrade at the largest price, never at a wrapped (negative) one.
+    const long long level = vehicleRef ? std::max(vehicleRef->GetUpgradeLevel(), 0) : 0;
+    return static_cast<int>(std::clamp<long long>(upgradePrice * (level + 1), 0, 2147483647LL));
 }
 
 void UpgradeVehiclePanel::SetPriceText() {

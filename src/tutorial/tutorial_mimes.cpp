@@ -44,11 +44,11 @@ void TutorialSwirlAnim::OnStart() {
                   relativeRotationCentre.y * static_cast<float>(platform::Screen::height()));
 }
 
-void TutorialSwirlAnim::OnFixedUpdate() {
+void TutorialSwirlAnim::OnUpdate() {
     platform::Transform& t = transform();
     const Vec3 pivot(centre.x, centre.y, 0);
     const platform::Quat turn =
-        platform::QuatAngleAxis(speed * platform::Time::fixedDeltaTime(), Vec3(0, 0, 1));
+        platform::QuatAngleAxis(speed * platform::Time::deltaTime(), Vec3(0, 0, 1));
     t.SetPosition(pivot + turn * (t.position() - pivot));
     t.SetRotation(platform::QuatLookRotation(Vec3(0, 0, 1)));
 }

@@ -33,8 +33,9 @@ class TutorialHoldAndReleaseAnim : public platform::Component {
     void OnStart() override;
 };
 
-// Circles the image around a screen point at `speed` degrees per second of physics time, without
-// turning the image itself. The image is expected on a screen-space canvas, where world units are
+// Circles the image around a screen point at `speed` degrees per second of game time, a step
+// every frame (on physics steps alone it stood still in most frames at 144 Hz), without turning
+// the image itself. The image is expected on a screen-space canvas, where world units are
 // screen pixels; its distance from the centre at the start is the circle's radius.
 class TutorialSwirlAnim : public platform::Component {
   public:
@@ -44,5 +45,5 @@ class TutorialSwirlAnim : public platform::Component {
 
   protected:
     void OnStart() override;
-    void OnFixedUpdate() override;
+    void OnUpdate() override;
 };

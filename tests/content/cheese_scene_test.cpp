@@ -469,3 +469,29 @@ TEST_F(MixTheCheese, SecondLoadLeavesNoCallbacksOfTheFirst) {
     Frames(1);
     EXPECT_EQ(counts(), once);
 }
+
+// The cheese rises by the machine's turning speed alone: the same circle, timed in seconds,
+// raises it as far at 30 and 144 Hz and with uneven frames as at 60 Hz (fillSpeed x 360 x turns
+// a second / 60 units a second).
+TEST_F(MixTheCheese, CirclingRaisesTheCheeseByTurningSpeedAtAnyFrameRate) {
+    struct Rate {
+        float hz, jitter;
+    };
+    float at60 = 0;
+    for (const Rate rate : {Rate{60, 0}, Rate{30, 0}, Rate{144, 0}, Rate{60, 0.005f}}) {
+        SCOPED_TRACE(rate.hz + rate.jitter);
+        TearDown();
+        SetUp();
+        runner_.SetFrameSteps(automation::MakeFrameSteps(rate.hz, rate.jitter, 2));
+        LoadAndPlay();
+        MTC_Mold* mold = Mold();
+        const float y0 = CheeseY(mold);
+        Play("circle 0.6\n");  // two turns a second, 1.2 turns
+        const float rose = CheeseY(mold) - y0;
+        if (rate.hz == 60 && rate.jitter == 0) {
+            at60 = rose;
+            EXPECT_NEAR(rose, mold->fillSpeed * 720 * 0.6f / 60, 0.02f);
+        }
+        EXPECT_NEAR(rose, at60, 0.04f * at60);
+    }
+}

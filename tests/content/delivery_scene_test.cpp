@@ -368,3 +368,46 @@ TEST_F(Delivery, TheSettingsGearAndItsSwitchesThrowNothing) {
     Throw(0.2f);  // a touch on the road still throws
     EXPECT_EQ(Shooting().packages.size(), carried - 1);
 }
+
+namespace {
+// The points of every throw, as the aim raised them.
+struct Throws {
+    std::vector<std::vector<Vec3>> paths;
+    void Got(const std::vector<Vec3>& p) { paths.push_back(p); }
+};
+}  // namespace
+
+// A quick flick (down, move and lift in three consecutive frames) throws along the aim as it
+// stands at the lift, in whatever frame of the physics step's cycle it falls, at any frame rate:
+// full deflection left lands aimMaxRange to the left of the truck, right to the right.
+TEST_F(Delivery, AFlickThrowsAlongTheAimAtTheLiftAtAnyFrameRate) {
+    for (float hz : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(hz);
+        TearDown();
+        SetUp();
+        runner_.SetFrameSteps(automation::MakeFrameSteps(hz, 0, 1));
+        Load();
+        Start();
+        Throws throws;
+        Aim().OnShooting.Subscribe(&throws, &Throws::Got);
+        const Vec2 from(0.5f * Screen::width(), 0.2f * Screen::height());
+        // Six flicks, a frame, two or three after the one before, so they fall in every frame of
+        // the physics step's cycle (a step every 0.02 s), all before the first flight ends and
+        // costs a heart.
+        for (int phase = 0; phase < 6; ++phase) {
+            const float side = phase % 2 ? 1.0f : -1.0f;
+            Play("frames " + std::to_string(phase % 3 + 1) + "\n");
+            Input::Down(0, from);
+            Play("frames 1\n");
+            Input::Move(0, from + Vec2(side * 0.2f * Screen::width(), 0));
+            Play("frames 1\n");
+            Input::Up(0);
+            Play("frames 1\n");
+            ASSERT_EQ(throws.paths.size(), static_cast<size_t>(phase + 1));
+            const Vec3 end = throws.paths.back().back();
+            const float across = end.x - Truck()->transform().position().x;
+            EXPECT_NEAR(across, side * Aim().aimMaxRange, 0.5f) << "flick " << phase;
+        }
+        Aim().OnShooting.Unsubscribe(&throws, &Throws::Got);
+    }
+}

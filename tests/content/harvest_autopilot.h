@@ -5,6 +5,7 @@
 // as script lines that replay the same run.
 #pragma once
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@
 #include "platform/runtime.h"
 
 namespace harvest_testing {
+
+// `frames` idle 60 Hz frames written as the script line that waits them out: their seconds,
+// rounded down to 0.1 ms so that the script's 60 Hz clock runs exactly those frames, and so that
+// the script keeps its timing at any frame rate (a `frames` line would not).
+inline std::string WaitLine(int frames) {
+    char text[32];
+    std::snprintf(text, sizeof text, "wait %.4f\n", std::floor(frames / 60.0 * 1e4) / 1e4);
+    return text;
+}
 
 struct Obstacle {
     int lane;
@@ -76,7 +86,7 @@ inline std::string Drive(platform::automation::Runner& runner, float seconds, bo
     const int maxFrames = static_cast<int>(seconds * 60);
     int idle = 0;
     auto flush = [&] {
-        if (record && idle > 0) *record += "frames " + std::to_string(idle) + "\n";
+        if (record && idle > 0) *record += WaitLine(idle);
         idle = 0;
     };
     for (int frame = 0; frame < maxFrames; ++frame) {

@@ -3,6 +3,8 @@
 // round). Every input goes through the automation runner, and each step can be written down as
 // script lines that replay the same run.
 #pragma once
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/level/level_manager.h"
@@ -11,6 +13,15 @@
 #include "platform/runtime.h"
 
 namespace plant_testing {
+
+// `frames` idle 60 Hz frames written as the script line that waits them out: their seconds,
+// rounded down to 0.1 ms so that the script's 60 Hz clock runs exactly those frames, and so that
+// the script keeps its timing at any frame rate (a `frames` line would not).
+inline std::string WaitLine(int frames) {
+    char text[32];
+    std::snprintf(text, sizeof text, "wait %.4f\n", std::floor(frames / 60.0 * 1e4) / 1e4);
+    return text;
+}
 
 // Plays for at most `seconds` or until the level ends, with the finger down over strips when
 // `overStrips`, over grass otherwise; the finger is up at the end. Appends the script lines it
@@ -23,7 +34,7 @@ inline std::string Drive(platform::automation::Runner& runner, float seconds, bo
     int idle = 0;
     bool down = false;
     auto step = [&](const std::string& command, std::vector<std::string> args) {
-        if (record && idle > 0) *record += "frames " + std::to_string(idle) + "\n";
+        if (record && idle > 0) *record += WaitLine(idle);
         idle = 0;
         if (record) {
             *record += command;
@@ -46,7 +57,7 @@ inline std::string Drive(platform::automation::Runner& runner, float seconds, bo
     }
     if (down)
         if (std::string e = step("up", {}); !e.empty()) return e;
-    if (record && idle > 0) *record += "frames " + std::to_string(idle) + "\n";
+    if (record && idle > 0) *record += WaitLine(idle);
     return "";
 }
 

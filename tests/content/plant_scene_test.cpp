@@ -338,3 +338,23 @@ TEST_F(Plant, SecondLoadLeavesNoCallbacksOfTheFirst) {
     Frames(1);
     EXPECT_EQ(counts(), once);
 }
+
+// Holding drops 60/7 vegetables a second at any frame rate, also with uneven frames: the time a
+// frame runs past a drop counts towards the next.
+TEST_F(Plant, AHoldDropsTheSameSeedsASecondAtAnyFrameRate) {
+    struct Rate {
+        float hz, jitter;
+    };
+    for (const Rate rate : {Rate{30, 0}, Rate{60, 0}, Rate{144, 0}, Rate{60, 0.005f}}) {
+        SCOPED_TRACE(rate.hz + rate.jitter);
+        TearDown();
+        SetUp();
+        runner_.SetFrameSteps(platform::automation::MakeFrameSteps(rate.hz, rate.jitter, 3));
+        Load();
+        Play("tap PlayButton\n");
+        const int before = Ammo();
+        Play("hold 3\n");
+        // 3 s and the tick the finger goes down in, one drop every 7/60 s: 25.9.
+        EXPECT_NEAR(before - Ammo(), (3 + 1 / 60.0f) * 60 / 7, 1.0f);
+    }
+}

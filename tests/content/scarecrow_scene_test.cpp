@@ -269,3 +269,18 @@ TEST_F(Scarecrow, SecondLoadLeavesNoCallbacksOfTheFirst) {
     Frames(1);
     EXPECT_EQ(counts(), once);
 }
+
+// A drag that ends on the target snaps however fast it was: 0.05 s is quicker than the part's
+// 0.2 s glide to the finger, which a lift mid-glide finishes at the finger.
+TEST_F(Scarecrow, AQuickDragEndingOnTheTargetSnapsAtAnyFrameRate) {
+    for (float hz : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(hz);
+        TearDown();
+        SetUp();
+        runner_.SetFrameSteps(automation::MakeFrameSteps(hz, 0, 1));
+        Load();
+        Play("drag NewHat to " + At(Old("Hat").transform().position()) + " 0.05\nwait 1\n");
+        EXPECT_TRUE(Placed("Hat"));
+        EXPECT_FLOAT_EQ(Points(), 1);
+    }
+}

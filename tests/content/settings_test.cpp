@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@
 #include "core/level/ui_manager.h"
 #include "platform/log.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/mesh.h"
+#include "platform/media/mesh_renderer.h"
+#include "platform/media/particle_system.h"
 #include "platform/media/video_player.h"
 #include "platform/prefs.h"
 #include "platform/services/analytics.h"
@@ -306,4 +310,65 @@ TEST_F(SettingsTest, SecondAnalyticsManagerWarnsAndStillReports) {
     EXPECT_EQ(fake->events()[2].status, ProgressionStatus::Complete);
     EXPECT_EQ(fake->events()[3].status, ProgressionStatus::Fail);
     EXPECT_EQ(fake->events()[3].names[0], "Milk 4");
+}
+
+// Colour-safe judgement stored before launch: the milk and cheese bands, the hearts and the bad
+// moves' bursts take their second look (shape and brightness); switched off in the level, each
+// shows its usual look again (at once when showing, else when next shown).
+TEST_F(SettingsTest, ColourSafeLooksFollowTheChoice) {
+    Prefs::SetInt(PlayerChoices::PrefKey(PlayerChoices::kColourSafe), 1);
+    struct Look {
+        const char* scene;
+        const char* objective;
+        std::function<bool()> safe;  // the colour-safe look shows
+    };
+    // Pooled and hidden objects take their look when next shown: `path` shown again first.
+    auto showAgain = [](const char* path) {
+        if (SceneObject* o = Find(path, true)) {
+            o->SetActive(false);
+            o->SetActive(true);
+        }
+    };
+    auto picture = [showAgain](const char* path, const char* name, const char* shown) {
+        return [=] {
+            if (shown) showAgain(shown);
+            Image* i = Widget<Image>(path);
+            return i && i->picture == PictureRegistry::Find(name);
+        };
+    };
+    auto burst = [showAgain](const char* name) {
+        return [=] {
+            const std::string path = std::string("FailBursts/") + name;
+            showAgain(path.c_str());
+            auto* ps = Widget<ParticleSystem>(path);
+            return ps && ps->pictureId == PictureRegistry::Find("LevelUI.BurstCross").id;
+        };
+    };
+    const Look looks[] = {
+        {"SCE_Level2", "Milk",
+         picture("FillBar/FillCorrect", "MilkBandSafe", "FillBar/FillCorrect")},
+        {"SCE_Level3", "Cheese",
+         [] {  // every mold on the belt
+             int safe = 0, shown = 0;
+             for (MeshRenderer* r : Runtime::Get().FindComponents<MeshRenderer>())
+                 if (r->gameObject()->name == "FillArea") {
+                     ++shown;
+                     safe += r->mesh() == Meshes::Find("CheeseBandSafe");
+                 }
+             return shown > 0 && safe == shown;
+         }},
+        {"SCE_Level2", "Milk", burst("FailBurst")},
+        {"SCE_Level3", "Cheese", picture("HealthDrop/BigHeart", "LevelUI.HeartSafe", "HealthDrop")},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(std::string(look.scene) + " look " + std::to_string(&look - looks));
+        SettingsUI::settings.clear();
+        level_test::PlayObjective(look.objective, 0, 2);
+        ASSERT_TRUE(rt().LoadSceneNow(look.scene));
+        Script("wait 1\ntap PlayButton\nwait 0.5\n");  // the bar and the molds show in play
+        EXPECT_TRUE(look.safe());
+        Script("tap SettingsButton\ntap ColourSafeSwitch\nwait 0.5\ntap SettingsButton\n");
+        EXPECT_FALSE(look.safe());
+        Prefs::SetInt(PlayerChoices::PrefKey(PlayerChoices::kColourSafe), 1);
+    }
 }

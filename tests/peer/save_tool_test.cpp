@@ -124,6 +124,13 @@ TEST_F(SaveTool, MakeRefusesBadJsonAndWritesNothing) {
     auto farm = save_graphs::FreshFarm();
     farm->gameProgressData->buildings.reset();
     std::string noBuildings = platform::json::Write(savefile::ToJson(*farm));
+    // What the game's reader would refuse: a string past 64 KiB, a file past 1 MiB.
+    auto big = save_graphs::FreshFarm();
+    for (int i = 0; i < 10000; ++i)
+        big->gameProgressData->buildings->Add(save_graphs::Building(
+            "Barn" + std::to_string(i), true,
+            save_graphs::One(save_graphs::Objective("Hay" + std::to_string(i), 3, 1))));
+    std::string tooLarge = platform::json::Write(savefile::ToJson(*big));
     struct Case {
         std::string json;
         const char* message;
@@ -143,6 +150,10 @@ TEST_F(SaveTool, MakeRefusesBadJsonAndWritesNothing) {
          "gameProgressData.buildings[0].isUnlocked: expected true or false"},
         {noBuildings, "gameProgressData.buildings: expected an array, found null"},
         {"null", "expected an object, found null"},
+        {replace("\"name\":\"Cows\"", "\"name\":\"" + std::string(70000, 'x') + "\""),
+         "gameProgressData.buildings[2].name: a string of 70000 bytes; the game reads at most "
+         "65536"},
+        {tooLarge, "gameProgressData: the save would be "},
     };
     Put("save.dat", "previous");
     for (const Case& c : cases) {

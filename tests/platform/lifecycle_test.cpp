@@ -3,6 +3,7 @@
 
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "support/runtime_fixture.h"
 
 using namespace platform;
@@ -260,4 +261,25 @@ TEST_F(LifecycleTest, ChangesToOlderObjectsInsideABuilderRunWhenItCloses) {
     }
     // In the order the scope made or changed them.
     EXPECT_EQ(Take(), (V{"Old:create", "Old:enable", "New:create", "New:enable"}));
+}
+
+// Physics catches up with long frames step by step: a frame at the longest step any build plays
+// (0.1 s) runs five physics steps, well inside the catch-up bound of eight, so no game time is
+// ever dropped and physics keeps pace with the frame clock at any frame rate and jitter.
+TEST_F(LifecycleTest, LongFramesCatchUpEveryPhysicsStep) {
+    struct Steps : Component {
+        int fixed = 0;
+        void OnFixedUpdate() override { ++fixed; }
+    };
+    auto* s = rt().CreateObject("S")->AddComponent<Steps>();
+    Frames(1);
+    s->fixed = 0;
+    float played = 0;
+    const float pattern[] = {0.1f, 1.0f / 144, 0.1f, 1.0f / 30, 0.0137f, 0.1f};
+    for (int i = 0; i < 60; ++i) {
+        const float dt = pattern[i % 6];
+        rt().Frame(dt);
+        played += dt;
+    }
+    EXPECT_NEAR(s->fixed, played / platform::Time::kFixedDeltaTime, 1.0f);
 }

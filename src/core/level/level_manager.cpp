@@ -1,6 +1,8 @@
 #include "core/level/level_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
@@ -23,7 +25,10 @@ platform::SceneObject* FindWithTag(const std::string& tag) {
 }  // namespace
 
 int LevelManager::GetRelativeCurrentLevel() {
-    return currentLevel - (platform::Runtime::Get().sceneCount() - 1) * timesLevelCompleted;
+    const long long level =
+        static_cast<long long>(currentLevel) -
+        static_cast<long long>(platform::Runtime::Get().sceneCount() - 1) * timesLevelCompleted;
+    return static_cast<int>(std::clamp<long long>(level, INT32_MIN, INT32_MAX));
 }
 
 void LevelManager::OnCreate() {
@@ -46,7 +51,7 @@ void LevelManager::OnCreate() {
 
     if (const auto& objective = GameProgress::LastObjectivePlayedData) {
         currentLevel = GetCurrentLevel();
-        timesLevelCompleted = objective->timesCompleted;
+        timesLevelCompleted = std::clamp(objective->timesCompleted, 0, kMaxRunsForDifficulty);
     } else {
         platform::Log::Warning("LevelManager: no objective is being played; level counters kept");
     }
@@ -77,8 +82,11 @@ int LevelManager::SetUpObjectivePoints() const {
     if (!IncrementObjectiveByLevel) return ObjectivePoints;
     float needed = ObjectiveIncrement * static_cast<float>(timesLevelCompleted) +
                    static_cast<float>(ObjectivePoints);
-    // Halves go to the even neighbour (the default rounding mode).
-    return static_cast<int>(std::nearbyint(needed));
+    if (!std::isfinite(needed)) return std::clamp(ObjectivePoints, 0, kMaxObjectivePoints);
+    // Halves go to the even neighbour (the default rounding mode); held to a count a level can
+    // be played to before the cast.
+    needed = std::clamp(std::nearbyint(needed), 0.0f, static_cast<float>(kMaxObjectivePoints));
+    return static_cast<int>(needed);
 }
 
 int LevelManager::GetCurrentLevel() const {

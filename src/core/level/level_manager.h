@@ -39,8 +39,15 @@ class LevelManager : public platform::Component {
     // (they scale every mini-game's difficulty). Written by the farm UI and at creation.
     static inline int currentLevel = 0;
     static inline int timesLevelCompleted = 0;
+    // The completed runs that still make a level harder: a level scene takes the objective's
+    // count held to 0..kMaxRunsForDifficulty, so every mini-game's difficulty (points to win,
+    // goods on the truck, speeds, sizes) stays within what that many runs give, whatever the
+    // save holds.
+    static constexpr int kMaxRunsForDifficulty = 100;
+    // The most points a level asks for, whatever its tunables and the completed runs give.
+    static constexpr int kMaxObjectivePoints = 10000;
 
-    // currentLevel - (scenes in the build - 1) * timesLevelCompleted.
+    // currentLevel - (scenes in the build - 1) * timesLevelCompleted, held to the 32-bit range.
     static int GetRelativeCurrentLevel();
     // The level's reward earned and not yet credited (none outside a won level): what every
     // save adds to the balance it writes.

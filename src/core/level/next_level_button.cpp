@@ -12,9 +12,12 @@
 #include "services/ads/ad_manager.h"
 
 namespace {
-// 32-bit coin arithmetic wraps instead of overflowing.
-int WrappingMultiply(int a, int b) {
-    return static_cast<int>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+// 32-bit coin arithmetic holds at its limits instead of overflowing.
+int SaturatingMultiply(int a, int b) {
+    const long long product = static_cast<long long>(a) * b;
+    return product > INT32_MAX   ? INT32_MAX
+           : product < INT32_MIN ? INT32_MIN
+                                 : static_cast<int>(product);
 }
 }  // namespace
 
@@ -63,7 +66,7 @@ void NextLevelButton::OnLoadLevel() {
 
 void NextLevelButton::GetReward() {
     if (!hasReward) return;
-    int coins = isRewarded ? WrappingMultiply(rewardCoins, rewardMultiplier) : rewardCoins;
+    int coins = isRewarded ? SaturatingMultiply(rewardCoins, rewardMultiplier) : rewardCoins;
     OnCollectCoinStart.Raise(coins, nullptr);
 }
 

@@ -94,9 +94,9 @@ void UIManager::SetUpUI() {
     }
     // The counter counts from zero; players count from one (a run's first level reads 1 -> 2).
     if (platform::Text* t = currentLevelText.get())
-        t->text = std::to_string(LevelManager::currentLevel + 1);
+        t->text = std::to_string(static_cast<long long>(LevelManager::currentLevel) + 1);
     if (platform::Text* t = nextLevelText.get())
-        t->text = std::to_string(LevelManager::currentLevel + 2);
+        t->text = std::to_string(static_cast<long long>(LevelManager::currentLevel) + 2);
 }
 
 void UIManager::PlayLevel() {

@@ -74,14 +74,14 @@ void GameProgress::UnlockNewBuilding(const std::string& buildingName) {
 
 void GameProgress::UpgradeVehicle(const std::string& vehicleName) {
     if (auto v = GetVehicle(vehicleName)) {
-        v->upgradeLevel = savefile::WrappingAdd(v->upgradeLevel, 1);
+        v->upgradeLevel = savefile::CounterAdd(v->upgradeLevel, 1);
         MarkChanged();
     }
 }
 
 void GameProgress::UnlockNewLevel(const std::string& objectiveName) {
     if (auto o = GetObjective(objectiveName)) {
-        o->maxLevelUnlocked = savefile::WrappingAdd(o->maxLevelUnlocked, 1);
+        o->maxLevelUnlocked = savefile::CounterAdd(o->maxLevelUnlocked, 1);
         MarkChanged();
     }
 }
@@ -97,7 +97,7 @@ void GameProgress::UptadeProgress(const std::string& objectiveName) {
     if (!lastLevelWin) return;
     auto o = GetObjective(objectiveName);
     if (!o) return;
-    o->progress = savefile::WrappingAdd(o->progress, 1);
+    o->progress = savefile::CounterAdd(o->progress, 1);
     if (o->progress > o->deliveryLevelPos) o->hasRewardToClaim = true;
     MarkChanged();
 }
@@ -114,7 +114,7 @@ void GameProgress::DeactivateRewardToClaim(const std::string& objectiveName) {
     auto o = GetObjective(objectiveName);
     if (!o) return;
     o->hasRewardToClaim = false;
-    o->timesCompleted = savefile::WrappingAdd(o->timesCompleted, 1);
+    o->timesCompleted = savefile::CounterAdd(o->timesCompleted, 1);
     MarkChanged();
 }
 
@@ -132,7 +132,7 @@ void GameProgress::SetLastObjectivePlayed(const GameplayObjective* objective) {
 
 void GameProgress::UpdateTutorialStep() {
     if (!tutorialData) return;
-    tutorialData->_currentStep = savefile::WrappingAdd(tutorialData->_currentStep, 1);
+    tutorialData->_currentStep = savefile::CounterAdd(tutorialData->_currentStep, 1);
     MarkChanged();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/save/save_graph.h"
+#include "core/save/saved_values.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/serial/nrbf_reader.h"
@@ -157,6 +158,15 @@ void PersistentData::LoadData() {
         if (!KeepUnreadable(DataPath(), &why)) Guard(DataPath(), why);
         return;
     }
+    // Values no game writes (a negative level, a negative balance) are brought into range here,
+    // once; the log names each (the first few of a long list).
+    const std::vector<std::string> fixes = savefile::CorrectSavedValues(*loaded.data);
+    constexpr size_t kShown = 8;
+    for (size_t i = 0; i < fixes.size() && i < kShown; ++i)
+        platform::Log::Warning("save: corrected " + fixes[i]);
+    if (fixes.size() > kShown)
+        platform::Log::Warning("save: corrected " + std::to_string(fixes.size() - kShown) +
+                               " more values");
     InitialData = std::move(loaded.data);
     isDataLoaded = true;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "platform/serial/nrbf_reader.h"
+
 namespace savefile {
 namespace {
 
@@ -104,6 +106,13 @@ class ObjectReader {
         if (!m) return;
         if (!m->IsString()) {
             Fail(Path(key), std::string("expected a string, found ") + Value::TypeName(m->type()));
+            return;
+        }
+        // The game's reader takes no longer string: a save holding one would not load.
+        const size_t limit = platform::nrbf::Limits{}.maxStringBytes;
+        if (m->AsString().size() > limit) {
+            Fail(Path(key), "a string of " + std::to_string(m->AsString().size()) +
+                                " bytes; the game reads at most " + std::to_string(limit));
             return;
         }
         *out = m->AsString();

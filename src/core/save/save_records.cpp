@@ -39,7 +39,7 @@ GameProgressData& GameProgressData::CorrectData() {
                 objective->progress = 0;
                 // A run whose reward still waits is counted when the reward is collected.
                 if (!objective->hasRewardToClaim)
-                    objective->timesCompleted = savefile::WrappingAdd(objective->timesCompleted, 1);
+                    objective->timesCompleted = savefile::CounterAdd(objective->timesCompleted, 1);
             }
         }
     }

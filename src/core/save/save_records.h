@@ -9,9 +9,13 @@
 #include "core/save/record_list.h"
 
 namespace savefile {
-// Adds as the game's 32-bit counters do: past the largest value they wrap around.
-inline int WrappingAdd(int a, int b) {
-    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+// Adds as the game's 32-bit counters do: held at the 32-bit limits, never wrapping round (a
+// counter at its largest value stays there rather than turning negative).
+inline int CounterAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > 2147483647LL    ? 2147483647
+           : sum < -2147483648LL ? -2147483647 - 1
+                                 : static_cast<int>(sum);
 }
 }  // namespace savefile
 

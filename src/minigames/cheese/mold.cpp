@@ -1,7 +1,6 @@
 #include "minigames/cheese/mold.h"
 
 #include "minigames/cheese/fill_area.h"
-#include "platform/time.h"
 #include "platform/tween/tween.h"
 
 namespace {
@@ -23,7 +22,7 @@ void MTC_Mold::Fill(float fillAmount) {
     platform::SceneObject* c = cheese.get();
     if (!c) return;
     platform::Vec3 p = c->transform().position();
-    p.y += fillSpeed * fillAmount * platform::Time::deltaTime();
+    p.y += fillSpeed * fillAmount * kFillFrameSeconds;
     c->transform().SetPosition(p);
 }
 

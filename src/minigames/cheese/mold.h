@@ -24,14 +24,23 @@ class MTC_Mold : public platform::Component {
     // Tunables.
     float maxHeight = 2;  // cheese local y shown once the mold has overflowed (brimming)
     platform::Handle<platform::SceneObject> cheese;  // the cheese body, with a collider
-    float fillSpeed = 0.1f;  // world units per degree of machine turn per second of frame time
+    // World units per degree of machine turn per second of a 60 Hz frame: each degree raises the
+    // cheese fillSpeed x kFillFrameSeconds. The rise once read fillSpeed x degrees this frame x
+    // this frame's time; since the degrees turned in a frame already grow with the frame's time,
+    // that made the rise per second of circling grow with the frame time too (twice as slow at
+    // 30 Hz as at 60, 2.4 times as fast at 144). The frame time of the formula is now the 60 Hz
+    // frame's, so the rise per second depends on the turning speed alone and feels as it did at
+    // 60 Hz: w turns a second raise the cheese fillSpeed x 360 w / 60 units a second.
+    float fillSpeed = 0.1f;
+    static constexpr float kFillFrameSeconds = 1.0f / 60.0f;
 
     platform::Vec3 cheeseInitialPos{0};    // cheese local position at creation
     platform::Vec3 cheeseInitialScale{1};  // cheese local scale at creation
     FillState fillState = FillState::notEnough;
 
-    // One frame's rise for `fillAmount` degrees of machine turn this frame; on an overflowed mold
-    // it raises OnMoldOverflow instead.
+    // The rise for `fillAmount` degrees of machine turn (fillSpeed x fillAmount x
+    // kFillFrameSeconds, whatever the frame's length); on an overflowed mold it raises
+    // OnMoldOverflow instead.
     void Fill(float fillAmount);
     // The cheese rose out of the fill area: the mold shows brimming.
     void DetectOverflow();

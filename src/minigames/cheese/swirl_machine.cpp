@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/time.h"
 #include "platform/tween/tween.h"
 #include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
@@ -84,8 +85,12 @@ void MTC_SwirlMachine::Turn(MTC_Mold& mold) {
     // A finger right over the machine's axis gives no direction: the machine keeps its facing.
     swirlDirection = distance > 0 ? toFinger / distance : lastSwirlDirection;
     const float angle = TurnAngle(lastSwirlDirection, swirlDirection);
-    if (angle > minAngleToRotate) {
-        SetEffectSize(angle);
+    // This frame's length in 60 Hz frames: the threshold and the stream's size are turning
+    // speeds (degrees per 60 Hz frame), whatever the frame rate.
+    const float dt = platform::Time::deltaTime();
+    const float frames60 = dt > 0 ? dt / MTC_Mold::kFillFrameSeconds : 1.0f;
+    if (angle > minAngleToRotate * frames60) {
+        SetEffectSize(angle / frames60);
         transform().LookAt(swirlPos);
         mold.Fill(angle);  // may raise OnMoldOverflow, which lets go of the mold
     } else {

@@ -32,7 +32,9 @@ class MTC_SwirlMachine : public platform::Component {
     // A judged mold's cheese-wheel animation has ended, whether the fill was correct or not.
     static inline platform::Event<> OnFilledCorrectly;
 
-    // Tunable: degrees per frame the machine's turn must exceed to count.
+    // Tunable: degrees per 60 Hz frame the machine's turn must exceed to count. A frame of
+    // another length scales it (the turn must exceed minAngleToRotate x 60 x frame time), so the
+    // threshold is a turning speed, the same at any frame rate.
     float minAngleToRotate = 0;
 
     // On the machine's own object, taken at creation: the cheese-wheel pool (at least two), the

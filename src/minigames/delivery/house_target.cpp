@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/graphic.h"
+#include "services/settings/player_choices.h"
 #include "shared/spawner.h"
 
 namespace {
@@ -25,6 +26,7 @@ void CR_HouseTarget::OnCreate() {
     platform::SceneObject* copy = platform::Runtime::Get().Spawn(TargetImagePrefab, layer);
     if (!copy) return;
     targetImage = copy->GetComponentInChildren<platform::Image>(true);
+    if (platform::Image* image = targetImage.get()) markerSprite = image->picture;
     copy->SetActive(false);
 }
 
@@ -65,7 +67,11 @@ void CR_HouseTarget::OnUpdate() {
         image->transform().SetPosition(platform::Vec3(screen.x, screen.y, 0));
     else
         image->transform().SetPosition(platform::Vec3(-10000, -10000, 0));
-    if (isdelivered) image->color = kDelivered;
+    if (isdelivered) {
+        image->color = kDelivered;
+        image->picture =
+            deliveredSprite && PlayerChoices::ColourSafe() ? deliveredSprite : markerSprite;
+    }
 }
 
 void CR_HouseTarget::BottleDelivered(platform::SceneObject* house) {
@@ -80,6 +86,7 @@ void CR_HouseTarget::ResetHouseTarget() {
     isdelivered = false;
     if (platform::Image* image = targetImage.get()) {
         image->color = kWhite;
+        image->picture = markerSprite;
         image->gameObject()->SetActive(false);
     }
     if (Spawner* s = spawner.get()) s->DeSpawnAll();

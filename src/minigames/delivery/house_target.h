@@ -8,6 +8,7 @@
 #include "platform/handle.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
+#include "platform/ui/picture.h"
 
 namespace platform {
 class Image;
@@ -20,10 +21,15 @@ class CR_HouseTarget : public platform::Component {
     // marker follows.
     platform::Template TargetImagePrefab;
     platform::Handle<platform::SceneObject> TargetImagePos;
+    // The marker's picture once delivered with colour-safe judgement on (none: it only turns
+    // green), so a delivered house reads by shape too.
+    platform::Picture deliveredSprite;
 
     // Found / made at creation.
     platform::Handle<Spawner> spawner;
     platform::Handle<platform::Image> targetImage;
+
+    platform::Picture markerSprite;  // the marker's own picture, noted when it is made
 
     bool isVisited = false;
     bool isdelivered = false;

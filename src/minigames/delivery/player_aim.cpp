@@ -58,6 +58,7 @@ void CrossRoad_PlayerAim::OnUpdate() {
             break;
         case platform::TouchPhase::Ended: {
             if (!aiming) break;
+            DrawLine();  // the aim as it stands now
             outLinePositions.clear();
             for (int32_t i = 0; i < numPoints; ++i)
                 outLinePositions.push_back(line ? line->GetPosition(i) : platform::Vec3(0));
@@ -73,6 +74,7 @@ void CrossRoad_PlayerAim::OnUpdate() {
         case platform::TouchPhase::Stationary:
             break;
     }
+    if (aiming) DrawLine();
 }
 
 void CrossRoad_PlayerAim::EndAiming() {
@@ -91,10 +93,6 @@ void CrossRoad_PlayerAim::MoveAimArea() {
     if (!mark || !stick) return;
     mark->transform().SetLocalPosition(
         platform::Vec3(stick->Horizontal() * aimMaxRange, 0, stick->Vertical() * aimMaxRange));
-}
-
-void CrossRoad_PlayerAim::OnFixedUpdate() {
-    if (aiming) DrawLine();
 }
 
 void CrossRoad_PlayerAim::DrawLine() {

@@ -5,8 +5,10 @@
 //
 // The line arches from the item to the aim mark: interior point i of n lies i/n of the way
 // along the ground and sin(pi * i / n) * lineMaxHeight above the item; the last point drops onto
-// the mark. It is redrawn every physics step while aiming, so a lift before any step throws along
-// the line's previous points.
+// the mark. It is redrawn every frame while aiming and once more as the finger lifts, so a throw
+// follows the aim as it stands at the lift, however quick the flick and whatever the frame rate.
+// (Redrawn only on physics steps, a flick whose down, move and lift fell between two steps threw
+// along the previous aim: most flicks at 144 Hz landed on the road.)
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -50,7 +52,6 @@ class CrossRoad_PlayerAim : public platform::Component {
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnFixedUpdate() override;
 
   private:
     void MoveAimArea();

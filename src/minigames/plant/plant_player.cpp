@@ -1,5 +1,7 @@
 #include "minigames/plant/plant_player.h"
 
+#include <algorithm>
+
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
 #include "input/hold_detector.h"
@@ -56,11 +58,17 @@ void PLANT_PlayerPlant::ResetPlanting() {
 void PLANT_PlayerPlant::OnUpdate() {
     if (LevelRunning() && holding) Plant();
     lastPlant += platform::Time::deltaTime();
+    if (!holding && lastPlant > plantRate) lastPlant = plantRate;
 }
 
 void PLANT_PlayerPlant::Plant() {
-    if (!LevelRunning() || lastPlant <= plantRate) return;
-    lastPlant = 0;
+    // A millionth of a second of slack: a rate of a whole number of frames (7/60 s at 60 Hz)
+    // drops on that frame despite rounding.
+    constexpr float kSlack = 1e-6f;
+    if (!LevelRunning() || lastPlant + kSlack < plantRate) return;
+    // The rest carries over. A frame never lasts a whole plantRate more (frames are at most
+    // 0.1 s), and should one, the drops do not pile up.
+    lastPlant = std::clamp(lastPlant - plantRate, 0.0f, plantRate);
     platform::SceneObject* tile = tileRef.get();
     platform::SceneObject* vegetable = plantPool && tile ? plantPool->GetObject() : nullptr;
     if (!vegetable) return;

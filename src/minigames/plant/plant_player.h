@@ -40,12 +40,18 @@ class PLANT_PlayerPlant : public platform::Component {
     // SetUpPlants). Read by PLANT_Flowers to give vegetables back.
     platform::Handle<ObjectPooling> plantPool;
     platform::Handle<platform::ParticleSystem> dustVFX;  // tunable: the puff over a strip
-    float plantRate = 0.1f;  // tunable: seconds between drops while holding
+    // Tunable: seconds between drops while holding. The time a frame runs past a drop counts
+    // towards the next one, so a hold drops 1 / plantRate vegetables a second at any frame rate
+    // (a drop that waited for whole frames and started again from 0 dropped 10 a second at
+    // 30 Hz, 8.6 at 60 and 9.2 at 120 with the default).
+    float plantRate = 0.1f;
     platform::Handle<PLANT_PlayerVisuals> visuals;
     bool playerOverField = false;         // the tractor is over a strip
     bool playerAlreadyOverField = false;  // it entered a second strip before leaving the first
     bool holding = false;                 // the finger is down
-    float lastPlant = 0;                  // seconds since the last drop attempt
+    // Seconds towards the next drop: since the last drop attempt less what that drop used. While
+    // no finger is held it stops at plantRate (a new hold drops at once, and only once).
+    float lastPlant = 0;
     platform::Handle<platform::SceneObject> tileRef;  // the tile under the tractor
 
     // At a level start: the pool of kVegetablesInPool copies of the level's vegetable.

@@ -144,6 +144,15 @@ void ASE_WorldPart_Movement::Release() {
     // On the scarecrow also after the level's end has cleared isPlaced: the win panel's buttons
     // are lifts too, and the dressed scarecrow stays dressed until a reset scatters the parts.
     const bool placed = onScarecrow_ || (worldPart && worldPart->isPlaced);
+    // A part let go while it still glides to the finger (a drag quicker than the 0.2 s pick-up)
+    // is judged where the finger lifted, and ends its glide there: a drag ends where the finger
+    // does, however fast it was and whatever the frame rate.
+    if (dragged() && !placed && !correctAnimRunning && pickupElapsed_ < kPickupSeconds) {
+        pickupElapsed_ = kPickupSeconds;
+        transform().SetPosition(FingerWorldPoint());
+        transform().SetRotation(kDraggedRotation());
+        KeepInBounds();
+    }
     platform::SceneObject* target = scarecrowPartRef.get();
     // A part already on its way or in its place does not snap a second time.
     if (target && !placed && !correctAnimRunning) {

@@ -60,37 +60,55 @@ void Runner::RunFrame(float dt) {
     elapsed_ += dt;
 }
 
-void Runner::Tick(int frames) {
-    for (int i = 0; i < frames && !quit_; ++i) RunFrame(steps_->Next());
+int64_t Runner::TicksFor(float seconds) {
+    // A thousandth of a tick of slack, so that "1 s" is 60 ticks despite rounding.
+    const double ticks = std::ceil(static_cast<double>(seconds) / kScriptTick - 1e-3);
+    return ticks > 0 ? static_cast<int64_t>(ticks) : 0;
 }
 
-// A thousandth of a frame of slack, so that "1 s" at 60 Hz is 60 frames despite rounding.
+// The frame clock sums float steps; a millionth of a second keeps it from running a frame more
+// for a rounding error.
+void Runner::RunToClock(int minFrames) {
+    const double until = static_cast<double>(ticks_) * kScriptTick - 1e-6;
+    for (int n = 0; (elapsed_ < until || n < minFrames) && !quit_; ++n) RunFrame(steps_->Next());
+}
+
+void Runner::TouchTick() {
+    ++ticks_;
+    RunToClock(1);
+}
+
+void Runner::Tick(int frames) {
+    for (int i = 0; i < frames && !quit_; ++i) RunFrame(steps_->Next());
+    // The script's clock moves on to the frames played.
+    const auto played = static_cast<int64_t>(std::ceil(elapsed_ / kScriptTick - 1e-3));
+    ticks_ = std::max(ticks_, played);
+}
+
 void Runner::WaitSeconds(float seconds) {
-    const double until = static_cast<double>(seconds) - 1e-3 * steps_->nominal();
-    for (double t = 0; t < until && !quit_;) {
-        float dt = steps_->Next();
-        RunFrame(dt);
-        t += dt;
-    }
+    ticks_ += TicksFor(seconds);
+    RunToClock(0);
 }
 
 template <typename At>
-void Runner::TimedStroke(int fingers, float seconds, int minMoves, At at) {
+void Runner::TimedStroke(int fingers, float seconds, int minTicks, At at) {
+    const int64_t n = std::max<int64_t>(minTicks, TicksFor(seconds));
+    const float span = static_cast<float>(static_cast<double>(n) * kScriptTick);
     Vec2 points[2];
-    at(0.0f, points);
+    at(0.0f, span, points);
     for (int f = 0; f < fingers; ++f) Input::Down(kFinger + f, points[f]);
-    Tick();
-    const double until = static_cast<double>(seconds) - 1e-3 * steps_->nominal();
-    double t = 0;
-    for (int moves = 0; (t < until || moves < minMoves) && !quit_; ++moves) {
-        float dt = steps_->Next();
-        t += dt;
-        at(static_cast<float>(t), points);
+    TouchTick();
+    const double start = static_cast<double>(ticks_) * kScriptTick;
+    ticks_ += n;
+    const double end = static_cast<double>(ticks_) * kScriptTick - 1e-6;
+    for (int moves = 0; (elapsed_ < end || moves == 0) && !quit_; ++moves) {
+        const float dt = steps_->Next();
+        at(static_cast<float>(elapsed_ + dt - start), span, points);
         for (int f = 0; f < fingers; ++f) Input::Move(kFinger + f, points[f]);
         RunFrame(dt);
     }
     for (int f = 0; f < fingers; ++f) Input::Up(kFinger + f);
-    Tick();
+    TouchTick();
 }
 
 Vec2 Runner::Fraction(float fx, float fy) const {
@@ -109,23 +127,18 @@ std::string Runner::Resolve(const std::string& name, Vec2& out) {
     return "";
 }
 
-// Finger down on the first point, one move per frame through the rest, up after the last.
-void Runner::Stroke(const std::vector<Vec2>& points) {
-    Input::Down(kFinger, points.front());
-    Tick();
-    for (size_t i = 1; i < points.size(); ++i) {
-        Input::Move(kFinger, points[i]);
-        Tick();
-    }
+// Finger down for one tick, then up for one.
+void Runner::Tap(Vec2 at) {
+    Input::Down(kFinger, at);
+    TouchTick();
     Input::Up(kFinger);
-    Tick();
+    TouchTick();
 }
 
 // A straight stroke at an even speed from `from` to `to` over `seconds`.
 void Runner::Line(Vec2 from, Vec2 to, float seconds) {
-    TimedStroke(1, seconds, 1, [&](float t, Vec2* p) {
-        float f = seconds > 0 ? std::min(1.0f, t / seconds) : 1.0f;
-        p[0] = from + (to - from) * f;
+    TimedStroke(1, seconds, 1, [&](float t, float span, Vec2* p) {
+        p[0] = from + (to - from) * std::clamp(t / span, 0.0f, 1.0f);
     });
 }
 
@@ -134,8 +147,8 @@ void Runner::Line(Vec2 from, Vec2 to, float seconds) {
 // are pixels between the fingers, angles radians of the line from the second finger to the first.
 void Runner::TwoFingers(const Vec2& centre, float distance0, float angle0, float distance1,
                         float angle1, float seconds) {
-    TimedStroke(2, seconds, 1, [&](float t, Vec2* p) {
-        float f = seconds > 0 ? std::min(1.0f, t / seconds) : 1.0f;
+    TimedStroke(2, seconds, 1, [&](float t, float span, Vec2* p) {
+        const float f = std::clamp(t / span, 0.0f, 1.0f);
         float distance = distance0 + (distance1 - distance0) * f;
         float angle = angle0 + (angle1 - angle0) * f;
         Vec2 half = 0.5f * distance * Vec2(std::cos(angle), std::sin(angle));
@@ -161,7 +174,7 @@ std::string Runner::Execute(const Step& s) {
         } else {
             p = Fraction(num(0), num(1));
         }
-        Stroke({p});
+        Tap(p);
     } else if (c == "hold") {
         Vec2 p = Fraction(0.5f, 0.5f);
         if (a.size() == 2) {
@@ -170,10 +183,10 @@ std::string Runner::Execute(const Step& s) {
             p = Fraction(num(1), num(2));
         }
         Input::Down(kFinger, p);
-        Tick();
+        TouchTick();
         WaitSeconds(num(0));
         Input::Up(kFinger);
-        Tick();
+        TouchTick();
     } else if (c == "swipe") {
         Vec2 from = Fraction(0.5f, 0.5f);
         Vec2 d(0);
@@ -206,7 +219,7 @@ std::string Runner::Execute(const Step& s) {
             radius = num(3) * Screen::width();
         }
         // Two turns a second, clockwise from the top.
-        TimedStroke(1, num(0), 2, [&](float t, Vec2* p) {
+        TimedStroke(1, num(0), 2, [&](float t, float, Vec2* p) {
             float angle = kPi / 2 - 2 * kPi * 2 * t;
             p[0] = centre + radius * Vec2(std::cos(angle), std::sin(angle));
         });
@@ -237,13 +250,13 @@ std::string Runner::Execute(const Step& s) {
             TwoFingers(centre, from, angle, from, angle + num(0) * kPi / 180, seconds);
     } else if (c == "down") {
         Input::Down(kFinger, Fraction(num(0), num(1)));
-        Tick();
+        TouchTick();
     } else if (c == "move") {
         Input::Move(kFinger, Fraction(num(0), num(1)));
-        Tick();
+        TouchTick();
     } else if (c == "up") {
         Input::Up(kFinger);
-        Tick();
+        TouchTick();
     } else if (c == "pause") {
         rt.AppPause(true);
     } else if (c == "resume") {

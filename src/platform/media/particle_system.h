@@ -123,6 +123,9 @@ class ParticleSystem : public Component {
     ParticleMainModule main;
     ParticleEmissionModule emission;
     ParticleShapeModule shape;
+    // The id of the picture each particle's billboard shows, tinted by its colour (0: a soft
+    // disc).
+    uint32_t pictureId = 0;
 
     // "withChildren" means this system and every system on its active descendants.
     void Play(bool withChildren = true);

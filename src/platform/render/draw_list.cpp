@@ -150,8 +150,10 @@ void AddParticles(DrawList& list, int view, const Camera& cam) {
         DrawCommand cmd;
         cmd.depth = DepthMode::TestNoWrite;
         cmd.view = view;
-        cmd.picture = disc.id;
-        cmd.pictureVersion = PictureRegistry::Version(disc);
+        const Picture own{ps.pictureId};
+        const Picture shown = own.bitmap() ? own : disc;
+        cmd.picture = shown.id;
+        cmd.pictureVersion = PictureRegistry::Version(shown);
         Append(list, cmd, s.local);
     });
 }

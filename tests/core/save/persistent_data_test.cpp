@@ -200,7 +200,8 @@ TEST_F(SaveFile, SavedProgressLoadsBackWithEqualValues) {
     PersistentData::LoadData();
     ASSERT_TRUE(PersistentData::isDataLoaded);
     const GameData& data = *PersistentData::InitialData;
-    EXPECT_EQ(savefile::ToJson(data), savefile::ToJson(GameData(progress, -5, 1, 2, 3)));
+    // The balance is written as it was; read back, a negative one is corrected to 0.
+    EXPECT_EQ(savefile::ToJson(data), savefile::ToJson(GameData(progress, 0, 1, 2, 3)));
     EXPECT_EQ(data.gameProgressData->tutorialData, nullptr);
     const auto& goals = *(*data.gameProgressData->buildings)[0]->objectives;
     EXPECT_EQ(goals.Capacity(), 6);  // spare capacity survives

@@ -92,21 +92,31 @@ class TimedCommands : public testing_support::RuntimeTest,
         rec = at->AddComponent<StepRecorder>();
         Frames(1);  // the recorder's first frame
         rec->frames.clear();
+        start = Time::unscaledTime();
     }
     void Play(const std::string& text) {
         auto parsed = ParseScript(text);
         ASSERT_TRUE(parsed.ok()) << parsed.error;
         for (const Step& s : parsed.steps) ASSERT_EQ(runner.Execute(s), "");
     }
-    // Seconds from the first frame in which the finger is down to the frame it lifts.
+    // Seconds the finger is down: from the start of the frame it goes down in to the end of the
+    // last frame before the one it lifts in.
     float TouchSeconds() const {
         float down = -1, up = -1;
         for (const auto& f : rec->frames)
             for (const Touch& t : f.touches) {
-                if (t.phase == TouchPhase::Began && down < 0) down = f.time;
-                if (t.phase == TouchPhase::Ended) up = f.time;
+                if (t.phase == TouchPhase::Began && down < 0) down = f.time - f.dt;
+                if (t.phase != TouchPhase::Ended) up = f.time;
             }
         return up - down;
+    }
+    // A step of `seconds` keeps the finger down a tick more (the tick it goes down in), until the
+    // first frame that ends on or after its end on the script's clock. It may start up to two
+    // frames late (a touch change always gets a frame, also when the game is ahead).
+    void ExpectDown(float seconds, const std::string& what) const {
+        const float tick = static_cast<float>(Runner::kScriptTick);
+        EXPECT_GE(TouchSeconds(), seconds + tick - 2 * Longest() - 1e-4f) << what;
+        EXPECT_LE(TouchSeconds(), seconds + tick + Longest() + 1e-4f) << what;
     }
     float Longest() const {
         float m = 0;
@@ -115,6 +125,7 @@ class TimedCommands : public testing_support::RuntimeTest,
     }
     Runner runner;
     StepRecorder* rec = nullptr;
+    float start = 0;  // unscaled time when the runner took over
 };
 }  // namespace
 
@@ -135,8 +146,7 @@ TEST_P(TimedCommands, WaitAndHoldLastTheirSecondsAndFramesCountsFrames) {
 
     rec->frames.clear();
     Play("hold 0.8 0.5 0.5\n");
-    EXPECT_GE(TouchSeconds(), 0.8f - 1e-3f);
-    EXPECT_LT(TouchSeconds(), 0.8f + 2 * Longest() + 1e-4f);
+    ExpectDown(0.8f, "hold");
 }
 
 TEST_P(TimedCommands, StrokesRunForTheirSecondsAndEndOnTheirTarget) {
@@ -153,8 +163,7 @@ TEST_P(TimedCommands, StrokesRunForTheirSecondsAndEndOnTheirTarget) {
     for (const Case& c : cases) {
         rec->frames.clear();
         Play(c.line);
-        EXPECT_GE(TouchSeconds(), c.seconds - 1e-3f) << c.line;
-        EXPECT_LT(TouchSeconds(), c.seconds + 2 * Longest() + 1e-4f) << c.line;
+        ExpectDown(c.seconds, c.line);
         // The last frame with the finger down has it on the end point.
         const Touch* last = nullptr;
         for (const auto& f : rec->frames)
@@ -164,6 +173,22 @@ TEST_P(TimedCommands, StrokesRunForTheirSecondsAndEndOnTheirTarget) {
         EXPECT_NEAR(last->position.x, c.end.x, 0.5f) << c.line;
         EXPECT_NEAR(last->position.y, c.end.y, 0.5f) << c.line;
     }
+}
+
+TEST_P(TimedCommands, StepsStartOnTheScriptsClockWithoutDrift) {
+    // Twenty taps and short waits: two ticks a tap, so the last tap goes down at 20 x (2/60 +
+    // 0.05) s on the script's clock whatever the rate.
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "tap-at 0.5 0.5\nwait 0.05\n";
+    text += "down 0.5 0.5\n";
+    Play(text);
+    float lastDown = 0;
+    for (const auto& f : rec->frames)
+        for (const Touch& t : f.touches)
+            if (t.phase == TouchPhase::Began) lastDown = f.time - f.dt - start;
+    const float expected = 20 * (2.0f / 60.0f + 0.05f);
+    EXPECT_GE(lastDown, expected - 1e-4f);
+    EXPECT_LE(lastDown, expected + Longest() + 1e-4f);
 }
 
 TEST_P(TimedCommands, CircleTurnsTwiceASecondAtAnyRate) {
