@@ -58,6 +58,9 @@ function(farmstead_tests name dirs)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest_main GTest::gmock)
   farmstead_pch(${name} tests)
+  # Tests that set no data folder get one in the build tree, never the player's own (whose
+  # stored choices, such as reduced motion, would change what they see).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "FARMSTEAD_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT
+      "FARMSTEAD_SOURCE_DIR=${CMAKE_SOURCE_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home")
 endfunction()

@@ -109,8 +109,11 @@ MeshHandle MeshOf(const std::string& name, Mesh mesh) {
 // --- The truck -----------------------------------------------------------------------------
 
 // The farm's truck of look k (pickup, van, lorry) with its load space open, turned to face +z and
-// scaled to the level's truck size, standing on y = -height.
-constexpr float kTruckScales[] = {1.6f, 1.5f, 1.6f};
+// scaled to the level's truck size, standing on y = -height. kTruckGrowth makes the trucks read
+// at their size beside the houses (a pickup about a third of a house's width); the cargo areas
+// grow with them.
+constexpr float kTruckGrowth = 1.45f;
+constexpr float kTruckScales[] = {1.6f * kTruckGrowth, 1.5f * kTruckGrowth, 1.6f * kTruckGrowth};
 
 Mesh TruckModel(int look) {
     const float scale = kTruckScales[look];
@@ -123,7 +126,7 @@ Mesh TruckModel(int look) {
 // The cargo area of look k: a box over the load space, in the truck's local frame (measured on the
 // level's first flatbed trucks, `s` their size; the goods' reach and the tests read these bounds).
 void CargoArea(int look, Vec3& center, Vec3& size) {
-    const float s = 1.0f + 0.25f * static_cast<float>(look);
+    const float s = (1.0f + 0.25f * static_cast<float>(look)) * kTruckGrowth;
     const float base = -kTruckHeights[look];
     const float r = 0.38f * s;
     const float bedLength = (look == 2 ? 2.8f : 2.0f) * s;

@@ -1,11 +1,45 @@
 #include "content/field_scene_parts.h"
 
+#include "core/level/level_manager.h"
+#include "core/level/ui_manager.h"
+#include "platform/component.h"
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 
 namespace content::field {
 using platform::Vec3;
 using platform::Vec4;
+
+namespace {
+// Moves the lead-in along -z with the field while the level runs; a reset puts it back.
+class LeadInScroll : public platform::Component {
+  public:
+    float speed = 5;
+
+  protected:
+    void OnCreate() override {
+        start_ = transform().position();
+        SubscribeUntilDisable(UIManager::OnLevelReset, &LeadInScroll::Reset);
+    }
+    void OnUpdate() override {
+        LevelManager* level = LevelManager::Instance.get();
+        if (!level || !level->IsLevelStarted()) return;
+        transform().SetPosition(transform().position() -
+                                Vec3(0, 0, speed * platform::Time::deltaTime()));
+    }
+
+  private:
+    void Reset() { transform().SetPosition(start_); }
+    Vec3 start_{0};
+};
+}  // namespace
+
+platform::SceneObject* LeadIn(platform::MeshHandle mesh, float speed) {
+    platform::SceneObject* o = MeshObject("LeadIn", nullptr, mesh, Vec3(0));
+    o->AddComponent<LeadInScroll>()->speed = speed;
+    return o;
+}
 
 void FieldCamera(const Vec3& position, float pitchDegrees, const Vec4& sky) {
     MainCamera(sky, position, Vec3(pitchDegrees, 0, 0));

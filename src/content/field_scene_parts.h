@@ -30,6 +30,12 @@ void Meadow(const platform::Vec4& colour, float halfWidth);
 // the screen's bottom edge shows field, not sky, where no tile lies yet or any more.
 void Underlay(const platform::Vec4& colour, float halfWidth);
 
+// The field the vehicle has already worked, from the camera's side up to where the first tile is
+// laid (z = 0): `mesh` drawn from z = -`length` to 0, so the ground and crops reach the screen's
+// bottom edge from the first frame. It scrolls with the field at `speed` while the level runs and
+// goes back to its place when the level is reset; it has no colliders and scores nothing.
+platform::SceneObject* LeadIn(platform::MeshHandle mesh, float speed);
+
 // A puff of `count` particles of `colour` thrown up at once when played, not looping.
 platform::ParticleSystem* Puff(platform::SceneObject* owner, const platform::Vec4& colour,
                                int count, float speed, float size);

@@ -26,8 +26,11 @@
 // - Pools: 3 tiles (2 on the field, one spare); a hidden tile keeps its lines, so the line pools
 //   hold 3 x 42 wheat lines and 3 x 22 obstacles (two per row from row 3 on) and never run dry.
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
+#include <string>
 
+#include "content/farm_look.h"
 #include "content/field_scene_parts.h"
 #include "content/level_ui.h"
 #include "content/scenes.h"
@@ -71,10 +74,13 @@ constexpr Vec4 kWheatDark{0.85f, 0.66f, 0.22f, 1};
 constexpr Vec4 kRock{0.55f, 0.55f, 0.58f, 1};
 constexpr Vec4 kHay{0.93f, 0.78f, 0.40f, 1};
 constexpr Vec4 kHayBand{0.60f, 0.35f, 0.20f, 1};
-constexpr Vec4 kMachineRed{0.82f, 0.18f, 0.14f, 1};
-constexpr Vec4 kMachineDark{0.20f, 0.20f, 0.22f, 1};
-constexpr Vec4 kGlass{0.70f, 0.88f, 0.98f, 1};
+// The farm's harvester model (about 2.2 units across its head) at the lanes' scale.
+constexpr float kMachineModelScale = 1.55f;
 constexpr Vec4 kChaff{0.98f, 0.88f, 0.50f, 1};
+
+platform::Mat4 RotateY180() {
+    return glm::rotate(platform::Mat4(1), glm::radians(180.0f), Vec3(0, 1, 0));
+}
 
 // Wheat over a row: stalks in three short ranks across the lane, from z 2 to 9.
 MeshHandle WheatMesh() {
@@ -115,22 +121,31 @@ MeshHandle TileGroundMesh() {
     return Meshes::Add(std::move(m.Named("HarvestTileGround")));
 }
 
-// The harvester at scale 1: a red body with the cab on top, wheels and the reel in front.
-MeshHandle MachineMesh() {
+// The field already harvested behind the machine, from the camera's side up to the first tile:
+// stubble with the tiles' furrows, rows of cut stalks and a swath of straw along each lane.
+MeshHandle LeadInMesh() {
+    constexpr float length = 30;
+    Mesh m = Mesh().Append(Mesh::Plane({12.4f, length}, kStubble), Translate({0, 0, -length / 2}));
+    for (float x : {-2.0f, 2.0f})
+        m.Append(Mesh::Box({0.25f, 0.04f, length}, kFurrow), Translate({x, 0.02f, -length / 2}));
+    for (float z = -length + 0.6f; z < -0.5f; z += 1.2f)
+        for (float x = -5.6f; x <= 5.61f; x += 0.8f)
+            m.Append(Mesh::Box({0.08f, 0.14f, 0.08f}, kWheatDark),
+                     Translate({x + (static_cast<int>(z) % 2 ? 0.2f : -0.2f), 0.07f, z}));
+    for (float x : {-4.0f, 0.0f, 4.0f})
+        m.Append(Mesh::Box({0.7f, 0.14f, length - 1.5f}, kWheatDark),
+                 Translate({x, 0.09f, -length / 2 - 0.75f}));
+    return Meshes::Add(std::move(m.Named("HarvestLeadIn")));
+}
+
+// The harvester as the farm shows it at the vehicle's upgrade level (its cutting head, a reel
+// over a cutter bar, in front), turned to drive along +z and scaled to the lanes.
+MeshHandle MachineMesh(int upgradeLevel) {
+    const std::string name = "HarvestMachine" + std::to_string(upgradeLevel);
+    if (MeshHandle h = Meshes::Find(name)) return h;
     Mesh m;
-    m.Append(Mesh::Box({2.4f, 1.3f, 3.0f}, kMachineRed), Translate({0, 1.05f, -0.4f}));
-    m.Append(Mesh::Box({1.3f, 1.0f, 1.2f}, kGlass), Translate({0, 2.2f, -0.3f}));
-    m.Append(Mesh::Box({1.5f, 0.15f, 1.4f}, kMachineRed), Translate({0, 2.75f, -0.3f}));
-    for (float x : {-1.25f, 1.25f}) {
-        m.Append(Mesh::Cylinder(0.55f, 0.35f, 10, kMachineDark),
-                 Translate({x, 0.55f, -1.2f}) * field::RotateZ(90));
-        m.Append(Mesh::Cylinder(0.4f, 0.3f, 10, kMachineDark),
-                 Translate({x, 0.4f, 0.6f}) * field::RotateZ(90));
-    }
-    m.Append(Mesh::Box({3.0f, 0.25f, 0.6f}, kMachineDark), Translate({0, 0.35f, 1.3f}));
-    m.Append(Mesh::Cylinder(0.35f, 2.9f, 8, kMachineRed),
-             Translate({0, 0.8f, 1.35f}) * field::RotateZ(90));
-    return Meshes::Add(std::move(m.Named("HarvestMachine")));
+    m.Append(look::Harvester(upgradeLevel), glm::scale(RotateY180(), Vec3(kMachineModelScale)));
+    return Meshes::Add(std::move(m.Named(name)));
 }
 
 // A wheat line: its trigger covers the row's wheat, from z 2 to 9 of the row.
@@ -184,10 +199,13 @@ platform::Template TileTemplate(ObjectPooling* wheatPool, ObjectPooling* obstacl
             }};
 }
 
+int MachineUpgrade() {
+    if (auto vehicle = GameProgress::GetVehicle("HarvestMachine")) return vehicle->upgradeLevel;
+    return 0;
+}
+
 float MachineSize() {
-    int upgrade = 0;
-    if (auto vehicle = GameProgress::GetVehicle("HarvestMachine"))
-        upgrade = std::clamp(vehicle->upgradeLevel, 0, kMachineUpgrades);
+    const int upgrade = std::clamp(MachineUpgrade(), 0, kMachineUpgrades);
     const float step = (kMachineMaxSize - kMachineMinSize) / kMachineUpgrades;
     return std::min(kMachineMaxSize, kMachineMinSize + step * static_cast<float>(upgrade + 1));
 }
@@ -199,7 +217,8 @@ void BuildMachine() {
     auto* trigger =
         player->AddComponent<platform::BoxCollider>(Vec3(0, 0.8f, 0), Vec3(2.4f, 1.6f, 2.4f));
     trigger->isTrigger = true;
-    MeshObject("Body", player, MachineMesh(), Vec3(0))
+    MeshObject("Body", player, MachineMesh(std::clamp(MachineUpgrade(), 0, kMachineUpgrades - 1)),
+               Vec3(0))
         ->transform()
         .SetLocalScale(Vec3(MachineSize()));
     SceneObject* chaff = rt.CreateObject("HarvestBurst", player);
@@ -217,6 +236,7 @@ void BuildHarvestScene() {
     field::FieldCamera(Vec3(0, 12, -14), 28, kSky);
     field::Meadow(kMeadow, 6.2f);
     field::Underlay(kStubble * Vec4(0.9f, 0.9f, 0.9f, 1), 6.2f);
+    field::LeadIn(LeadInMesh(), kSpeed);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     LevelRules rules;

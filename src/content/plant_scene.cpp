@@ -103,6 +103,29 @@ MeshHandle TileMesh(const TileLook& look) {
     return Meshes::Add(std::move(m.Named(std::string("Plant") + look.name)));
 }
 
+// The field behind the tractor, from the camera's side up to the first tile: the first tile
+// look's grass and edge bushes, and a strip already planted, sprouts in its rows.
+MeshHandle LeadInMesh() {
+    constexpr float length = 24;
+    const TileLook& look = kLooks[0];
+    Mesh m = Mesh().Append(Mesh::Plane({kTileWidth, length}, look.grass),
+                           Translate({0, 0, -length / 2}));
+    for (float side : {-1.0f, 1.0f})
+        for (float z = -length + 1.5f; z < 0; z += 3.5f)
+            m.Append(Mesh::Sphere(0.45f, 6, 3, look.edge),
+                     Translate({side * (kTileWidth / 2 - 1.2f), 0.3f, z}));
+    const float from = -length + 1, to = -1.5f;
+    m.Append(Mesh::Box({kStripWidth, 0.08f, to - from}, kSoil),
+             Translate({0, 0.04f, (from + to) / 2}));
+    for (float x = -2.0f; x <= 2.01f; x += 1.0f) {
+        m.Append(Mesh::Box({0.3f, 0.12f, to - from}, kRidge),
+                 Translate({x, 0.1f, (from + to) / 2}));
+        for (float z = from + 0.8f; z < to; z += 1.6f)
+            m.Append(Mesh::Cone(0.2f, 0.45f, 5, kLeaf), Translate({x, 0.16f, z}));
+    }
+    return Meshes::Add(std::move(m.Named("PlantLeadIn")));
+}
+
 platform::Template StripTemplate(MeshHandle mesh) {
     return {"FieldStrip", [mesh](SceneObject* parent) {
                 SceneObject* strip = Runtime::Get().CreateObject("FieldStrip", parent);
@@ -227,6 +250,7 @@ void BuildPlantScene() {
     field::FieldCamera(Vec3(0, 7.5f, -8), 30, kSky);
     field::Meadow(kMeadow, kTileWidth / 2);
     field::Underlay(kSoil, kTileWidth / 2);
+    field::LeadIn(LeadInMesh(), kSpeed);
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
     LevelRules rules;
