@@ -12,8 +12,11 @@
 // - maxSnapDistance 1 (unit): a fingertip is about 1.5 cm wide and a portrait phone screen about
 //   7 cm, so a finger's width is a fifth of the screen's width, 216 pixels, one unit on the play
 //   plane. A first-time player who lets go with the fingertip still touching the old part's centre
-//   snaps the part; difficultByLevel 0.05 takes 5 % of that away per completed run (0.85 after
-//   three runs, half a finger after ten).
+//   snaps the part; difficultByLevel 0.05 takes 5 % of that away per completed run, down to a
+//   floor of 0.6 (minSnapFraction; 130 pixels, above the 120-pixel minimum) that it keeps at any
+//   number of runs: the level cannot be lost and has no way out, so it must stay winnable.
+// - Long-run difficulty (completed runs: snap distance in units, points):
+//     0: 1.0, 5     1: 0.95, 5     5: 0.75, 5     20: 0.6, 5     100: 0.6, 5
 // - The old parts stand at least 1.75 units above where new parts lie (the skirt's centre is at
 //   3.65, a lying part's below 1.9), so no part lying on the ground is within reach of its target
 //   when someone else's finger lifts (every lift is a release for every part). Only a pile of

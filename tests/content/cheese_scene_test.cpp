@@ -27,6 +27,7 @@
 #include "platform/log.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 #include "platform/services/fake_ads.h"
 #include "services/ads/ad_manager.h"
 #include "shared/fit_to_original_size.h"
@@ -197,7 +198,7 @@ TEST_F(MixTheCheese, LiftingEarlyIsAFailWithASmallWheelAndCostsHealthWhenTheMold
     LoadAndPlay();
     MTC_Mold* mold = Mold();
     Finger f;
-    f.Circle(30);  // half a turn... half a second at one turn a second
+    f.Circle(36);  // 0.6 of a turn: 0.6 s at one turn a second
     const float relative = mold->GetRelativeFillAmount();
     ASSERT_GT(relative, 0.2f);
     ASSERT_LT(relative, 0.6f);
@@ -494,4 +495,40 @@ TEST_F(MixTheCheese, CirclingRaisesTheCheeseByTurningSpeedAtAnyFrameRate) {
         }
         EXPECT_NEAR(rose, at60, 0.04f * at60);
     }
+}
+
+// Rubbing a finger back and forth across the machine fills nothing, however long and at any
+// offset from its centre; only turning about it, one way round, does. A half turn each way and
+// back (a wide swing) fills nothing either; circling on after a rub fills again.
+TEST_F(MixTheCheese, RubbingBackAndForthFillsNothingAndCirclingStillDoes) {
+    const struct {
+        float offset;  // pixels above the screen centre
+        float half;    // pixels either side
+        int framesPerSwing;
+    } rubs[] = {{0, 22, 1}, {5, 22, 1}, {10, 22, 1}, {40, 22, 1}, {60, 150, 6}, {0, 200, 4}};
+    for (const auto& rub : rubs) {
+        SCOPED_TRACE(rub.offset + rub.half);
+        LoadAndPlay();
+        MTC_Mold* mold = Mold();
+        const float y0 = CheeseY(mold);
+        const Vec2 centre(0.5f * Screen::width(), 0.5f * Screen::height() + rub.offset);
+        Input::Down(0, centre - Vec2(rub.half, 0));
+        Frames(1);
+        for (int i = 1; i <= 240; ++i) {
+            const float t = static_cast<float>(i % (2 * rub.framesPerSwing)) / rub.framesPerSwing;
+            const float x = t <= 1 ? -1 + 2 * t : 3 - 2 * t;  // -1 .. 1 .. -1
+            Input::Move(0, centre + Vec2(x * rub.half, 0));
+            Frames(1);
+        }
+        EXPECT_NEAR(CheeseY(mold), y0, 1e-5f);
+        EXPECT_EQ(mold->fillState, FillState::notEnough);
+        Input::Up(0);
+        Frames(1);
+    }
+    // A steady circle after all that fills as before.
+    LoadAndPlay();
+    MTC_Mold* mold = Mold();
+    const float y0 = CheeseY(mold);
+    Play("circle 0.6\n");
+    EXPECT_NEAR(CheeseY(mold) - y0, mold->fillSpeed * 720 * 0.6f / 60, 0.02f);
 }

@@ -169,7 +169,8 @@ class ScarecrowSnap : public Scarecrow, public testing::WithParamInterface<SnapC
 TEST_P(ScarecrowSnap, TheSnappingDistanceShrinksWithCompletedRuns) {
     const SnapCase c = GetParam();
     Load(c.runs);
-    EXPECT_NEAR(Move("Hat").maxSnapDistance, std::max(0.0f, 1 - 0.05f * c.runs), 1e-6f);
+    // Never below a finger's width: 0.6 of the first play's distance.
+    EXPECT_NEAR(Move("Hat").maxSnapDistance, std::max(0.6f, 1 - 0.05f * c.runs), 1e-6f);
     const Vec3 place = Old("Hat").transform().position();
     Play("drag NewHat to " + At(place + Vec3(c.offset, 0, 0)) + "\nwait 1.5\n");
     EXPECT_EQ(Points(), c.snaps ? 1.0f : 0.0f);
@@ -178,7 +179,7 @@ TEST_P(ScarecrowSnap, TheSnappingDistanceShrinksWithCompletedRuns) {
 INSTANTIATE_TEST_SUITE_P(Runs, ScarecrowSnap,
                          testing::Values(SnapCase{0, 0.95f, true}, SnapCase{0, 1.1f, false},
                                          SnapCase{3, 0.95f, false}, SnapCase{3, 0.8f, true},
-                                         SnapCase{20, 0.2f, false}));
+                                         SnapCase{20, 0.5f, true}, SnapCase{20, 0.7f, false}));
 
 TEST_F(Scarecrow, WrongDropsScoreNothingAndEveryPartComesToRestInsideTheWalls) {
     Load();
@@ -282,5 +283,34 @@ TEST_F(Scarecrow, AQuickDragEndingOnTheTargetSnapsAtAnyFrameRate) {
         Play("drag NewHat to " + At(Old("Hat").transform().position()) + " 0.05\nwait 1\n");
         EXPECT_TRUE(Placed("Hat"));
         EXPECT_FLOAT_EQ(Points(), 1);
+    }
+}
+
+// The header's long-run table: the snap distance shrinks with completed runs down to a finger's
+// width and stays there, so a careful player (letting go within 0.55 units, 120 pixels, of the
+// old part) wins after 0, 20 and 100 runs, while 0.7 units away misses after 20.
+TEST_F(Scarecrow, SnapDistanceKeepsAFingersWidthAfterAnyNumberOfRuns) {
+    const struct {
+        int runs;
+        float distance;
+    } table[] = {{0, 1.0f}, {1, 0.95f}, {5, 0.75f}, {20, 0.6f}, {100, 0.6f}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.runs);
+        TearDown();
+        SetUp();
+        Load(row.runs);
+        EXPECT_NEAR(Move("Hat").maxSnapDistance, row.distance, 1e-4f);
+        if (row.runs == 1 || row.runs == 5) continue;
+        if (row.runs >= 20) {
+            Play("drag NewHat to " + At(Old("Hat").transform().position() + Vec3(0.7f, 0, 0)) +
+                 "\nwait 1.5\n");
+            EXPECT_FALSE(Placed("Hat"));
+        }
+        for (const char* kind : kKinds) {
+            const Vec3 near = Old(kind).transform().position() + Vec3(0.55f, 0, 0);
+            Play(std::string("drag New") + kind + " to " + At(near) + "\nwait 1\n");
+        }
+        EXPECT_FLOAT_EQ(Points(), 5);
+        Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
     }
 }

@@ -71,6 +71,20 @@ float MTC_SwirlMachine::TurnAngle(const platform::Vec3& from, const platform::Ve
     return std::isnan(angle) ? 0 : angle;
 }
 
+float MTC_SwirlMachine::SignedTurn(const platform::Vec3& from, const platform::Vec3& to) {
+    const platform::Vec2 a(from.x, from.z), b(to.x, to.z);
+    if (!(glm::length(a) > 0 && glm::length(b) > 0)) return 0;
+    // Seen from above (+y) with x right and z up, counter-clockwise is positive.
+    const float angle = std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b)) * kRadToDeg;
+    return std::isnan(angle) ? 0 : angle;
+}
+
+void MTC_SwirlMachine::RestartRun() {
+    runTurn_ = 0;
+    runSign_ = 0;
+    runFilling_ = false;
+}
+
 void MTC_SwirlMachine::Turn(MTC_Mold& mold) {
     const SwirlDetector* detector = swirlDetector.get();
     platform::Camera* cam = platform::Camera::main();
@@ -83,22 +97,48 @@ void MTC_SwirlMachine::Turn(MTC_Mold& mold) {
     const platform::Vec3 toFinger = swirlPos - machine;
     const float distance = glm::length(toFinger);
     // A finger right over the machine's axis gives no direction: the machine keeps its facing.
-    swirlDirection = distance > 0 ? toFinger / distance : lastSwirlDirection;
+    if (!(distance > kAxisRadius)) {
+        swirlDirection = lastSwirlDirection;
+        SetEffectSize(0);
+        return;
+    }
+    swirlDirection = toFinger / distance;
     const float angle = TurnAngle(lastSwirlDirection, swirlDirection);
     // This frame's length in 60 Hz frames: the threshold and the stream's size are turning
     // speeds (degrees per 60 Hz frame), whatever the frame rate.
     const float dt = platform::Time::deltaTime();
     const float frames60 = dt > 0 ? dt / MTC_Mold::kFillFrameSeconds : 1.0f;
-    if (angle > minAngleToRotate * frames60) {
-        SetEffectSize(angle / frames60);
-        transform().LookAt(swirlPos);
-        mold.Fill(angle);  // may raise OnMoldOverflow, which lets go of the mold
-    } else {
+    if (!(angle > minAngleToRotate * frames60)) {
         SetEffectSize(0);
+        return;
     }
+    transform().LookAt(swirlPos);
+    const float turn = SignedTurn(lastSwirlDirection, swirlDirection);
+    const int sign = turn > 0 ? 1 : -1;
+    if (std::fabs(turn) > kLongestTurn) {
+        RestartRun();
+    } else {
+        if (sign != runSign_) RestartRun();
+        runSign_ = sign;
+        runTurn_ += std::fabs(turn);
+    }
+    float fill = 0;
+    if (runFilling_) {
+        fill = std::fabs(turn);
+    } else if (runTurn_ >= kRunBeforeFilling) {
+        runFilling_ = true;
+        fill = runTurn_;  // the whole run so far
+    }
+    if (fill <= 0) {
+        SetEffectSize(0);
+        return;
+    }
+    SetEffectSize(std::fabs(turn) / frames60);
+    mold.Fill(fill);  // may raise OnMoldOverflow, which lets go of the mold
 }
 
 void MTC_SwirlMachine::SwirlStarted() {
+    RestartRun();
     LevelManager* level = LevelManager::Instance.get();
     if (level && level->IsLevelStarted() && currentMold) swirlState = SwirlMachineState::Swirling;
 }
@@ -110,6 +150,7 @@ void MTC_SwirlMachine::SwirlEnded() {
 }
 
 void MTC_SwirlMachine::NewMoldReady(platform::SceneObject* mold) {
+    RestartRun();
     currentMold = mold ? mold->GetComponent<MTC_Mold>() : nullptr;
 }
 

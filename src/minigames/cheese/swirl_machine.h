@@ -56,6 +56,23 @@ class MTC_SwirlMachine : public platform::Component {
     // The unsigned angle in degrees (0 to 180) between two directions; 0 when either has no
     // direction.
     static float TurnAngle(const platform::Vec3& from, const platform::Vec3& to);
+    // The signed turn in degrees (-180 to 180) about the vertical axis from one direction to the
+    // other (positive: counter-clockwise seen from above); 0 when either has no direction.
+    static float SignedTurn(const platform::Vec3& from, const platform::Vec3& to);
+
+    // Only turning about the machine fills, one way round at a time: a run of turns in one
+    // direction fills once it has gone half a turn round (then all of it counts, so a steady
+    // circle fills exactly as much as it turned), a reversal starts a new run, and a
+    // frame's turn beyond kLongestTurn degrees (a finger jumping across the machine's axis, whose
+    // way round cannot be told) starts one too. A finger rubbed back and forth across the machine
+    // (no swing of one goes more than half a turn) therefore fills nothing; before, every frame's
+    // unsigned angle counted, and four frames of a
+    // 22-pixel rub across the centre (180 degrees each) filled a mold.
+    static constexpr float kRunBeforeFilling = 180;
+    static constexpr float kLongestTurn = 150;
+    // A finger closer than this to the machine's axis (world units, in its plane) shows no way
+    // round: the machine keeps its facing.
+    static constexpr float kAxisRadius = 0.05f;
 
   protected:
     void OnCreate() override;
@@ -71,4 +88,9 @@ class MTC_SwirlMachine : public platform::Component {
     void MoldLeaving();
     void CheeseWheelAnim(bool correct);
     void SetEffectSize(float size);
+    void RestartRun();
+
+    float runTurn_ = 0;        // degrees turned in the current run
+    int runSign_ = 0;          // its way round: +1, -1, or 0 before the first turn
+    bool runFilling_ = false;  // it has gone far enough round to fill
 };

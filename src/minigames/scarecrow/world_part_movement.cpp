@@ -53,10 +53,27 @@ void ASE_WorldPart_Movement::OnCreate() {
     SubscribeUntilDisable(UIManager::OnLevelReset, &ASE_WorldPart_Movement::Scatter);
 }
 
+float ASE_WorldPart_Movement::SnapDistanceFor(float first, float perRun, int completedRuns,
+                                              float floor) {
+    const float n = static_cast<float>(std::max(0, completedRuns));
+    const float scaled = std::clamp(first - perRun * first * n, 0.0f, first);
+    return std::max(scaled, std::min(floor, first));
+}
+
 void ASE_WorldPart_Movement::OnStart() {
-    const float n = static_cast<float>(LevelManager::timesLevelCompleted);
-    maxSnapDistance =
-        std::clamp(maxSnapDistance - difficultByLevel * maxSnapDistance * n, 0.0f, maxSnapDistance);
+    // A finger's width: a fraction of the first play's distance, and the pixel floor seen at the
+    // play plane (the larger of the two; never more than the first play's distance).
+    float floor = minSnapFraction * maxSnapDistance;
+    if (const platform::Camera* cam = platform::Camera::main()) {
+        const float w = static_cast<float>(platform::Screen::width());
+        const float h = static_cast<float>(platform::Screen::height());
+        const float px = minSnapPixels * w / 1080.0f;
+        const Vec3 a = cam->ScreenToWorldPoint(Vec3(0.5f * w, 0.5f * h, PlayDepth()));
+        const Vec3 b = cam->ScreenToWorldPoint(Vec3(0.5f * w + px, 0.5f * h, PlayDepth()));
+        floor = std::max(floor, glm::length(b - a));
+    }
+    maxSnapDistance = SnapDistanceFor(maxSnapDistance, difficultByLevel,
+                                      LevelManager::timesLevelCompleted, floor);
 
     minMaxXZ.zDistance = maxZ;
     if (const platform::Camera* cam = platform::Camera::main()) {

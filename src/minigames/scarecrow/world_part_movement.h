@@ -25,10 +25,20 @@ class ASE_WorldPart_Movement : public platform::Component {
   public:
     // Tunables.
     // Greatest screen-plane distance from its target at which a released part snaps; reduced by
-    // difficultByLevel of itself per completed run of the objective, on the first frame.
+    // difficultByLevel of itself per completed run of the objective, on the first frame, but never
+    // below a finger's width: minSnapFraction of the first play's distance, and at least
+    // minSnapPixels on a 1080-pixel-wide screen (scaled with the screen's width) seen at the play
+    // plane. Without that floor the distance reached 0 after 20 runs and the level, which cannot
+    // be lost and has no other way out, could no longer be won.
     float maxSnapDistance = 1;
     float difficultByLevel = 0.05f;
+    float minSnapFraction = 0.6f;
+    float minSnapPixels = 120;
     float maxZ = 5;  // half the depth of the box that keeps loose parts in view
+
+    // The snap distance after `completedRuns` runs, from the first play's `first`: the one place
+    // the difficulty is worked out (negative counts read as none, any count is safe).
+    static float SnapDistanceFor(float first, float perRun, int completedRuns, float floor);
 
     // Found at creation: the part's own collider and rigid body, and its ASE_WorldPart.
     platform::Handle<platform::Collider> collider;

@@ -113,8 +113,9 @@ TEST_F(CheeseTest, CheeseStreamFollowsTheTurnAndStopsWithTheFinger) {
     UntilReady();
     StartLevel();
     Finger f;
-    f.Circle(20);
-    // One turn a second at 60 frames: 6 degrees a frame.
+    f.Circle(40);
+    // One turn a second at 60 frames: 6 degrees a frame (past the first half turn, which fills
+    // and pours nothing until it is complete).
     EXPECT_NEAR(machine->cheeseeVFX->currentSize, 6, 1.5f);
     EXPECT_NEAR(machine->cheeseeVFX->vfx->main.startSize.constantMax, 0.12f, 0.03f);
     EXPECT_NEAR(machine->swirlDirection.y, 0, 1e-5f);
