@@ -292,6 +292,34 @@ async function main() {
       check(kept === step + 1, 'the tutorial step survives ' + how, 'step ' + kept + ', wanted ' + (step + 1));
       await sleep(1500);
     }
+    // The settings panel's choices last: music off and larger text on reach IndexedDB at once
+    // and come back after a reload (the game names the stored choices as it starts); then both
+    // are switched back for the rest of the run.
+    await page.evaluate(() => { window.farmsteadLastSync = 0; });
+    check(await tapObject(page, 'SettingsButton'), 'open the settings panel');
+    await sleep(400);
+    check(await tapObject(page, 'MusicSwitch'), 'switch the music off');
+    await sleep(400);
+    check(await tapObject(page, 'LargerTextSwitch'), 'switch larger text on');
+    check(await waitFor(page, () => window.farmsteadLastSync > 0, null, 3000),
+          'the choices are written to IndexedDB at once');
+    await sleep(500);
+    const prefsBytes = ((await storedFiles(page)) || {})['/data/prefs.txt'];
+    const prefsText = prefsBytes ? Buffer.from(prefsBytes).toString() : '';
+    check(prefsText.includes('settings.Music=0') && prefsText.includes('settings.LargerText=1'),
+          'IndexedDB holds the choices', JSON.stringify(prefsText));
+    const back = await open(page, url, true);
+    check(back.ok && back.lines.some((l) => l.includes('settings: stored choices Music off, LargerText on')),
+          'the choices come back after a reload',
+          back.lines.filter((l) => l.includes('settings:')).join(' | ') || 'no settings line');
+    check(await tapObject(page, 'SettingsButton'), 'open the settings panel again');
+    await sleep(400);
+    await tapObject(page, 'MusicSwitch');
+    await sleep(400);
+    await tapObject(page, 'LargerTextSwitch');
+    await sleep(400);
+    await tapObject(page, 'SettingsButton');
+    await sleep(400);
     check(await tapObject(page, 'WheatField'), 'tap the wheat field');
     const reached = await waitFor(page, () => (window.farmstead.state() || { scene: '' }).scene.startsWith('SCE_Level'), null, 6000);
     s = await state(page);
