@@ -2,8 +2,11 @@
 
 #include "core/level/level_manager.h"
 #include "minigames/plant/plant_player.h"
+#include "platform/media/material.h"
+#include "platform/media/mesh_renderer.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 
 namespace {
@@ -68,9 +71,26 @@ void PLANT_Flowers::Squash() {
     platform::Vec3 s = transform().localScale();
     s.y = failScale * 10;
     transform().SetLocalScale(s);
+    Shade(PlayerChoices::ColourSafe());
+}
+
+void PLANT_Flowers::Shade(bool wasted) {
+    if (wasted == shaded_) return;
+    if (ownMaterials_.empty())
+        for (platform::MeshRenderer* r : GetComponentsInChildren<platform::MeshRenderer>(true))
+            ownMaterials_.emplace_back(r, r->sharedMaterials());
+    platform::MaterialHandle dark = platform::Materials::Find("PlantWastedColourSafe");
+    if (!dark)
+        dark = platform::Materials::Add(platform::Material::Colored(
+            "PlantWastedColourSafe", platform::Vec4(0.22f, 0.22f, 0.22f, 1)));
+    for (auto& [renderer, own] : ownMaterials_)
+        if (platform::MeshRenderer* r = renderer.get())
+            r->SetMaterials(wasted ? std::vector<platform::MaterialHandle>{dark} : own);
+    shaded_ = wasted;
 }
 
 void PLANT_Flowers::Grow() {
+    Shade(false);
     platform::tween::Scale(gameObject(), initialScale, timeForGrowth).SetLink(this);
 }
 

@@ -7,11 +7,14 @@
 // maxLineLenght long along z at scale 1.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/media/material.h"
+#include "platform/media/mesh_renderer.h"
 #include "platform/scene_object.h"
 
 class ObjectPooling;
@@ -70,4 +73,13 @@ class PLANT_Flowers : public platform::Component {
 
   protected:
     void OnCreate() override { SetInitialScale(); }
+
+  private:
+    // With colour-safe judgement a squashed (wasted) vegetable is drawn dark, so it reads by
+    // brightness on the grass as well as by its shape; a grown one has its own materials.
+    void Shade(bool wasted);
+    std::vector<std::pair<platform::Handle<platform::MeshRenderer>,
+                          std::vector<platform::MaterialHandle>>>
+        ownMaterials_;  // noted at the first shading
+    bool shaded_ = false;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,16 @@
 #include "minigames/bare_level_fixture.h"
 #include "minigames/plant/plant_field.h"
 #include "minigames/plant/plant_player.h"
+#include "platform/data_folder.h"
 #include "platform/log.h"
+#include "platform/media/material.h"
+#include "platform/media/mesh_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -197,4 +204,26 @@ TEST_F(PlantGround, TileResetGivesItsVegetablesBackToTheTractor) {
     int inUse = 0;
     for (const auto& h : plant_->plantPool->Objects()) inUse += h->activeSelf() ? 1 : 0;
     EXPECT_EQ(inUse, 0);
+}
+
+// With colour-safe judgement a squashed (wasted) vegetable is drawn dark; growing on a strip gives
+// it its own look back, and with the choice off a squash leaves it as it is.
+TEST_F(PlantGround, WastedVegetablesTurnDarkWithColourSafeJudgement) {
+    const std::string usual = DataFolder::Path();
+    const auto dir = testing_support::FreshTestFolder("farmstead-plant");
+    DataFolder::SetPath(dir.string());
+    Prefs::SetInt(PlayerChoices::PrefKey(PlayerChoices::kColourSafe), 1);
+    SceneObject* carrot = rt().CreateObject("Carrot");
+    auto* look = carrot->AddComponent<MeshRenderer>();
+    auto* flowers = carrot->AddComponent<PLANT_Flowers>();  // squashed as it is made
+    const MaterialHandle dark = Materials::Find("PlantWastedColourSafe");
+    ASSERT_TRUE(dark);
+    EXPECT_EQ(look->sharedMaterial(), dark);
+    flowers->Grow();
+    EXPECT_TRUE(look->sharedMaterials().empty());
+    Prefs::SetInt(PlayerChoices::PrefKey(PlayerChoices::kColourSafe), 0);
+    flowers->Squash();
+    EXPECT_TRUE(look->sharedMaterials().empty());
+    DataFolder::SetPath(usual);
+    std::filesystem::remove_all(dir);
 }
