@@ -1,7 +1,11 @@
 #include "app/headless.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -26,6 +30,43 @@ const char* kHeadlessUsage =
     "                            [--hz N] [--frame-jitter SECONDS]\n"
     "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--screen WxH]\n"
     "                            [--hz N] [--frame-jitter SECONDS]";
+
+// A script is a regular file of at most kMaxScriptBytes: a folder, a device or a pipe is refused
+// before it is opened, and the read stops past the limit (a file still growing).
+constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* why) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        *why = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *why = "is not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > kMaxScriptBytes) {
+        *why = "is larger than 16 MiB";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *why = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    text->resize(static_cast<size_t>(st.st_size) + 1);  // one more byte shows a file that grew
+    in.read(text->data(), static_cast<std::streamsize>(text->size()));
+    text->resize(static_cast<size_t>(in.gcount()));
+    if (text->size() > static_cast<size_t>(st.st_size)) {
+        *why = "changed while it was read";
+        return false;
+    }
+    if (in.bad()) {
+        *why = "cannot be read";
+        return false;
+    }
+    return true;
+}
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
     if (s.empty()) return false;
@@ -112,11 +153,12 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
 
     std::vector<platform::automation::Step> steps;
     if (!scriptPath.empty()) {
-        std::ifstream in(scriptPath);
-        if (!in) return Usage("cannot read script \"" + scriptPath + "\"");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = platform::automation::ParseScript(text.str());
+        std::string text, why;
+        if (!ReadScriptFile(scriptPath, &text, &why)) {
+            std::fprintf(stderr, "farmstead: script \"%s\" %s\n", scriptPath.c_str(), why.c_str());
+            return 2;
+        }
+        auto parsed = platform::automation::ParseScript(text);
         if (!parsed.ok()) {
             std::fprintf(stderr, "farmstead: script %s\n", parsed.error.c_str());
             return 1;
@@ -157,6 +199,12 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
         int code = RunMonkey(monkey);
         platform::Log::SetSink(nullptr);
         return code;
+    }
+    // One game per data folder: a second one would write its saves over the first one's.
+    if (std::string busy; !platform::DataFolder::Lock(&busy)) {
+        std::fprintf(stderr, "farmstead: %s\n", busy.c_str());
+        platform::Log::SetSink(nullptr);
+        return 1;
     }
     if (hooks.start && !hooks.start()) {
         platform::Log::SetSink(nullptr);

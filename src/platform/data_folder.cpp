@@ -1,5 +1,10 @@
 #include "platform/data_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -58,6 +63,30 @@ void DataFolder::SetOnWritten(std::function<void()> hook) {
 
 void DataFolder::NoteWritten() {
     if (WrittenHook()) WrittenHook()();
+}
+
+bool DataFolder::Lock(std::string* error) {
+    // One lock file in the folder, held open (and locked) for the life of the process; the
+    // system lets go of it when the process ends, however it ends.
+    static int held = -1;
+    if (held >= 0) return true;
+    const std::string path = File("farmstead.lock");
+    // Opened read-only: a file held open for writing would keep the folder's file system from
+    // being remounted read-only under the running game.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;  // a folder that takes no file takes no saves either: said there
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        if (why == ENOSYS || why == EOPNOTSUPP || why == ENOLCK || why == EINVAL) {
+            ::close(fd);
+            return true;  // no locks here
+        }
+        ::close(fd);
+        if (error) *error = "the game is already running with the data folder " + Path();
+        return false;
+    }
+    held = fd;
+    return true;
 }
 
 }  // namespace platform

@@ -20,6 +20,11 @@ class DataFolder {
     // what was just saved survives a reload. Null (the default): nothing is told.
     static void SetOnWritten(std::function<void()> hook);
     static void NoteWritten();
+
+    // Takes the folder for this process until it ends: a second game on the same folder would
+    // write its saves over the first one's. False, with the reason in `error`, when another
+    // process holds it. Where the system has no file locks it always succeeds.
+    static bool Lock(std::string* error);
 };
 
 }  // namespace platform

@@ -25,4 +25,29 @@ for bad in "--hz 5" "--hz fast" "--hz" "--frame-jitter 0.5" "--frame-jitter -1";
     check "$bad exit code" 2 "$rc"
     check "$bad message" "farmstead: ${bad%% *} needs" "$(echo "$err" | head -n 1 | cut -d' ' -f1-3)"
 done
+# A script that is not a regular file of at most 16 MiB: one line naming it, exit 2.
+tmp=$(mktemp -d)
+truncate -s 17M "$tmp/huge.txt"
+for bad in "$tmp" /dev/zero "$tmp/huge.txt" "$tmp/missing.txt"; do
+    err=$("$bin" --headless --data-dir "$tmp/data" --script "$bad" 2>&1 >/dev/null); rc=$?
+    check "--script $bad exit code" 2 "$rc"
+    check "--script $bad lines" 1 "$(echo "$err" | wc -l)"
+    check "--script $bad message" "farmstead: script \"$bad\"" "$(echo "$err" | cut -d' ' -f1-3)"
+done
+# Two games on one data folder: the second says once that the game runs there and exits 1,
+# writing nothing; once the first has ended (here: killed) the folder is free again.
+printf 'wait 86400\n' > "$tmp/long.txt"
+printf 'wait 0.1\n' > "$tmp/short.txt"
+"$bin" --headless --data-dir "$tmp/shared" --script "$tmp/long.txt" --seed 1 > "$tmp/first.log" 2>&1 &
+first=$!
+for _ in $(seq 100); do [ -e "$tmp/shared/farmstead.lock" ] && break; sleep 0.05; done
+sleep 0.3
+err=$("$bin" --headless --data-dir "$tmp/shared" --script "$tmp/short.txt" --seed 1 2>&1 >/dev/null); rc=$?
+check "second game exit code" 1 "$rc"
+check "second game message" \
+    "farmstead: the game is already running with the data folder $tmp/shared" "$err"
+kill -KILL "$first"; wait "$first" 2>/dev/null
+"$bin" --headless --data-dir "$tmp/shared" --script "$tmp/short.txt" --seed 1 > /dev/null 2>&1
+check "a game after the first ended" 0 "$?"
+rm -rf "$tmp"
 exit $fail

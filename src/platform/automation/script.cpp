@@ -15,7 +15,72 @@ std::optional<float> ParseNumber(const std::string& word) {
 }
 
 namespace {
+std::string Shape(const Step& s);
+
 std::string Check(const Step& s) {
+    const auto& a = s.args;
+    auto number = [&](size_t i) { return i < a.size() && ParseNumber(a[i]).has_value(); };
+    const std::string& c = s.command;
+    // Counts and durations the runner can play out, positions and sizes it can place: anything
+    // past these is refused here with the bound, before a frame runs.
+    std::string range;
+    auto within = [&](size_t i, float lo, float hi, const char* what) {
+        if (!range.empty() || !number(i)) return;
+        const float v = *ParseNumber(a[i]);
+        if (v >= lo && v <= hi) return;
+        auto text = [](float b) { return std::to_string(static_cast<long long>(b)); };
+        range = c + ": " + what + " " + a[i] + " is out of range; it must be from " + text(lo) +
+                " to " + text(hi);
+        if (hi == kMaxScriptSeconds) range += " (a day of game time)";
+        if (hi == kMaxScriptFrames) range += " (a day at 60 frames a second)";
+    };
+    auto seconds = [&](size_t i) { within(i, 0, kMaxScriptSeconds, "SECONDS"); };
+    auto fraction = [&](size_t i, const char* what) {
+        within(i, -kMaxScriptFraction, kMaxScriptFraction, what);
+    };
+    std::string shape = Shape(s);
+    if (!shape.empty()) return shape;
+    if (c == "wait" || c == "hold" || c == "circle") seconds(0);
+    if (c == "frames") within(0, 0, kMaxScriptFrames, "N");
+    if (c == "tap-at" || c == "down" || c == "move" || (c == "hold" && a.size() == 3)) {
+        fraction(a.size() - 2, "FX");
+        fraction(a.size() - 1, "FY");
+    }
+    if (c == "drag") {
+        if (a.size() == 5) {
+            fraction(2, "FX");
+            fraction(3, "FY");
+            seconds(4);
+        } else if (a.size() == 4 && !number(2) && number(3)) {
+            seconds(3);
+        } else if (a.size() == 4) {
+            fraction(2, "FX");
+            fraction(3, "FY");
+        }
+    }
+    if (c == "circle" && a.size() == 4) {
+        fraction(1, "FX");
+        fraction(2, "FY");
+        fraction(3, "RADIUS");
+    }
+    if (c == "pinch" || c == "twist") {
+        size_t on = 0;
+        while (on < a.size() && a[on] != "on") ++on;
+        if (c == "pinch")
+            within(0, 0, kMaxScriptFraction, "FACTOR");
+        else
+            within(0, -kMaxScriptDegrees, kMaxScriptDegrees, "DEGREES");
+        if (on == 2) seconds(1);
+        if (on + 2 < a.size()) {
+            fraction(on + 1, "FX");
+            fraction(on + 2, "FY");
+        }
+    }
+    return range;
+}
+
+// The command's words: known command, right number and kind of arguments.
+std::string Shape(const Step& s) {
     const auto& a = s.args;
     auto number = [&](size_t i) { return i < a.size() && ParseNumber(a[i]).has_value(); };
     auto nonNegative = [&](size_t i) { return number(i) && *ParseNumber(a[i]) >= 0; };

@@ -40,6 +40,14 @@ struct ParseResult {
 
 ParseResult ParseScript(const std::string& text);
 
+// The bounds the parser holds numbers to: SECONDS at most a day of game time, N frames at most a
+// day at 60 Hz, screen fractions (FX, FY, RADIUS) and a pinch FACTOR within +-100, twist DEGREES
+// within +-36000.
+inline constexpr float kMaxScriptSeconds = 86400;
+inline constexpr float kMaxScriptFrames = 86400 * 60;
+inline constexpr float kMaxScriptFraction = 100;
+inline constexpr float kMaxScriptDegrees = 36000;
+
 // Numbers as the scripts write them; nullopt when the word is not a finite number.
 std::optional<float> ParseNumber(const std::string& word);
 

@@ -62,6 +62,46 @@ TEST(Script, BadLinesNameTheLineAndTheReason) {
     }
 }
 
+// Numbers the runner could not play out are refused before anything runs, naming the bound; the
+// bounds themselves are accepted.
+TEST(Script, CountsDurationsAndPositionsPastTheirBoundsAreRefused) {
+    const std::string day = " is out of range; it must be from 0 to 86400 (a day of game time)";
+    const std::string screens = " is out of range; it must be from -100 to 100";
+    struct Case {
+        std::string text;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"wait 40000000", "line 1: wait: SECONDS 40000000" + day},
+        {"frames 3000000000",
+         "line 1: frames: N 3000000000 is out of range; it must be from 0 to 5184000 (a day at 60 "
+         "frames a second)"},
+        {"hold 1e10", "line 1: hold: SECONDS 1e10" + day},
+        {"circle 30000000", "line 1: circle: SECONDS 30000000" + day},
+        {"drag A to 0.5 0.5 30000000", "line 1: drag: SECONDS 30000000" + day},
+        {"drag A to B 30000000", "line 1: drag: SECONDS 30000000" + day},
+        {"pinch 2 1e9", "line 1: pinch: SECONDS 1e9" + day},
+        {"pinch 1e30", "line 1: pinch: FACTOR 1e30 is out of range; it must be from 0 to 100"},
+        {"twist 1e9",
+         "line 1: twist: DEGREES 1e9 is out of range; it must be from -36000 to 36000"},
+        {"twist 5 0.5 on 1e9 0", "line 1: twist: FX 1e9" + screens},
+        {"tap-at 0.5 -1e30", "line 1: tap-at: FY -1e30" + screens},
+        {"hold 1 0.5 1e6", "line 1: hold: FY 1e6" + screens},
+        {"circle 1 0.5 0.5 1e6", "line 1: circle: RADIUS 1e6" + screens},
+        {"wait 1e400", "line 1: usage: wait SECONDS"},  // not a finite float
+        {"wait 86400", ""},
+        {"frames 5184000", ""},
+        {"drag A to B 86400", ""},
+        {"tap-at -100 100", ""},
+        {"pinch 100 0 on 0.5 0.5", ""},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseScript(c.text + "\n");
+        EXPECT_EQ(r.error, c.error) << c.text;
+        EXPECT_EQ(r.steps.size(), c.error.empty() ? 1u : 0u) << c.text;
+    }
+}
+
 namespace {
 // Records the touch phases it sees each frame.
 class TouchRecorder : public Component {
