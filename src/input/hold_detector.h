@@ -12,6 +12,7 @@
 
 class HoldDetector : public platform::Component {
   public:
+    HoldDetector() { uiHits_.reserve(16); }  // room from the start: a touch does not allocate
     static inline platform::Event<> OnHoldStarted;
     static inline platform::Event<> OnHoldRealeased;
 

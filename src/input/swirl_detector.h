@@ -13,6 +13,11 @@
 
 class SwirlDetector : public platform::Component {
   public:
+    // The scratch lists have their room from the start: a touch in play does not allocate.
+    SwirlDetector() {
+        fingers_.reserve(4);
+        uiHits_.reserve(16);
+    }
     static inline platform::Event<> OnScreenTapped;  // each finger that goes down
     static inline platform::Event<> OnSwirlStarted;  // first movement while no swirl is under way
     static inline platform::Event<> OnSwirlEnded;    // each finger that lifts, swirled or not

@@ -14,6 +14,7 @@
 
 class TapDetector : public platform::Component {
   public:
+    TapDetector() { uiHits_.reserve(16); }  // room from the start: a touch does not allocate
     // Raised in the frame the finger lifts, with the tapped object.
     static inline platform::Event<platform::SceneObject*> OnTap;
 

@@ -47,6 +47,11 @@ struct Gate {
     std::vector<platform::Touch> touches;  // this frame's touches for gestures
     std::vector<int> withdrawn;            // fingers held back until they lift
     std::vector<int> toCancel;             // fingers to show once more, cancelled
+    Gate() {  // room for every finger from the start: a touch in play does not allocate
+        touches.reserve(16);
+        withdrawn.reserve(16);
+        toCancel.reserve(16);
+    }
 };
 Gate& G() {
     static auto* g = new Gate;

@@ -29,6 +29,29 @@ namespace platform {
 
 class Collider;
 
+// The subscriptions a component holds until its next disable or its destroy. The first two
+// live inside the list itself, so a pooled object's first enable in play does not allocate.
+class SubscriptionList {
+  public:
+    void push_back(Subscription s) {
+        if (inlineCount_ < kInline)
+            inline_[inlineCount_++] = std::move(s);
+        else
+            more_.push_back(std::move(s));
+    }
+    void clear() {
+        for (int i = 0; i < inlineCount_; ++i) inline_[i].Reset();
+        inlineCount_ = 0;
+        more_.clear();
+    }
+
+  private:
+    static constexpr int kInline = 2;
+    Subscription inline_[kInline];
+    int inlineCount_ = 0;
+    std::vector<Subscription> more_;
+};
+
 class Component : public Trackable {
   public:
     Component() = default;
@@ -131,18 +154,25 @@ class Component : public Trackable {
     bool startQueued_ = false;
     int kind_ = 0;          // ComponentKindOf the exact type it was added as (0: unknown)
     int updateIndex_ = -1;  // slot in the runtime's update list while enabled
-    std::vector<Subscription> untilDisable_;
-    std::vector<Subscription> untilDestroy_;
+    SubscriptionList untilDisable_;
+    SubscriptionList untilDestroy_;
 };
 
 namespace component_kind {
 int Next();
-// Per asked-for type T: for each kind, -1 not known yet, 0 not a T, 1 a T. Never freed (used while
-// objects are freed at exit).
+// Kinds up to this many are remembered per asked-for type (later ones are cast each time).
+constexpr int kRemembered = 1024;
+// Per asked-for type T: for each kind, -1 not known yet, 0 not a T, 1 a T. Static storage, so a
+// first lookup in play does not allocate.
 template <class T>
-std::vector<signed char>& Table() {
-    static auto* table = new std::vector<signed char>;
-    return *table;
+signed char* Table() {
+    static signed char table[kRemembered] = {};
+    static const bool unknown = [] {
+        for (signed char& k : table) k = -1;
+        return true;
+    }();
+    (void)unknown;
+    return table;
 }
 }  // namespace component_kind
 
@@ -166,11 +196,8 @@ T* ComponentCast(Component* c) {
     } else {
         const int kind = c->kind_;
         if (kind == ComponentKindOf<T>()) return static_cast<T*>(c);
-        if (kind <= 0) return dynamic_cast<T*>(c);
-        std::vector<signed char>& table = component_kind::Table<T>();
-        const auto at = static_cast<size_t>(kind);
-        if (at >= table.size()) table.resize(at + 1, -1);  // once per new kind met
-        signed char& known = table[at];
+        if (kind <= 0 || kind >= component_kind::kRemembered) return dynamic_cast<T*>(c);
+        signed char& known = component_kind::Table<T>()[kind];
         if (known < 0) known = dynamic_cast<T*>(c) ? 1 : 0;
         return known ? static_cast<T*>(c) : nullptr;
     }

@@ -14,6 +14,7 @@
 // members of their owner class; per-object events are plain members. All use happens on the game
 // thread.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -181,13 +182,13 @@ class Event final : public EventBase {
     [[nodiscard]] Subscription Listen(T* receiver, void (T::*method)(P...)) {
         Callback c = MakeMember(receiver, method);
         c.id = ++nextId_;
-        list_.push_back(c);
+        Add(c);
         return MakeSubscription(c.id);
     }
     [[nodiscard]] Subscription Listen(void (*fn)(Args...)) {
         Callback c = MakeFree(fn);
         c.id = ++nextId_;
-        list_.push_back(c);
+        Add(c);
         return MakeSubscription(c.id);
     }
 
@@ -212,6 +213,17 @@ class Event final : public EventBase {
     bool Empty() const { return list_.empty(); }
 
   private:
+    // Grows the list in steps, and the raise snapshot with it, so a raise never allocates and
+    // a subscription (a pooled object enabled in play) seldom does.
+    template <class C>
+    void Add(const C& c) {
+        if (list_.size() == list_.capacity()) {
+            const size_t room = std::max<size_t>(16, list_.size() * 2);
+            list_.reserve(room);
+            scratch_.reserve(room);
+        }
+        list_.push_back(c);
+    }
     void ClearCallbacks() override { list_.clear(); }
     void RemoveId(uint64_t id) override {
         for (size_t i = 0; i < list_.size(); ++i) {

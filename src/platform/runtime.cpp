@@ -6,6 +6,7 @@
 
 #include "platform/check.h"
 #include "platform/log.h"
+#include "platform/small_pool.h"
 #include "platform/time.h"
 
 namespace platform {
@@ -30,6 +31,11 @@ struct DestroyLists {
     std::vector<SceneObject*> one;     // DestroyImmediate's single top
     std::vector<SceneObject*> marked;  // tops not destroyed already
     std::vector<SceneObject*> order;   // one tree in the order it is freed
+    DestroyLists() {
+        one.reserve(4);
+        marked.reserve(64);
+        order.reserve(256);
+    }
 };
 std::deque<DestroyLists>& DestroyScratch() {
     static auto* lists = new std::deque<DestroyLists>;  // never destroyed (used during exit)
@@ -304,7 +310,10 @@ void Runtime::EndBuild() {
 }
 
 std::vector<Handle<SceneObject>>& Runtime::AcquireWalk() {
-    if (walkDepth_ == walkScratch_.size()) walkScratch_.emplace_back();
+    if (walkDepth_ == walkScratch_.size()) {
+        walkScratch_.emplace_back();
+        walkScratch_.back().reserve(256);
+    }
     auto& list = walkScratch_[walkDepth_++];
     list.clear();
     return list;
@@ -489,6 +498,16 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     BeginBuild();
     if (builder) builder();
     EndBuild();
+    // Blocks for the tweens and routines of play (and room for objects destroyed in play), made
+    // with the scene rather than in its first busy frames.
+    PoolReserve(48, 1024);
+    destroys_.reserve(256);
+    DueDestroys().reserve(256);
+    while (DestroyScratch().size() < 2) DestroyScratch().emplace_back();
+    updateList_.reserve(updateList_.size() + 512);
+    routines_.reserve(256);
+    startQueue_.reserve(256);
+    startScratch_.reserve(256);
     if (onSceneLoaded) onSceneLoaded(name);
     return true;
 }
@@ -575,14 +594,18 @@ void Runtime::RunFixedUpdates() {
     }
 }
 
+std::vector<Runtime::PendingDestroy>& Runtime::DueDestroys() {
+    static auto* list = new std::vector<PendingDestroy>;
+    return *list;
+}
+
 void Runtime::RunDestroys() {
     if (destroys_.empty()) return;
     // Collect what is due first: destroy hooks may schedule more destroys. The list is kept
     // for the next frame (the frame loop does not nest).
-    static std::vector<PendingDestroy> dueList;
     static bool running = false;
     std::vector<PendingDestroy> nested;
-    std::vector<PendingDestroy>& due = running ? nested : dueList;
+    std::vector<PendingDestroy>& due = running ? nested : DueDestroys();
     const bool outer = !running;
     running = true;
     due.clear();

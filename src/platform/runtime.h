@@ -180,6 +180,7 @@ class Runtime {
     void RunRoutines();
     void RunCalls();
     void RunDestroys();
+    static std::vector<PendingDestroy>& DueDestroys();  // kept between frames
     void RemoveRoot(SceneObject* o);
     void CompactUpdateList();
 

@@ -83,4 +83,21 @@ void PoolFree(void* block, std::size_t size) noexcept {
     POOL_POISON(block, bytes);  // off limits until it is handed out again
 }
 
+void PoolReserve(std::size_t count, std::size_t maxBytes) {
+    Pool& pool = ThePool();
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        const std::size_t bytes = std::size_t{1} << (kMinShift + c);
+        if (bytes > maxBytes) break;
+        std::vector<void*>& list = pool.free[c];
+        // Room for every block handed out to come back without the list growing.
+        if (list.capacity() < 4 * count) list.reserve(4 * count);
+        while (list.size() < count) {
+            void* b = ::operator new(bytes);
+            POOL_POISON(b, bytes);
+            list.push_back(b);
+        }
+    }
+}
+
 }  // namespace platform

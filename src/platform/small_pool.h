@@ -19,6 +19,9 @@ namespace platform {
 void* PoolAllocate(std::size_t size);
 // Returns a block; `size` must be the size it was allocated with.
 void PoolFree(void* block, std::size_t size) noexcept;
+// Makes sure every size class of at most `maxBytes` holds at least `count` free blocks: a scene
+// load calls it, so the tweens and routines its play starts find blocks waiting.
+void PoolReserve(std::size_t count, std::size_t maxBytes);
 
 // Base (or member operator source) for classes whose instances come from the pool.
 struct PoolAllocated {

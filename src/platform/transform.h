@@ -87,6 +87,9 @@ class Transform {
     bool IsChildOf(const Transform* other) const;
     // First direct child with that name.
     Transform* Find(const std::string& name) const;
+    // Room for `count` children, so objects parented here later (pooled items laid on a tile)
+    // do not grow the list in play.
+    void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(count)); }
 
     // UI layout bookkeeping, owned by the object's RectTransform: the link to it (null for objects
     // without one), and whether this object or one below it has layout to bring up to date.

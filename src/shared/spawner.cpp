@@ -1,6 +1,7 @@
 #include "shared/spawner.h"
 
 void Spawner::OnCreate() {
+    objectsSpawned.reserve(16);
     pool = GetComponent<ObjectPooling>();
 }
 

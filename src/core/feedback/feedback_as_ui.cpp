@@ -23,9 +23,25 @@ using platform::SceneObject;
 using platform::Vec3;
 
 void FeedbackAsUI::OnCreate() {
+    // The faces praise is measured and drawn with are loaded with the level, not at the first
+    // praise in play.
+    platform::render::Font::Get(false);
+    platform::render::Font::Get(true);
     // Heard until first disabled.
     SubscribeUntilDisable(LevelManager::OnHit, &FeedbackAsUI::PlayHitVFX);
     SubscribeUntilDisable(LevelManager::OnFail, &FeedbackAsUI::PlayFailVFX);
+}
+
+void FeedbackAsUI::OnStart() {
+    // Each pooled text (the pool is filled by now) has room for the longest praise, so showing
+    // one does not allocate.
+    size_t longest = 0;
+    for (const std::string& phrase : hitTexts) longest = std::max(longest, phrase.size());
+    if (ObjectPooling* pool = textPool.get())
+        for (const auto& item : pool->Objects())
+            if (SceneObject* o = item.get())
+                if (auto* text = o->GetComponentInChildren<platform::Text>(true))
+                    text->text.reserve(longest);
 }
 
 void FeedbackAsUI::PlayHitVFX() {

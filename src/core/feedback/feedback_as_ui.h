@@ -2,7 +2,6 @@
 // praise text (by chance), a bad move a particle burst. Bursts and texts come from pools and go
 // back to them when they are done, in the order they were shown.
 #pragma once
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "platform/math.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "shared/fifo.h"
 
 namespace platform {
 class RectTransform;
@@ -41,18 +41,19 @@ class FeedbackAsUI : public platform::Component {
     platform::Handle<ObjectPooling> textPool;
 
     // Shown objects, oldest first.
-    const std::deque<platform::Handle<platform::SceneObject>>& hitVFXs() const { return hit_; }
-    const std::deque<platform::Handle<platform::SceneObject>>& failVFXs() const { return fail_; }
-    const std::deque<platform::Handle<platform::SceneObject>>& textVFXs() const { return text_; }
+    const Fifo<platform::Handle<platform::SceneObject>>& hitVFXs() const { return hit_; }
+    const Fifo<platform::Handle<platform::SceneObject>>& failVFXs() const { return fail_; }
+    const Fifo<platform::Handle<platform::SceneObject>>& textVFXs() const { return text_; }
 
     void PlayHitVFX();
     void PlayFailVFX();
 
   protected:
     void OnCreate() override;
+    void OnStart() override;
 
   private:
-    using Queue = std::deque<platform::Handle<platform::SceneObject>>;
+    using Queue = Fifo<platform::Handle<platform::SceneObject>>;
     void PlayBurst(ObjectPoolingRandomPrefab* pool, Queue& queue);
     void PlayText();
     void ReturnText();

@@ -46,6 +46,9 @@ void UIManager::OnCreate() {
         return;
     }
     Instance = this;
+    // Room for a screenful of praise, so showing one does not grow the panel's list.
+    if (SceneObject* panel = feedbackPanel.get())
+        panel->transform().ReserveChildren(panel->transform().childCount() + 32);
 
     joystick_ = GetComponentInChildren<platform::FloatingJoystick>();
     progressBar = GetComponentInChildren<platform::Slider>();

@@ -8,6 +8,8 @@ constexpr float kCheeseShrinkSeconds = 0.3f;
 }  // namespace
 
 void MTC_Mold::OnCreate() {
+    // Room for the cheese wheels laid in it, so laying one does not allocate.
+    transform().ReserveChildren(transform().childCount() + 4);
     if (platform::SceneObject* c = cheese.get()) {
         cheeseInitialPos = c->transform().localPosition();
         cheeseInitialScale = c->transform().localScale();

@@ -7,6 +7,7 @@
 #include "platform/time.h"
 
 void CR_Bottle_FollowPath::OnCreate() {
+    path_.reserve(32);  // an aiming line's points: a throw copies them without allocating
     colhandler = GetComponent<CR_Bottle_CollisionHandler>();
 }
 

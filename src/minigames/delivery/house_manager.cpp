@@ -1,5 +1,6 @@
 #include "minigames/delivery/house_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 void HouseManager::OnCreate() {
     housePool = GetComponent<ObjectPoolingRandomPrefab>();
+    houses.reserve(static_cast<size_t>(std::max(housesToSpawn, 0)));
 }
 
 void HouseManager::SpawnHouses() {

@@ -1,5 +1,6 @@
 #include "minigames/delivery/player_aim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,7 @@
 #include "platform/services/joystick.h"
 
 void CrossRoad_PlayerAim::OnCreate() {
+    outLinePositions.reserve(static_cast<size_t>(std::max(numPoints, 2)));
     playerShooting = GetComponent<CrossRoad_PlayerShooting>();
     lineRenderer = GetComponentInChildren<platform::LineRenderer>(true);
     if (platform::LineRenderer* line = lineRenderer.get();

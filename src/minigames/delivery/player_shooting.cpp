@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 
 void CrossRoad_PlayerShooting::OnCreate() {
+    thrown_.reserve(64);  // more items than a truck carries: a throw never allocates
     playerAim = GetComponent<CrossRoad_PlayerAim>();
     visuals = GetComponent<CR_PlayerVisuals>();
     if (CrossRoad_PlayerAim* aim = playerAim.get())

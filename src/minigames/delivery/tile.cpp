@@ -17,6 +17,7 @@ void CR_Tile::OnTriggerEnter(platform::Collider& other) {
 }
 
 void Level1_TileManager::OnCreate() {
+    tiles.reserve(32);  // more than the road's pool: laying a tile never allocates
     tilePool = GetComponentInChildren<ObjectPooling>();
     ResetCurrentTileEndPos();
     SubscribeUntilDisable(CR_Tile::OnPlayerOnMiddleTile, &Level1_TileManager::SpawnNewTile);

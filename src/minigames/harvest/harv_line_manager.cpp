@@ -10,6 +10,8 @@
 
 void HARV_LineManager::OnCreate() {
     lines.assign(static_cast<size_t>(std::lround(maxLinesPerTile)), Row{});
+    // Room for a full tile of lines (three a row), so laying them does not allocate.
+    transform().ReserveChildren(transform().childCount() + 3 * static_cast<int>(lines.size()));
 }
 
 void HARV_LineManager::GenerateNewLines() {

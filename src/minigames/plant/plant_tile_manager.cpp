@@ -10,6 +10,11 @@ void PLANT_TileManager::OnCreate() {
 }
 
 void PLANT_TileManager::OnStart() {
+    // Each pooled tile has room for the vegetables planted on it, so a drop does not allocate.
+    if (ObjectPoolingRandomPrefab* pool = tilePool.get())
+        for (const auto& tile : pool->Objects())
+            if (platform::SceneObject* o = tile.get())
+                o->transform().ReserveChildren(o->transform().childCount() + 32);
     speed =
         speed + difficultByLevel * (speed * static_cast<float>(LevelManager::timesLevelCompleted));
     SpawnTiles();

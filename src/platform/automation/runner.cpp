@@ -56,7 +56,9 @@ void Runner::SetFrameSteps(std::unique_ptr<FrameSteps> steps) {
 }
 
 void Runner::RunFrame(float dt) {
+    if (aroundFrame) aroundFrame(false);
     Runtime::Get().Frame(dt);
+    if (aroundFrame) aroundFrame(true);
     elapsed_ += dt;
 }
 

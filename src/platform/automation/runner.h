@@ -69,6 +69,9 @@ class Runner {
     // Called once when the script has run to its end (or to a quit step), just before the app
     // quits: the last frame drawn is the script's end (the screenshot tool reads it here).
     std::function<void()> onEnd;
+    // Called just before (false) and just after (true) each frame the runner plays: for checks
+    // that look at one frame at a time (the allocation count of a steady frame).
+    std::function<void(bool after)> aroundFrame;
 
   private:
     // Runs `frames` frames (the `frames` command), then moves the script's clock on to them.

@@ -49,6 +49,8 @@ class AudioBackend {
 // Bookkeeping backend: remembers every live voice and its latest settings.
 class HeadlessAudioBackend : public AudioBackend {
   public:
+    // Room for more voices than a scene plays at once, so starting one does not allocate.
+    HeadlessAudioBackend() { voices_.reserve(256); }
     struct Voice {
         VoiceId id = 0;
         AudioClipHandle clip;

@@ -49,6 +49,22 @@ PhysicsWorld::PhysicsWorld() {
     sys.input = [] { PhysicsWorld::Get().RestoreSteppedPoses(); };
     sys.lateUpdate = [] { PhysicsWorld::Get().ShowDrawnPoses(); };
     Runtime::systems().push_back(std::move(sys));
+    // Room for more touching pairs than a scene has, so a pair beginning does not allocate.
+    pairs_.reserve(512);
+    began_.reserve(512);
+    merged_.reserve(512);
+    // And for the per-step lists, sized for more colliders and bodies than a scene has.
+    colliders_.reserve(1024);
+    bodies_.reserve(512);
+    bodyLinks_.reserve(512);
+    entries_.reserve(1024);
+    sweep_.reserve(1024);
+    contacts_.reserve(512);
+    bodyStart_.reserve(512);
+    bodyFill_.reserve(512);
+    bodyEntries_.reserve(1024);
+    moved_.reserve(512);
+    spinDamped_.reserve(512);
 }
 
 void PhysicsWorld::Clear() {
@@ -480,6 +496,7 @@ void PhysicsWorld::FindOverlaps() {
     std::sort(began_.begin(), began_.end(),
               [](const Pair& p, const Pair& q) { return PairLess(p, q); });
     merged_.clear();
+    merged_.reserve(pairs_.capacity());  // the lists trade places: both keep the larger room
     std::merge(pairs_.begin(), pairs_.end(), began_.begin(), began_.end(),
                std::back_inserter(merged_),
                [](const Pair& p, const Pair& q) { return PairLess(p, q); });

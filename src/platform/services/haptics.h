@@ -61,6 +61,8 @@ class HapticService {
 // Records what would play (tests, and the headless runner).
 class HeadlessHaptics : public HapticService {
   public:
+    // Room for a long session's plays, so playing one does not allocate.
+    HeadlessHaptics() { played_.reserve(4096); }
     struct Played {
         HapticType type;
         HapticOptions options;

@@ -192,7 +192,16 @@ class Engine {
         doomed_.reserve(64);
         free_.reserve(256);
         spareItems_.reserve(256);
+        // Records and sequence lists made up front, so the tweens of a busy frame find them
+        // waiting. The free list hands them out lowest index first, as growing would.
+        for (uint32_t i = 0; i < kMadeUpFront; ++i) records_.push_back(std::make_unique<Record>());
+        for (uint32_t i = kMadeUpFront; i-- > 0;) free_.push_back(i);
+        for (int i = 0; i < 32; ++i) {
+            spareItems_.emplace_back();
+            spareItems_.back().reserve(8);
+        }
     }
+    static constexpr uint32_t kMadeUpFront = 128;
     void Sweep();
     void Release(uint32_t index);
     bool ApplyValue(uint32_t index, int loop, double local);
@@ -518,6 +527,11 @@ Id Create(Trackable* target, std::unique_ptr<Driver> driver, float duration) {
     }
     return id;
 }
+
+namespace {
+// The engine (and its records) is made as the program starts, not at the first tween in play.
+[[maybe_unused]] const bool kEngineMade = (Engine::Get(), true);
+}  // namespace
 
 Id CreateSequence() {
     return Engine::Get().Alloc(true);

@@ -105,6 +105,15 @@ class SpareLists {
         v.assign(n, fill);
         return v;
     }
+    // Puts `count` lists of room `room` aside.
+    static bool Warm(size_t count, size_t room) {
+        auto& spares = List();
+        while (spares.size() < std::min(count, kSpares)) {
+            spares.emplace_back();
+            spares.back().reserve(room);
+        }
+        return true;
+    }
     static void Give(std::vector<T>& v) {
         auto& spares = List();
         if (v.capacity() == 0 || spares.size() >= kSpares) return;
@@ -124,6 +133,10 @@ class SpareLists {
         return *spares;
     }
 };
+
+// Lists for shakes and punches made as the program starts, not at the first one in play.
+[[maybe_unused]] const bool kSparesWarm =
+    SpareLists<Vec3>::Warm(32, 64) && SpareLists<float>::Warm(32, 64);
 
 class StrokesDriver final : public detail::Driver {
   public:

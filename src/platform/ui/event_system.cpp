@@ -78,7 +78,15 @@ void EventSystem::Reset() {
 void EventSystem::RaycastAll(const Vec2& point, std::vector<RaycastResult>& results) {
     Install();
     results.clear();
-    std::vector<UiOrderKey> keys;
+    // Kept between touches, so a touch does not allocate once they have grown.
+    struct Scratch {
+        std::vector<UiOrderKey> keys;
+        std::vector<size_t> order;
+        std::vector<RaycastResult> sorted;
+    };
+    static auto* scratch = new Scratch;
+    std::vector<UiOrderKey>& keys = scratch->keys;
+    size_t used = 0;
     for (Graphic* g : Graphic::all()) {
         if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
         RectTransform* rt = g->rectTransform();
@@ -99,18 +107,19 @@ void EventSystem::RaycastAll(const Vec2& point, std::vector<RaycastResult>& resu
         r.distance = distance;
         results.push_back(r);
 
-        keys.emplace_back();
-        MakeUiOrderKey(*canvas, r.gameObject, keys.back());
+        if (used == keys.size()) keys.emplace_back();
+        MakeUiOrderKey(*canvas, r.gameObject, keys[used++]);
     }
     if (results.size() < 2) return;
-    std::vector<size_t> order(results.size());
+    std::vector<size_t>& order = scratch->order;
+    order.resize(results.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
               [&](size_t ia, size_t ib) { return UiAbove(keys[ia], keys[ib]); });
-    std::vector<RaycastResult> sorted;
-    sorted.reserve(results.size());
+    std::vector<RaycastResult>& sorted = scratch->sorted;
+    sorted.clear();
     for (size_t i : order) sorted.push_back(results[i]);
-    results.swap(sorted);
+    results.assign(sorted.begin(), sorted.end());
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vec2& point) {
@@ -120,9 +129,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vec2& point) {
 }
 
 bool EventSystem::IsPointerOverUI(const Vec2& point) {
-    std::vector<RaycastResult> hits;
-    RaycastAll(point, hits);
-    return !hits.empty();
+    static auto* hits = new std::vector<RaycastResult>;  // kept: asked on every touch
+    RaycastAll(point, *hits);
+    return !hits->empty();
 }
 
 bool EventSystem::IsPointerOverGameObject(int fingerId) {

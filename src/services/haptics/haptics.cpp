@@ -11,6 +11,7 @@ void Haptics::PlayHaptic(platform::HapticType type) {
 }
 
 void Haptics::OnCreate() {
+    platform::HapticService::Current();  // the device is opened with the scene, not at a first buzz
     SubscribeUntilDisable(LevelManager::OnFail, &Haptics::PlayFailHaptics);
     SubscribeUntilDisable(LevelManager::OnHit, &Haptics::PlayHitHaptics);
 }
@@ -37,5 +38,6 @@ void HapticButton::OnCreate() {
 void HapticButton::EnableDisableVibrations() {
     hapticsActive = !hapticsActive;
     platform::HapticService::SetHapticsActive(hapticsActive);
-    if (platform::Image* i = image.get()) i->picture = hapticsActive ? hapticsOnSprite : hapticsOffSprite;
+    if (platform::Image* i = image.get())
+        i->picture = hapticsActive ? hapticsOnSprite : hapticsOffSprite;
 }

@@ -31,6 +31,10 @@ bool PlayerChoices::Get(const std::string& name) {
     return platform::Prefs::GetInt(PrefKey(name), Default(name) ? 1 : 0) != 0;
 }
 
+bool PlayerChoices::GetKey(const std::string& key, const char* name) {
+    return platform::Prefs::GetInt(key, Default(name) ? 1 : 0) != 0;
+}
+
 void PlayerChoices::Set(const std::string& name, bool on) {
     platform::Prefs::SetInt(PrefKey(name), on ? 1 : 0);
     ApplyGlobal(name, on);

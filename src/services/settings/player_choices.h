@@ -49,15 +49,29 @@ class PlayerChoices {
     // camera shake, no bobbing, no confetti, no punches or shakes of scale) and fades are
     // shorter; what the game judges, and when, stays as it is. An effect that draws random
     // numbers still draws them, so a seeded run ends the same with the option on or off.
-    static bool ReducedMotion() { return Get(kReducedMotion); }
-    static bool LargerText() { return Get(kLargerText); }
-    static bool ColourSafe() { return Get(kColourSafe); }
+    // (Asked every frame by some effects: each builds its preference key once.)
+    static bool ReducedMotion() {
+        static const std::string key = PrefKey(kReducedMotion);
+        return GetKey(key, kReducedMotion);
+    }
+    static bool LargerText() {
+        static const std::string key = PrefKey(kLargerText);
+        return GetKey(key, kLargerText);
+    }
+    static bool ColourSafe() {
+        static const std::string key = PrefKey(kColourSafe);
+        return GetKey(key, kColourSafe);
+    }
 
     // A fade's length in seconds: kReducedMotionFade of it with reduced motion on.
     static constexpr float kReducedMotionFade = 0.5f;
     static float FadeSeconds(float seconds) {
         return ReducedMotion() ? seconds * kReducedMotionFade : seconds;
     }
+
+  private:
+    // Get with the key already made.
+    static bool GetKey(const std::string& key, const char* name);
 };
 
 // Put on the sound registry's object after the registry: applies the stored choices when the
