@@ -63,9 +63,9 @@ for f in "$site"/*; do
   printf 'web: %-20s %9d bytes, %8d sent\n' "$(basename "$f")" "$(stat -c %s "$f")" "$n"
 done
 awk -v t="$total" 'BEGIN { printf "web: download %d bytes compressed (%.2f MB)\n", t, t / 1e6 }'
+bundle=$build/farmstead-web.zip
+rm -f "$bundle"
 if [ "$zip_site" = 1 ]; then
-  bundle=$build/farmstead-web.zip
-  rm -f "$bundle"
   (cd "$site" && zip -q -X -r "$bundle" .)
   echo "web: portal bundle $bundle ($(stat -c %s "$bundle") bytes)"
 fi

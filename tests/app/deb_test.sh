@@ -57,8 +57,9 @@ if [ -n "${FARMSTEAD_DEB_APT:-}" ]; then
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$deb" > "$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt-get could not install it"; }
-  command -v farmstead > /dev/null || fail "farmstead is not on PATH once installed"
-  play "$(command -v farmstead)"
+  # (/usr/games is on a player's PATH, though not always on root's.)
+  [ -x /usr/games/farmstead ] || fail "/usr/games/farmstead is missing once installed"
+  play /usr/games/farmstead
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y -qq farmstead > "$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt-get could not remove it"; }
   [ ! -e /usr/games/farmstead ] && [ ! -e /usr/share/doc/farmstead ] || fail "files are left after removal"

@@ -1,10 +1,11 @@
 // Browser tests of the web build: Debian's Chromium (headless, WebGL2 on SwiftShader) driven by
 // playwright-core against the site served on 127.0.0.1. Each check prints "ok" or "FAILED" and a
 // reason; the exit status is the number of failed checks (capped at 100).
-// Usage: node browser_test.js SITE_DIR START_SAVE BROKEN_SAVE FARM_SAVE
+// Usage: node browser_test.js SITE_DIR START_SAVE BROKEN_SAVE FARM_SAVE [PORTAL_DIR]
 //   START_SAVE: a save with the tutorial done and a distinctive coin balance;
 //   BROKEN_SAVE: bytes that are not a save;
-//   FARM_SAVE: the tutorial done, only the wheat field owned (every other building for sale).
+//   FARM_SAVE: the tutorial done, only the wheat field owned (every other building for sale);
+//   PORTAL_DIR: a portal's site: index.html frames the portal bundle at games/farmstead/.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn, execFileSync } = require('child_process');
@@ -13,7 +14,7 @@ const net = require('net');
 const os = require('os');
 const path = require('path');
 
-const [siteDir, startSavePath, brokenSavePath, farmSavePath] = process.argv.slice(2);
+const [siteDir, startSavePath, brokenSavePath, farmSavePath, portalDir] = process.argv.slice(2);
 if (!siteDir || !startSavePath || !brokenSavePath || !farmSavePath) {
   console.error('usage: node browser_test.js SITE_DIR START_SAVE BROKEN_SAVE FARM_SAVE');
   process.exit(2);
@@ -165,6 +166,68 @@ async function pinch(page, cdp, centre, from, to) {
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await sleep(200);
+}
+
+// The portal bundle from a sub-path inside a frame of a portal's page: it loads, keeps its data and
+// its service worker to its folder, plays the tutorial's first taps, and pauses while the frame
+// has lost the focus.
+async function portal(context, dir) {
+  const { server, url } = await serve(dir);
+  const page = await context.newPage();
+  try {
+    page.on('pageerror', (e) => console.log('page error (portal): ' + e.message));
+    await page.bringToFront();
+    await page.goto(url + 'index.html');
+    const frame = await (await page.waitForSelector('#game')).contentFrame();
+    const ok = await waitFor(frame, () => window.farmsteadFirstFarmFrameMs !== undefined);
+    check(ok, 'the portal bundle starts in a frame under a sub-path', frame.url());
+    if (!ok) return;
+    const folder = await frame.evaluate(() => window.farmstead.dataFolder);
+    check(folder === '/data-games-farmstead', 'its data folder is its own folder\'s', folder);
+    const scope = await frame.evaluate(async () => {
+      for (let i = 0; i < 50; i++) {
+        const r = await navigator.serviceWorker.getRegistration();
+        if (r) return r.scope;
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      return null;
+    });
+    check(scope === url + 'games/farmstead/', 'its service worker is scoped to its folder', String(scope));
+    await sleep(1500);
+    const box = await (await page.$('#game')).boundingBox();
+    for (let i = 0; i < 2; i++) {
+      const step = await frame.evaluate(() => window.farmstead.state().tutorialStep);
+      const p = await frame.evaluate((n) => {
+        const q = window.farmstead.locate(n);
+        if (!q) return null;
+        const c = document.getElementById('canvas');
+        const r = c.getBoundingClientRect();
+        return { x: r.left + q[0] * r.width / c.width, y: r.top + q[1] * r.height / c.height };
+      }, 'TutorialBox');
+      if (p) await page.touchscreen.tap(box.x + p.x, box.y + p.y);
+      const next = await waitFor(frame, (n) => window.farmstead.state().tutorialStep > n, step, 3000);
+      check(p && next, 'in the frame, a tap on the tutorial box moves it on', 'step ' + await frame.evaluate(() => window.farmstead.state().tutorialStep));
+      await sleep(700);
+    }
+    const stored = await frame.evaluate((name) => new Promise((resolve) => {
+      const req = indexedDB.open(name);
+      req.onerror = () => resolve(false);
+      req.onsuccess = () => { const found = req.result.objectStoreNames.contains('FILE_DATA'); req.result.close(); resolve(found); };
+    }), folder);
+    check(stored, 'its progress is kept in its own IndexedDB database', folder);
+    // The portal's page takes the focus (the frame's window hears "blur"): the game pauses; the
+    // focus back in the frame resumes it. (Headless Chromium moves the focus between frames
+    // unreliably, so the frame's window is told directly.)
+    await frame.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    const paused = await waitFor(frame, () => window.farmstead.state().paused, null, 2000);
+    await frame.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    const resumed = await waitFor(frame, () => !window.farmstead.state().paused, null, 2000);
+    check(paused && resumed, 'the framed game pauses while its frame has lost the focus, and resumes',
+          'paused ' + paused + ', resumed ' + resumed);
+  } finally {
+    await page.close();
+    server.kill();
+  }
 }
 
 async function main() {
@@ -408,7 +471,8 @@ async function main() {
       if (!await waitFor(p, () => window.farmstead.state().scene === 'SCE_Level4', null, 6000)) return false;
       await sleep(800);
       if (!await tapObject(p, 'PlayButton')) return false;
-      await sleep(6000);
+      // Until the first hit (the harvester reaches the wheat within seconds), or 8 s.
+      await waitFor(p, () => window.farmsteadVibrations.length > 0, null, 8000);
       return true;
     };
     const vibrations = () => page.evaluate(() => window.farmsteadVibrations);
@@ -559,6 +623,9 @@ async function main() {
     check(load.ok && s.scene === 'SCE_Home', 'offline, a reload starts the farm', s.scene);
     check(!load.lines.some((l) => l.includes(kNoData)), 'offline, the save is there (no missing-save warning)');
     await context.setOffline(false);
+
+    if (portalDir) await portal(context, portalDir);
+    else console.log('skipped  the portal bundle (scripts/web.sh --zip builds it)');
   } finally {
     if (context) await context.close();
     server.kill();
