@@ -363,44 +363,52 @@ float DrawnFontSize(const Text& text) {
     const float base = static_cast<float>(text.fontSize);
     const float scale = Text::scale();
     if (scale <= 1.0f || text.text.empty()) return base;
+    // A text being typed out is sized as the whole of it.
+    const std::string& measured =
+        !text.fitAs.empty() && text.fitAs.compare(0, text.text.size(), text.text) == 0 ? text.fitAs
+                                                                                       : text.text;
     RectTransform* rt = text.rectTransform();
     if (!rt) return base;
     const Rect r = rt->rect();
-    Text::FitCache& c = text.fit;
-    if (c.version == Text::scaleVersion() && c.fontSize == text.fontSize && c.bold == text.bold &&
-        c.width == r.width && c.height == r.height && c.text == text.text)
-        return c.size;
-    const Font& font = Font::Get(text.bold);
-    float size = base * scale;
     // A text in a zero-size box (a floating text, placed by its owner) has no box to fit; it
     // keeps to kFloatingWidth of its canvas's width, so that a pop of a quarter still shows whole.
     const bool boxed = r.width > 0.5f || r.height > 0.5f;
-    if (!boxed && font.loaded()) {
+    float room = -1;
+    if (!boxed) {
         Canvas* canvas = text.canvas();
         RectTransform* area = canvas ? canvas->GetComponent<RectTransform>() : nullptr;
-        if (area) {
+        if (area) room = kFloatingWidth * area->rect().width;
+    }
+    Text::FitCache& c = text.fit;
+    if (c.version == Text::scaleVersion() && c.fontSize == text.fontSize && c.bold == text.bold &&
+        c.width == r.width && c.height == r.height && c.room == room && c.text == measured)
+        return c.size;
+    const Font& font = Font::Get(text.bold);
+    float size = base * scale;
+    if (!boxed && font.loaded()) {
+        if (room > 0) {
             thread_local TextLayout layout;
-            font.Layout(text.text, size, r, text.alignment, layout);
+            font.Layout(measured, size, r, text.alignment, layout);
             float widest = 0;
             for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
-            const float room = kFloatingWidth * area->rect().width;
             if (widest > room) size = std::max(base, size * room / widest);
         }
-    } else if (font.loaded() && !font.Fits(text.text, size, r, text.alignment)) {
+    } else if (font.loaded() && !font.Fits(measured, size, r, text.alignment)) {
         // The largest size that fits, to a tenth of a unit; the font size itself when nothing
         // larger does.
         float lo = base, hi = size;
         while (hi - lo > 0.1f) {
             const float mid = 0.5f * (lo + hi);
-            (font.Fits(text.text, mid, r, text.alignment) ? lo : hi) = mid;
+            (font.Fits(measured, mid, r, text.alignment) ? lo : hi) = mid;
         }
         size = lo;
     }
-    c.text = text.text;
+    c.text = measured;
     c.fontSize = text.fontSize;
     c.bold = text.bold;
     c.width = r.width;
     c.height = r.height;
+    c.room = room;
     c.version = Text::scaleVersion();
     c.size = size;
     return size;

@@ -99,6 +99,11 @@ class Text : public Graphic {
     static float scale() { return scale_; }
     static uint32_t scaleVersion() { return scaleVersion_; }
 
+    // The whole text this one is growing into while it is typed out: while `text` is a start of
+    // it, the text is sized as the whole one, so it does not shrink as it types (set by
+    // ui::TypeText).
+    std::string fitAs;
+
     // The drawn size last worked out for this text, and what it was worked out from (kept by
     // render::DrawnFontSize).
     struct FitCache {
@@ -106,6 +111,7 @@ class Text : public Graphic {
         int fontSize = -1;
         bool bold = false;
         float width = -1, height = -1;
+        float room = -1;  // a floating text's canvas width
         uint32_t version = 0;
         float size = 0;
     };

@@ -66,6 +66,7 @@ Tween SizeDeltaTo(RectTransform* rect, const Vec2& size, float duration) {
 
 Tween TypeText(Text* label, std::string text, float duration, bool richText) {
     if (!label) return {};
+    label->fitAs = text;
     return tween::TypeText(
         label, [label] { return label->text; },
         [label](const std::string& shown) { label->text = shown; }, std::move(text), duration,

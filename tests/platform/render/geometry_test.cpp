@@ -8,6 +8,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/ui/ui_builders.h"
+#include "platform/ui/ui_tweens.h"
 #include "support/runtime_fixture.h"
 
 using namespace platform;
@@ -252,4 +253,48 @@ TEST_F(TextLayoutTest, AMissingFontWarnsOnceAndLaysOutNothing) {
     EXPECT_TRUE(Font::Get(false).loaded());
 }
 
+}  // namespace
+
+namespace {
+// Larger text: a boxed text grows to its font size × the scale where the box has room, else as
+// far as it fits, never below its own size; a typed-out text is sized as its whole string; a
+// floating text keeps to kFloatingWidth of its canvas.
+TEST_F(TextLayoutTest, LargerTextGrowsAsFarAsItsBoxAllows) {
+    Canvas* canvas = ui::MakeCanvas("Hud");
+    auto text = [&](const char* s, Vec2 box) {
+        return ui::MakeText(canvas, "T", s, ui::kCenter, ui::kCenter, {0, 0}, box, 40);
+    };
+    Text* roomy = text("Milk", {400, 100});
+    Text* tight = text("Milk and cheese", {0, 100});
+    tight->rectTransform()->SetSizeDelta(
+        {Font::Get(false).MeasureLine(tight->text, 40) * 1.1f, 100});
+    Text* over = text("Far too long for its box", {50, 40});
+    Text* floating = text("A floating praise text", {0, 0});
+    EXPECT_FLOAT_EQ(DrawnFontSize(*roomy), 40);  // scale 1: every text at its own size
+    Text::SetScale(1.3f);
+    EXPECT_FLOAT_EQ(DrawnFontSize(*roomy), 52);
+    const float fitted = DrawnFontSize(*tight);
+    EXPECT_GT(fitted, 43);
+    EXPECT_LT(fitted, 52);
+    EXPECT_TRUE(Font::Get(false).Fits(tight->text, fitted, tight->rectTransform()->rect(),
+                                      tight->alignment));
+    EXPECT_FLOAT_EQ(DrawnFontSize(*over), 40);
+    EXPECT_FLOAT_EQ(DrawnFontSize(*floating), 52);
+
+    // Typed out: the first words alone would fit larger; they are drawn at the whole's size.
+    ui::TypeText(tight, "Milk and cheese", 1.0f);
+    tight->text = "Milk";
+    EXPECT_FLOAT_EQ(DrawnFontSize(*tight), fitted);
+    tight->text = "Butter";  // another text: sized as itself
+    EXPECT_FLOAT_EQ(DrawnFontSize(*tight), 52);
+
+    // A floating text wider than three quarters of its canvas is brought back to that width.
+    floating->text = "A floating praise text a bit too wide now";
+    const float canvasWidth = canvas->GetComponent<RectTransform>()->rect().width;
+    const float wide = DrawnFontSize(*floating);
+    EXPECT_LT(wide, 52);
+    EXPECT_NEAR(Font::Get(false).MeasureLine(floating->text, wide), kFloatingWidth * canvasWidth,
+                1.0f);
+    Text::SetScale(1);
+}
 }  // namespace
