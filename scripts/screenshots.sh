@@ -84,6 +84,16 @@ wait 2.7"
 shot level6-scarecrow farm-all-owned "wait 0.5
 tap AppleFarm
 wait 2.7"
+# Playing: the new parts laid out in front of the scarecrow, the hat held above the finger.
+shot level6-scarecrow-drag farm-all-owned "wait 0.5
+tap AppleFarm
+wait 2.7
+tap PlayButton
+wait 1
+down 0.2 0.24
+frames 5
+move 0.3 0.5
+frames 30"
 shot win-panel milk-level-win "$(upto milk-level-win 'ACTIVATE WIN PANEL')
 wait 2.6"
 shot loss-panel level3-cheese-lose "$(cat "$play/level3-cheese-lose.txt")"

@@ -283,9 +283,9 @@ void BuildMixTheCheeseScene() {
                Vec3(kCameraPitch, 0, 0));
     MeshObject("Floor", nullptr, Meshes::Add(Mesh::Plane({40, 40}, kFloor).Named("CheeseFloor")),
                Vec3(0, -1.0f, 6));
-    // The level happens inside the dairy.
+    // The level happens in the farm's cheese dairy.
     MeshObject("DairyRoom", nullptr,
-               Meshes::Add(look::DairyInterior(14, 28, 6).Named("CheeseDairyRoom")),
+               Meshes::Add(look::CheeseDairy(14, 28, 6).Named("CheeseDairyRoom")),
                Vec3(0, -1.0f, 4));
 
     SceneObject* spawn = rt.CreateObject("SpawnPoint");

@@ -393,39 +393,152 @@ Mesh FarmScenery() {
 
 namespace content::look {
 
-Mesh DairyInterior(float width, float depth, float height) {
+namespace {
+// A cow standing at `foot`, `scale` times the farm's size, facing -z turned by `yaw` degrees.
+void BigCow(Mesh& m, const Vec3& foot, float yaw, float scale) {
+    Mesh cow;
+    Cow(cow, Vec3(0), 0);
+    m.Append(cow, glm::scale(Turn(At(foot), yaw, kY), Vec3(scale)));
+}
+
+void Churn(Mesh& m, const Vec3& foot) {
+    m.Append(Mesh::Cylinder(0.26f, 0.6f, 10, kMetal), At(foot + Vec3(0, 0.3f, 0)));
+    m.Append(Mesh::Cone(0.26f, 0.16f, 10, kMetal), At(foot + Vec3(0, 0.68f, 0)));
+    m.Append(Mesh::Cylinder(0.1f, 0.14f, 8, kMetal), At(foot + Vec3(0, 0.8f, 0)));
+    m.Append(Mesh::Cylinder(0.27f, 0.04f, 10, Shade(kMetal, 0.8f)), At(foot + Vec3(0, 0.45f, 0)));
+}
+
+void Bale(Mesh& m, const Vec3& foot, float yaw) {
+    const Mat4 base = Turn(At(foot), yaw, kY);
+    m.Append(Mesh::Box({1.1f, 0.55f, 0.6f}, kWheat), base * At(0, 0.275f, 0));
+    for (float x : {-0.3f, 0.3f})
+        m.Append(Mesh::Box({0.04f, 0.57f, 0.62f}, kWheatDark), base * At(x, 0.275f, 0));
+}
+
+// A wall of vertical boards along x (its face towards -z), `width` wide from `foot`.
+void Boards(Mesh& m, float width, float height, const Vec3& foot, Scatter& s) {
+    const float board = 0.5f;
+    // A dark backing shows in the joints between the boards.
+    m.Append(Mesh::Box({width, height, 0.06f}, Shade(kWoodDark, 0.7f)),
+             At(foot.x, foot.y + height / 2, foot.z + 0.08f));
+    for (float x = -width / 2 + board / 2; x < width / 2; x += board)
+        m.Append(Mesh::Box({board - 0.03f, height, 0.12f}, Shade(kWood, s.Range(0.85f, 1.05f))),
+                 At(foot.x + x, foot.y + height / 2, foot.z));
+}
+}  // namespace
+
+Mesh MilkingParlour(float width, float depth, float height) {
     Mesh m;
-    const Vec4 tileA{0.90f, 0.92f, 0.94f, 1}, tileB{0.70f, 0.80f, 0.88f, 1};
-    const float tile = 1.0f;
-    const int nx = static_cast<int>(width / tile), nz = static_cast<int>(depth / tile);
-    for (int i = 0; i < nx; ++i)
-        for (int k = 0; k < nz; ++k)
-            m.Append(Mesh::Plane({tile, tile}, (i + k) % 2 ? tileA : tileB),
-                     At(-width / 2 + tile * (static_cast<float>(i) + 0.5f), 0.01f,
-                        -depth / 2 + tile * (static_cast<float>(k) + 0.5f)));
-    const Vec4 wall{0.97f, 0.93f, 0.82f, 1}, trim{0.26f, 0.48f, 0.74f, 1};
-    // Back wall with a blue skirting, windows onto the sky, shelves of cheese wheels and cans.
-    Block(m, {width, height, 0.2f}, {0, 0, depth / 2}, wall);
-    Block(m, {width, 0.5f, 0.22f}, {0, 0, depth / 2 - 0.02f}, trim);
+    Scatter s{5};
+    const Vec4 concrete{0.66f, 0.66f, 0.63f, 1}, whitewash{0.94f, 0.93f, 0.88f, 1};
+    // Concrete floor in cast slabs, a drain channel across the front, straw strewn about.
+    const float slab = 2.0f;
+    m.Append(Mesh::Plane({width, depth}, Shade(concrete, 0.8f)), At(0, 0.005f, 0));  // the joints
+    for (float x = -width / 2 + slab / 2; x < width / 2; x += slab)
+        for (float z = -depth / 2 + slab / 2; z < depth / 2; z += slab)
+            m.Append(
+                Mesh::Plane({slab - 0.05f, slab - 0.05f}, Shade(concrete, s.Range(0.93f, 1.03f))),
+                At(x, 0.01f, z));
+    m.Append(Mesh::Plane({width, 0.3f}, Shade(concrete, 0.6f)), At(0, 0.015f, depth / 2 - 3.2f));
+    for (int i = 0; i < 24; ++i)
+        m.Append(Mesh::Plane({s.Range(0.2f, 0.5f), s.Range(0.05f, 0.12f)}, kWheat),
+                 Turn(At(s.Range(-width / 2, width / 2), 0.02f, s.Range(-depth / 2, depth / 2)),
+                      s.Range(0, 180), kY));
+    // Back wall: whitewash below, boards above, two windows onto the sky.
+    const float back = depth / 2;
+    Block(m, {width, 1.4f, 0.2f}, {0, 0, back}, whitewash);
+    Boards(m, width, height - 1.4f, {0, 1.4f, back}, s);
     for (float x : {-width / 4, width / 4}) {
-        Block(m, {2.2f, 1.6f, 0.05f}, {x, height * 0.45f, depth / 2 - 0.12f}, kWhite);
-        Block(m, {2.0f, 1.4f, 0.05f}, {x, height * 0.45f + 0.1f, depth / 2 - 0.14f}, kSky);
+        Block(m, {2.0f, 1.3f, 0.06f}, {x, 2.6f, back - 0.1f}, kWhite);
+        Block(m, {1.8f, 1.1f, 0.06f}, {x, 2.7f, back - 0.12f}, kSky);
+        Block(m, {0.08f, 1.1f, 0.07f}, {x, 2.7f, back - 0.14f}, kWhite);
     }
-    for (float y : {0.9f, 1.9f}) {
-        Block(m, {3.0f, 0.08f, 0.5f}, {0, y, depth / 2 - 0.3f}, kWood);
-        for (int i = 0; i < 5; ++i)
-            m.Append(Mesh::Cylinder(0.22f, 0.16f, 12, kCheese),
-                     Turn(At(-1.2f + 0.6f * static_cast<float>(i), y + 0.26f, depth / 2 - 0.3f), 90,
-                          kX));
+    // The stalls along the back: posts and two rails, a cow looking out of every other one.
+    const float stalls = back - 2.0f;
+    for (float x = -width / 2 + 1.0f; x <= width / 2 - 0.9f; x += 2.0f)
+        Block(m, {0.1f, 1.3f, 0.1f}, {x, 0, stalls}, kMetal);
+    for (float y : {0.6f, 1.2f}) Block(m, {width - 1.6f, 0.07f, 0.07f}, {0, y, stalls}, kMetal);
+    for (float x : {-3.0f, 1.0f, 5.0f}) {
+        BigCow(m, {x, 0, stalls + 1.1f}, s.Range(-12, 12), 2.8f);
+        m.Append(Mesh::Box({1.2f, 0.3f, 0.5f}, kWoodDark), At(x, 0.15f, stalls - 0.4f));  // trough
+        m.Append(Mesh::Box({1.1f, 0.1f, 0.45f}, kWheat), At(x, 0.3f, stalls - 0.4f));
     }
-    // Side walls with skirting.
+    // Side walls, the same, with churns and bales along them and a ceiling beam across.
     for (float side : {-1.0f, 1.0f}) {
-        Block(m, {0.2f, height, depth}, {side * width / 2, 0, 0}, Shade(wall, 0.92f));
-        Block(m, {0.22f, 0.5f, depth}, {side * (width / 2 - 0.02f), 0, 0}, trim);
-        for (float z : {-depth / 4, 0.0f})  // milk cans along the walls
-            m.Append(Mesh::Cylinder(0.25f, 0.7f, 10, kMetal),
-                     At(side * (width / 2 - 0.5f), 0.35f, z));
+        Block(m, {0.2f, 1.4f, depth}, {side * width / 2, 0, 0}, Shade(whitewash, 0.95f));
+        Block(m, {0.2f, height - 1.4f, depth}, {side * width / 2, 1.4f, 0}, Shade(kWood, 0.8f));
+        for (float z : {-depth / 4, 0.0f, depth / 8}) Churn(m, {side * (width / 2 - 0.6f), 0, z});
+        Bale(m, {side * (width / 2 - 1.4f), 0, -depth / 8}, 90);
+        Bale(m, {side * (width / 2 - 1.4f), 0.55f, -depth / 8 + 0.1f}, 95);
     }
+    Block(m, {width, 0.35f, 0.35f}, {0, height - 0.5f, back - 4}, kWoodDark);
+    return m;
+}
+
+Mesh CheeseDairy(float width, float depth, float height) {
+    Mesh m;
+    Scatter s{9};
+    const Vec4 tile{0.80f, 0.52f, 0.34f, 1}, grout{0.56f, 0.40f, 0.30f, 1};
+    const Vec4 stone{0.72f, 0.68f, 0.60f, 1}, rug{0.62f, 0.18f, 0.16f, 1};
+    // Terracotta tiles over grout, each a little different.
+    m.Append(Mesh::Plane({width, depth}, grout), At(0, 0.005f, 0));
+    const float t = 1.0f;
+    for (float x = -width / 2 + t / 2; x < width / 2; x += t)
+        for (float z = -depth / 2 + t / 2; z < depth / 2; z += t)
+            m.Append(Mesh::Plane({t - 0.06f, t - 0.06f}, Shade(tile, s.Range(0.88f, 1.06f))),
+                     At(x, 0.01f, z));
+    // A rug under the work place and a drain grate beside it.
+    m.Append(Mesh::Plane({3.2f, 5.0f}, rug), At(0, 0.015f, -3.5f));
+    m.Append(Mesh::Plane({2.8f, 4.6f}, Shade(rug, 1.25f)), At(0, 0.017f, -3.5f));
+    m.Append(Mesh::Plane({0.6f, 0.6f}, Shade(kMetal, 0.6f)), At(2.4f, 0.015f, 1.0f));
+    // Racks of cheese wheels along both sides: three shelves each, wheels drying on them.
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (width / 2 - 1.0f);
+        for (float z = -depth / 2 + 2.0f; z < depth / 2 - 1.5f; z += 3.2f) {
+            for (float y : {0.1f, 0.9f, 1.7f}) {
+                Block(m, {1.2f, 0.08f, 2.8f}, {x, y, z}, kWood);
+                for (float dz : {-0.9f, 0.0f, 0.9f})
+                    m.Append(Mesh::Cylinder(0.36f, 0.3f, 12, Shade(kCheese, s.Range(0.85f, 1.0f))),
+                             At(x, y + 0.23f, z + dz));
+            }
+            for (float dz : {-1.35f, 1.35f})
+                Block(m, {1.2f, 2.1f, 0.1f}, {x, 0, z + dz}, kWoodDark);
+        }
+    }
+    // Barrels, salt sacks and a table with a cut wheel and a knife.
+    for (const Vec3& at : {Vec3(-3.2f, 0, 3.0f), Vec3(-3.4f, 0, 4.1f), Vec3(3.3f, 0, -5.5f)}) {
+        m.Append(Mesh::Cylinder(0.45f, 1.0f, 10, kWood), At(at + Vec3(0, 0.5f, 0)));
+        for (float y : {0.2f, 0.8f})
+            m.Append(Mesh::Cylinder(0.47f, 0.06f, 10, Shade(kMetal, 0.7f)), At(at + Vec3(0, y, 0)));
+    }
+    for (const Vec3& at : {Vec3(3.0f, 0, 3.6f), Vec3(3.5f, 0, 4.3f)})
+        m.Append(Mesh::Sphere(0.42f, 8, 4, kWhite),
+                 glm::scale(At(at + Vec3(0, 0.35f, 0)), Vec3(1, 0.8f, 1)));
+    Block(m, {1.8f, 0.1f, 1.0f}, {-3.0f, 0.9f, -2.0f}, kWood);
+    for (float dx : {-0.8f, 0.8f})
+        for (float dz : {-0.4f, 0.4f})
+            Block(m, {0.1f, 0.9f, 0.1f}, {-3.0f + dx, 0, -2.0f + dz}, kWoodDark);
+    m.Append(Mesh::Cylinder(0.4f, 0.3f, 12, kCheese), At(-3.2f, 1.1f, -2.0f));
+    Block(m, {0.5f, 0.02f, 0.06f}, {-2.5f, 1.0f, -1.8f}, kMetal);
+    // Stone walls: the back one and both sides, in courses of blocks.
+    auto wall = [&](const Vec3& center, const Vec3& size, bool alongX) {
+        const float course = 0.5f;
+        for (float y = 0; y < size.y; y += course) {
+            const float len = alongX ? size.x : size.z;
+            const float offset = static_cast<int>(y / course) % 2 ? 0.4f : 0.0f;
+            for (float u = -len / 2 - offset; u < len / 2; u += 0.8f) {
+                const float a = std::max(u, -len / 2), b = std::min(u + 0.78f, len / 2);
+                if (b <= a) continue;
+                const Vec3 c = alongX ? Vec3(center.x + (a + b) / 2, y, center.z)
+                                      : Vec3(center.x, y, center.z + (a + b) / 2);
+                const Vec3 sz = alongX ? Vec3(b - a, course - 0.04f, size.z)
+                                       : Vec3(size.x, course - 0.04f, b - a);
+                Block(m, sz, c, Shade(stone, s.Range(0.85f, 1.05f)));
+            }
+        }
+    };
+    wall({0, 0, depth / 2}, {width, height, 0.3f}, true);
+    for (float side : {-1.0f, 1.0f}) wall({side * width / 2, 0, 0}, {0.3f, height, depth}, false);
     return m;
 }
 

@@ -60,8 +60,13 @@ Mesh FarmScenery();  // grass patches, the dirt road, fences, trees, pond, hills
 Mesh Tree(float height, const Vec4& crown);
 Mesh House(const Vec4& walls, const Vec4& roof);
 Mesh Fence(const Vec3& from, const Vec3& to, const Vec4& color);
-// A dairy room seen from its open front (-z): tiled floor, back wall with windows and shelves of
-// cheese, side walls with milk cans; floor at y = 0.
-Mesh DairyInterior(float width, float depth, float height);
+// The milk level's milking parlour, seen from its open front (-z): a concrete floor with a drain
+// and straw, whitewashed lower walls under wooden boards, windows, a row of stalls along the back
+// with cows looking out, milk churns and hay bales; floor at y = 0.
+Mesh MilkingParlour(float width, float depth, float height);
+// The cheese level's cheese dairy, seen from above: a warm tiled floor with a drain grate and a
+// rug, racks of cheese wheels along both sides, barrels, salt sacks and a table with a cut wheel,
+// stone walls; floor at y = 0.
+Mesh CheeseDairy(float width, float depth, float height);
 
 }  // namespace content::look

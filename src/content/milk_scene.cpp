@@ -223,9 +223,9 @@ void BuildFillTheMilkScene() {
     MainCamera(Vec4(0.62f, 0.82f, 0.95f, 1), Vec3(0, 2.4f, -9), Vec3(6, 0, 0));
     MeshObject("Ground", nullptr, Meshes::Add(Mesh::Plane({80, 40}, kGrass).Named("MilkGround")),
                Vec3(0, -1.0f, 8));
-    // The level happens inside the dairy.
+    // The level happens in the farm's milking parlour.
     MeshObject("DairyRoom", nullptr,
-               Meshes::Add(look::DairyInterior(12, 16, 6).Named("MilkDairyRoom")),
+               Meshes::Add(look::MilkingParlour(12, 16, 6).Named("MilkDairyRoom")),
                Vec3(0, -1.0f, 2));
 
     // The bottle stand on the conveyor: the level's spawn point.

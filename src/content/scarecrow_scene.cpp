@@ -68,6 +68,9 @@ constexpr float kMaxSnapDistance = 1.0f;
 constexpr float kDifficultByLevel = 0.05f;
 constexpr float kXMovement = 10.0f;
 constexpr float kFriction = 0.6f;
+// A dragged part rides this far above the fingertip (about 100 pixels on a 1080-wide screen),
+// so the finger does not hide it.
+constexpr float kDragLift = 0.45f;
 
 constexpr Vec4 kSky{0.60f, 0.82f, 0.96f, 1};
 constexpr Vec4 kGrass{0.47f, 0.73f, 0.33f, 1};
@@ -145,8 +148,10 @@ Mesh KindMesh(PartType type, const Vec4& c) {
     }
 }
 
-// Worn parts sit on the post from the skirt (3.65) to the hat (6.3); lying parts wait in two rows
-// that leave the line of sight to the arms (behind, at x = 0) free.
+// Worn parts sit on the post from the skirt (3.65) to the hat (6.3). Lying parts wait in two rows
+// where each shows whole and can be picked up: the long, flat arms in front across the middle,
+// the four taller parts behind them, side by side and clear of the post (x = 0), so the camera,
+// looking down on them, sees each above the arms.
 const PartKind kKinds[] = {
     {PartType::hat,
      "Hat",
@@ -155,7 +160,7 @@ const PartKind kKinds[] = {
      0.4f,
      {0.42f, 0.36f, 0.30f, 1},
      {0.20f, 0.30f, 0.70f, 1},
-     {-1.45f, 0, -0.4f}},
+     {-1.5f, 0, 0.42f}},
     {PartType::head,
      "Head",
      {0, 5.72f, 0},
@@ -163,7 +168,7 @@ const PartKind kKinds[] = {
      0.6f,
      {0.66f, 0.60f, 0.50f, 1},
      {0.95f, 0.86f, 0.62f, 1},
-     {-0.6f, 0, -0.4f}},
+     {-0.55f, 0, 0.42f}},
     {PartType::arms,
      "Arms",
      {0, 5.0f, 0},
@@ -171,7 +176,7 @@ const PartKind kKinds[] = {
      0.8f,
      {0.50f, 0.47f, 0.42f, 1},
      {0.85f, 0.25f, 0.20f, 1},
-     {0, 0, 0.5f}},
+     {0, 0, -0.55f}},
     {PartType::shirt,
      "Shirt",
      {0, 4.6f, 0},
@@ -179,7 +184,7 @@ const PartKind kKinds[] = {
      0.9f,
      {0.45f, 0.48f, 0.42f, 1},
      {0.90f, 0.30f, 0.25f, 1},
-     {0.6f, 0, -0.4f}},
+     {0.55f, 0, 0.42f}},
     {PartType::skirt,
      "Skirt",
      {0, 3.65f, 0},
@@ -187,7 +192,7 @@ const PartKind kKinds[] = {
      0.7f,
      {0.48f, 0.40f, 0.30f, 1},
      {0.25f, 0.45f, 0.80f, 1},
-     {1.52f, 0, -0.4f}},
+     {1.5f, 0, 0.42f}},
 };
 
 SceneObject* MeshObject(const char* name, SceneObject* parent, const Mesh& mesh, const Vec3& at) {
@@ -237,6 +242,7 @@ void BuildLooseParts() {
         move->maxSnapDistance = kMaxSnapDistance;
         move->difficultByLevel = kDifficultByLevel;
         move->maxZ = kMaxZ;
+        move->dragLift = kDragLift;
     }
 }
 

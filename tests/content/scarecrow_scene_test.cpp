@@ -61,6 +61,12 @@ class Scarecrow : public level_scene_test::LevelSceneTest {
         return std::to_string(s.x / static_cast<float>(Screen::width())) + " " +
                std::to_string(s.y / static_cast<float>(Screen::height()));
     }
+    // Where a finger lets go so that the part it holds (a little above the fingertip) ends at
+    // `part`, as screen fractions.
+    static std::string HoldingAt(const Vec3& part) {
+        auto* move = Runtime::Get().FindComponent<ASE_WorldPart_Movement>();
+        return At(part - Vec3(0, move ? move->dragLift : 0.0f, 0));
+    }
 };
 }  // namespace
 
@@ -113,15 +119,19 @@ TEST_F(Scarecrow, SceneCarriesTheLevelPieces) {
     }
 }
 
-TEST_F(Scarecrow, ADragMovesThePartUnderTheFingerAndALiftAwayDropsIt) {
+TEST_F(Scarecrow, ADragHoldsThePartAboveTheFingerAndALiftAwayDropsIt) {
     Load();
     const Vec3 finger(-1.0f, 4.0f, 0);  // far from the hat's place
     Play("down " + At(New("Hat").transform().position()) + "\nframes 2\nmove " + At(finger) +
          "\nframes 20\n");
     ASSERT_TRUE(Move("Hat").dragged());
+    // The part rides a little above the fingertip, where the finger does not hide it.
+    const float lift = Move("Hat").dragLift;
+    EXPECT_GT(lift, 0.2f);
+    EXPECT_LT(lift, 0.8f);
     const Vec3 held = New("Hat").transform().position();
     EXPECT_NEAR(held.x, finger.x, 0.01f);
-    EXPECT_NEAR(held.y, finger.y, 0.01f);
+    EXPECT_NEAR(held.y, finger.y + lift, 0.01f);
     EXPECT_NEAR(held.z, 0, 1e-4f);
     EXPECT_FALSE(Move("Hat").collider->enabled());
     EXPECT_FALSE(Move("Hat").rigidBody->useGravity);
@@ -142,8 +152,9 @@ TEST_F(Scarecrow, ASnapKnocksTheOldPartOffAndScoresOnce) {
     } counter{&hits};
     auto sub = LevelManager::OnHit.Listen(&counter, &Counter::Hit);
     const Vec3 place = Old("Shirt").transform().position();
-    // Let go 0.9 to the right of the old shirt: within a finger's width.
-    Play("drag NewShirt to " + At(place + Vec3(0.9f, 0, 0)) + "\nwait 1.5\n");
+    // Let go with the new shirt (held above the finger) 0.9 to the right of the old one: within
+    // a finger's width of where the player sees it.
+    Play("drag NewShirt to " + HoldingAt(place + Vec3(0.9f, 0, 0)) + "\nwait 1.5\n");
     EXPECT_FLOAT_EQ(Points(), 1);
     EXPECT_EQ(hits, 1);
     EXPECT_TRUE(Placed("Shirt"));
@@ -172,7 +183,7 @@ TEST_P(ScarecrowSnap, TheSnappingDistanceShrinksWithCompletedRuns) {
     // Never below a finger's width: 0.6 of the first play's distance.
     EXPECT_NEAR(Move("Hat").maxSnapDistance, std::max(0.6f, 1 - 0.05f * c.runs), 1e-6f);
     const Vec3 place = Old("Hat").transform().position();
-    Play("drag NewHat to " + At(place + Vec3(c.offset, 0, 0)) + "\nwait 1.5\n");
+    Play("drag NewHat to " + HoldingAt(place + Vec3(c.offset, 0, 0)) + "\nwait 1.5\n");
     EXPECT_EQ(Points(), c.snaps ? 1.0f : 0.0f);
     EXPECT_EQ(Placed("Hat"), c.snaps);
 }
@@ -302,13 +313,13 @@ TEST_F(Scarecrow, SnapDistanceKeepsAFingersWidthAfterAnyNumberOfRuns) {
         EXPECT_NEAR(Move("Hat").maxSnapDistance, row.distance, 1e-4f);
         if (row.runs == 1 || row.runs == 5) continue;
         if (row.runs >= 20) {
-            Play("drag NewHat to " + At(Old("Hat").transform().position() + Vec3(0.7f, 0, 0)) +
-                 "\nwait 1.5\n");
+            Play("drag NewHat to " +
+                 HoldingAt(Old("Hat").transform().position() + Vec3(0.7f, 0, 0)) + "\nwait 1.5\n");
             EXPECT_FALSE(Placed("Hat"));
         }
         for (const char* kind : kKinds) {
             const Vec3 near = Old(kind).transform().position() + Vec3(0.55f, 0, 0);
-            Play(std::string("drag New") + kind + " to " + At(near) + "\nwait 1\n");
+            Play(std::string("drag New") + kind + " to " + HoldingAt(near) + "\nwait 1\n");
         }
         EXPECT_FLOAT_EQ(Points(), 5);
         Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");

@@ -125,7 +125,7 @@ void ASE_WorldPart_Movement::StartDrag(platform::SceneObject* touched, DragDropD
 void ASE_WorldPart_Movement::OnUpdate() {
     platform::Rigidbody* body = rigidBody.get();
     if (dragged()) {
-        const Vec3 finger = FingerWorldPoint();
+        const Vec3 finger = HeldPoint();
         if (pickupElapsed_ < kPickupSeconds) {
             pickupElapsed_ = std::min(kPickupSeconds, pickupElapsed_ + platform::Time::deltaTime());
             const float t = platform::tween::Evaluate(platform::tween::DefaultEase(),
@@ -166,7 +166,7 @@ void ASE_WorldPart_Movement::Release() {
     // does, however fast it was and whatever the frame rate.
     if (dragged() && !placed && !correctAnimRunning && pickupElapsed_ < kPickupSeconds) {
         pickupElapsed_ = kPickupSeconds;
-        transform().SetPosition(FingerWorldPoint());
+        transform().SetPosition(HeldPoint());
         transform().SetRotation(kDraggedRotation());
         KeepInBounds();
     }

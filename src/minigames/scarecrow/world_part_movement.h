@@ -35,6 +35,10 @@ class ASE_WorldPart_Movement : public platform::Component {
     float minSnapFraction = 0.6f;
     float minSnapPixels = 120;
     float maxZ = 5;  // half the depth of the box that keeps loose parts in view
+    // How far above the finger (world y on the play plane) a dragged part is held, so the finger
+    // does not hide it; the snap is judged where the part is, as the player sees it. 0: under
+    // the fingertip.
+    float dragLift = 0;
 
     // The snap distance after `completedRuns` runs, from the first play's `first`: the one place
     // the difficulty is worked out (negative counts read as none, any count is safe).
@@ -68,8 +72,9 @@ class ASE_WorldPart_Movement : public platform::Component {
     void SnapOnto(platform::SceneObject* target);
     // Collider on, rotation free, gravity on: the part lies under physics again.
     void Drop();
-    // The dragging finger's point on the play plane.
+    // The dragging finger's point on the play plane, and where the part is held: dragLift above.
     platform::Vec3 FingerWorldPoint() const;
+    platform::Vec3 HeldPoint() const { return FingerWorldPoint() + platform::Vec3(0, dragLift, 0); }
     void KeepInBounds();
 
     // The pick-up: over 0.2 s the part turns to (0, 0, 1) degrees the shortest way and glides from
