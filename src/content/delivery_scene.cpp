@@ -6,15 +6,23 @@
 //
 // Tunables, chosen so a new player delivers most throws:
 // - Reach. Houses stand kDistanceToRoad = 9 from the road's centre line and their trigger volume
-//   is kHouseSize = 7 wide and deep, so it spans x = 5.5 .. 12.5. The aim mark goes
-//   kAimMaxRange = 12 from the truck at full deflection: a full push sideways lands at x = 12,
-//   inside the house's far half, and a full push up to 62 degrees off sideways still lands over
-//   the volume's x span (12 * cos 62 = 5.6). The carried goods (|x| < 1.2) never touch a house's
-//   volume.
-// - Time in reach. Forward and back the mark reaches sqrt(12^2 - 9^2) = 7.9 of the house's centre
-//   line, plus half the house (3.5): a release anywhere in 22.9 units of road delivers. At the
-//   first play's kSpeed = 10 units per second that is 2.3 s per house; five completed runs reach
-//   kMaxSpeed = 15 and 1.5 s.
+//   is kHouseSize = 7 wide (x = 5.5 .. 12.5) and kHouseReachDepth = 13 deep along the road. The aim
+//   mark goes kAimMaxRange = 12 from the truck at full deflection: a full push sideways lands at x
+//   = 12, inside the house's far half, and a full push up to 62 degrees off sideways still lands
+//   over the volume's x span (12 * cos 62 = 5.6). The carried goods (|x| < 1.2) never touch a
+//   house's volume.
+// - Time in reach. A straight sideways push (the natural throw) lands level with the truck: a
+//   release anywhere in the volume's 13 units delivers, 1.3 s at the first play's kSpeed = 10
+//   units per second (0.7 s with a volume only as deep as the house). Aiming ahead or behind adds
+//   up to sqrt(12^2 - 9^2) = 7.9 either way: 28.8 units, 2.9 s. Five completed runs reach
+//   kMaxSpeed = 15: 0.87 s sideways, 1.9 s with the aim.
+// - Markers. A house's marker shows from kMarkAhead = 30 units ahead of the truck (3 s), white
+//   until the house is delivered, then green, so each target reads as "aim here" in time.
+// - Long-run difficulty (completed runs: speed, deliveries to win, goods carried):
+//     0: 10, 5, 8     1: 11, 6, 9     5: 15, 10, 13     20: 15, 25, 28     100: 15, 105, 108
+//   The speed stops at 15, so every house keeps 0.87 s of sideways window and 1.9 s with the aim
+//   at any count: a careful player still wins after 100 runs (a long drive of 105 houses), and
+//   three misses still lose.
 // - Rhythm. Houses stand kHouseSpacing = 25 apart (2.5 s at the first speed), each on a side drawn
 //   at random, so a target comes every 2.5 s and the same side on average every 5 s. Six houses
 //   per 150-unit tile; five tiles in the pool, three laid at the start, so the road ahead is never
@@ -75,6 +83,13 @@ constexpr int kSpareItems = 3;
 // The road.
 constexpr float kDistanceToRoad = 9;
 constexpr float kHouseSize = 7;
+// The house's volume along the road: deeper than the house itself, so a straight sideways push
+// released as the house comes level has kHouseReachDepth / kSpeed = 1.3 s of window (a little
+// less in practice: the goods lie spread over the truck's cargo bed).
+constexpr float kHouseReachDepth = 13;
+// How far ahead of the truck a house's marker shows: 3 s at the first play's speed, so it reads
+// as "aim here" before the house comes into reach.
+constexpr float kMarkAhead = 30;
 constexpr float kHouseSpacing = 25;
 constexpr int kHousesPerTile = 6;
 constexpr float kTileLength = kHouseSpacing * kHousesPerTile;
@@ -259,7 +274,8 @@ Template HouseTemplate(const std::string& name, const Vec4& wall, const Vec4& ro
                         SceneObject* drop = rt.CreateObject("DropPoint", house);
                         drop->transform().SetLocalPosition(Vec3(0.9f, 0.1f, 3.0f));
                         auto* volume = house->AddComponent<platform::BoxCollider>(
-                            Vec3(0, 2.5f, 0), Vec3(kHouseSize, 5, kHouseSize));
+                            // The house turns to face the road: its x runs along the road.
+                            Vec3(0, 2.5f, 0), Vec3(kHouseReachDepth, 5, kHouseSize));
                         volume->isTrigger = true;
                         auto* goods = house->AddComponent<ObjectPooling>();
                         goods->ObjectPrefab = DeliveredCrateTemplate();
@@ -380,12 +396,13 @@ void BuildPlayer() {
     visuals->wheatPrefab = GoodsTemplate("WheatSheaf", WheatModel());
     visuals->cheesePrefab = GoodsTemplate("CheeseWheel", CheeseModel());
 
-    // The houses that come within throwing reach are marked: a wide, shallow volume tagged
-    // "Player", reaching past the houses on both sides and 8 units ahead.
+    // The houses coming up are marked: a wide, shallow volume tagged "Player", reaching past the
+    // houses on both sides, from just behind the truck to kMarkAhead ahead of it.
     SceneObject* reach = rt.CreateObject("Reach", player);
     reach->tag = "Player";
     auto* reachVolume = reach->AddComponent<platform::BoxCollider>(
-        Vec3(0, 1, 3.5f), Vec3(2 * (kDistanceToRoad + kHouseSize / 2), 2, 9));
+        Vec3(0, 1, (kMarkAhead - 1) / 2),
+        Vec3(2 * (kDistanceToRoad + kHouseSize / 2), 2, kMarkAhead + 1));
     reachVolume->isTrigger = true;
 
     // Cargo areas, one per look; only their bounds are read.

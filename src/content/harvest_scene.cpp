@@ -19,8 +19,21 @@
 //   machine's lane every 10 rows (20 s) on the first play, so a new player meets two or three,
 //   rows 0 to 2 of every tile are obstacle-free and the first tile gives 6 s of wheat to get
 //   going. Each completed run adds 0.08 per tile generation (capped at 0.35).
+// - Every lane holds an obstacle somewhere in rows 3 to 7 of each tile (kEveryLaneObstacleBy): a
+//   player who never swipes meets one within 14 s, with at most 7 wheat lines behind them, so the
+//   first play cannot be won without steering on any field. Each wheat line scores once however
+//   often the machine drives into it (a zig-zag over the first rows once won in 2.3 s).
 // - 8 wheat lines win the first play (about 0.65 per row in the machine's lane: some 25 s of
 //   driving, less for a player who steers into the wheat); 2 more per completed run.
+// - Swipes: a sideways swipe counts while it rises or falls up to 60 degrees from the horizontal
+//   (a thumb's arc), with 0.3 of the screen's width of travel, or a tenth of it as a flick at a
+//   screen width a second or more; one made during a lane change is kept for when it ends.
+// - Long-run difficulty (completed runs: wheat lines to win, obstacle chance per cell on a tile's
+//   first generation, then on each later one, up to the cap of 1 - 0.65):
+//     0: 8, 0.10       1: 10, 0.18, +0.08 a generation      5: 18, 0.35 (cap)
+//     20: 48, 0.35     100: 208, 0.35
+//   After 100 runs a player who steers still wins (at most two obstacles a row, one lane always
+//   open, every obstacle seen 12 s ahead), and one who does not is still stopped in every tile.
 // - Wheat triggers span the rows' z 2 to 9 and the machine's -1.2 to 1.2, so a freshly laid field
 //   touches nothing before the play button and a level reset scores nothing by itself.
 // - Pools: 3 tiles (2 on the field, one spare); a hidden tile keeps its lines, so the line pools
@@ -53,6 +66,9 @@ namespace {
 
 constexpr float kSpeed = 5;
 constexpr float kFirstObstacleProbability = 0.1f;
+constexpr int kEveryLaneObstacleBy = 7;  // row
+constexpr float kSidewaysWithinDegrees = 60;
+constexpr float kFlickSpeed = 1;  // screen widths a second
 constexpr float kWheatProbability = 0.65f;
 constexpr int kObjectivePoints = 8;
 constexpr float kObjectiveIncrement = 2;
@@ -193,6 +209,7 @@ platform::Template TileTemplate(ObjectPooling* wheatPool, ObjectPooling* obstacl
                 lines->endTilePos = end;
                 lines->wheatProbability = kWheatProbability;
                 lines->obstacleProbability = kFirstObstacleProbability;
+                lines->everyLaneObstacleBy = kEveryLaneObstacleBy;
                 lines->wheatLinePool = wheat;
                 lines->obstacleLinePool = obstacles;
                 return tile;
@@ -226,7 +243,7 @@ void BuildMachine() {
     chaff->transform().SetLocalEulerAngles(Vec3(-60, 0, 0));
     field::Puff(chaff, kChaff, 14, 4, 0.25f);
     player->AddComponent<VFX_Controller>();
-    player->AddComponent<HARV_PlayerController>();
+    player->AddComponent<HARV_PlayerController>()->keepSwipeDuringMove = true;
     player->AddComponent<HARV_PlayerCollisionHandler>();
 }
 }  // namespace
@@ -245,7 +262,9 @@ void BuildHarvestScene() {
     rules.forcedLossReason = LossReason::obstacle;  // a crash ends the level
     AddLevelManager(spawn, rules);
 
-    rt.CreateObject("SwipeDetector")->AddComponent<SwipeDetector>();
+    auto* swipes = rt.CreateObject("SwipeDetector")->AddComponent<SwipeDetector>();
+    swipes->sidewaysWithinDegrees = kSidewaysWithinDegrees;
+    swipes->flickSpeed = kFlickSpeed;
     BuildMachine();
 
     auto* wheatPool = rt.CreateObject("WheatLinePool")->AddComponent<ObjectPooling>();

@@ -29,6 +29,15 @@ class SwipeDetector : public platform::Component {
     float minDistanceToSwipe = 0.3f;
     // true: a swipe is recognised only when the finger lifts; false: also while it moves.
     bool detectSwipeOnlyAfterRelease = true;
+    // A stroke reads as sideways while it rises or falls at most this many degrees from the
+    // horizontal (45: the horizontal part must be at least the vertical one). A thumb swiping
+    // across a phone arcs: 60 lets a 346-pixel swipe that drifts 384 pixels up count as sideways.
+    float sidewaysWithinDegrees = 45;
+    // A quick flick counts with less travel: at least flickMinDistance of the screen's width (or
+    // height) covered at flickSpeed or more, in screen widths (heights) a second since the finger
+    // went down or the last swipe of the drag (0: no flicks).
+    float flickSpeed = 0;
+    float flickMinDistance = 0.1f;
 
     // Every finger on the screen feeds this one pair of points (pixels).
     platform::Vec2 fingerTapPos{0};      // the latest touch point of the gesture
@@ -40,4 +49,6 @@ class SwipeDetector : public platform::Component {
 
   private:
     void DetectSwipe();
+
+    float since_ = 0;  // unscaled time the travel is measured from
 };

@@ -336,15 +336,23 @@ TEST_F(Delivery, ALevelResetBringsBackTheRoadTheTruckAndAFullLoad) {
     EXPECT_EQ(Truck()->transform().position(), Vec3(0, 0.2f, 0));
     ASSERT_EQ(Road().tiles.size(), 3u);
     EXPECT_FLOAT_EQ(Road().tiles.front()->transform().position().z, 0);
+    // Fresh houses: none delivered; only those the truck's marking reach (30 units ahead)
+    // covers again are marked, white.
     for (const auto& house : Road().tiles.front()->GetComponent<HouseManager>()->houses) {
-        EXPECT_FALSE(house->GetComponent<CR_HouseTarget>()->isVisited);
-        EXPECT_FALSE(house->GetComponent<CR_HouseTarget>()->isdelivered);
+        auto* target = house->GetComponent<CR_HouseTarget>();
+        EXPECT_EQ(target->isVisited, house->transform().position().z < 31);
+        EXPECT_FALSE(target->isdelivered);
     }
     EXPECT_TRUE(Shooting().packages.empty());
     // No marker is left over from the lost try, on the road or off it.
-    for (CR_HouseTarget* house : rt().FindComponents<CR_HouseTarget>(true))
-        EXPECT_FALSE(house->targetImage->gameObject()->activeSelf())
+    for (CR_HouseTarget* house : rt().FindComponents<CR_HouseTarget>(true)) {
+        const bool ahead = house->isActiveAndEnabled() && house->transform().position().z < 31;
+        EXPECT_EQ(house->targetImage->gameObject()->activeSelf(), ahead)
             << house->transform().position().z;
+        if (ahead) {
+            EXPECT_EQ(house->targetImage->color, Vec4(1, 1, 1, 1));
+        }
+    }
     Start();
     EXPECT_EQ(Shooting().packages.size(), 8u);
     EXPECT_EQ(Level().currentPlayerHealth(), 3);
@@ -409,5 +417,27 @@ TEST_F(Delivery, AFlickThrowsAlongTheAimAtTheLiftAtAnyFrameRate) {
             EXPECT_NEAR(across, side * Aim().aimMaxRange, 0.5f) << "flick " << phase;
         }
         Aim().OnShooting.Unsubscribe(&throws, &Throws::Got);
+    }
+}
+
+// On a first play a straight sideways push delivers when released anywhere in a second of road
+// around the moment the house comes level (10 units at 10 units a second), and the house's
+// marker shows well before it comes into reach.
+TEST_F(Delivery, ASidewaysThrowHasASecondOfWindowAndTheMarkerShowsAhead) {
+    for (float dz : {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f}) {
+        SCOPED_TRACE(dz);
+        TearDown();
+        SetUp();
+        Load();
+        Start();
+        SceneObject* house = Road().tiles.front()->GetComponent<HouseManager>()->houses[1].get();
+        auto* target = house->GetComponent<CR_HouseTarget>();
+        DriveTo(house->transform().position().z - 29);
+        Frames(3);
+        EXPECT_TRUE(target->targetImage->gameObject()->activeSelf()) << "marked 29 units ahead";
+        DriveTo(house->transform().position().z + dz);
+        ThrowAt(house);
+        RunSeconds(1.2f);
+        EXPECT_TRUE(target->isdelivered);
     }
 }

@@ -239,7 +239,8 @@ TEST_F(Harvest, StrayTouchesNeitherSteerNorScore) {
     // either way. The machine keeps its lane; only the wheat it drives into scores.
     Play("tap PlayButton\n");
     Play("down 0.5 0.5\nmove 0.52 0.5\nup\nwait 0.2\n");
-    Play("down 0.5 0.5\nmove 0.6 0.55\nmove 0.7 0.6\nup\nwait 0.2\n");
+    // (Slowly: a quick one is a flick.)
+    Play("down 0.5 0.5\nwait 0.3\nmove 0.6 0.55\nwait 0.3\nmove 0.7 0.6\nup\nwait 0.2\n");
     EXPECT_EQ(X(), 0);
     EXPECT_FLOAT_EQ(Points(), static_cast<float>(WheatIn(1, 0, 0)));
     // Two fingers at once: at most one lane step, never off the field.
@@ -263,4 +264,74 @@ TEST_F(Harvest, SecondLoadLeavesNoCallbacksOfTheFirst) {
     ASSERT_TRUE(rt().LoadSceneNow("SCE_Level4"));
     Frames(1);
     EXPECT_EQ(counts(), once);
+}
+
+// The first play cannot be won without steering: on every seed of a range, a player who never
+// swipes meets an obstacle in the middle lane before the eighth wheat line (every lane holds one
+// in rows 3 to 7 of each tile), while the test player who steers round the obstacles wins. A
+// zig-zag over the same wheat lines scores each of them once.
+TEST_F(Harvest, AnIdlePlayerLosesEveryFieldAndASteererWinsIt) {
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE(seed);
+        TearDown();
+        SetUp();
+        Random::Seed(seed);
+        Load();
+        Play("tap PlayButton\n");
+        for (int i = 0; i < 60 * 60 && Level().IsLevelStarted(); ++i) Frames(1);
+        ASSERT_TRUE(Level().IsLevelFinished());
+        EXPECT_LT(Points(), Level().GetObjetivePoints());
+        if (seed > 20) continue;
+        TearDown();
+        SetUp();
+        Random::Seed(seed);
+        Load();
+        Play("tap PlayButton\n");
+        ASSERT_EQ(Drive(120, /*dodge=*/true), "");
+        EXPECT_GE(Points(), Level().GetObjetivePoints());
+    }
+}
+
+TEST_F(Harvest, ZigZaggingOverTheSameWheatScoresEachLineOnce) {
+    Load();
+    Play("tap PlayButton\nwait 1\n");
+    // Fifteen swipes left and right over the first, obstacle-free rows (2.3 s).
+    for (int i = 0; i < 15; ++i) Play(i % 2 ? "swipe right\n" : "swipe left\n");
+    int harvested = 0;
+    for (const auto& tile : Field().tiles)
+        for (const auto& row : tile->lines)
+            for (const auto& cell : row)
+                if (cell && cell->GetComponent<HARV_WheatLine>() &&
+                    cell->GetComponent<HARV_WheatLine>()->harvested)
+                    ++harvested;
+    EXPECT_FLOAT_EQ(Points(), static_cast<float>(harvested));
+    EXPECT_LT(Points(), Level().GetObjetivePoints());
+}
+
+// A thumb's swipe: one that arcs up to 60 degrees from the horizontal is sideways, a quick short
+// flick counts, and a second swipe made during the 0.1 s lane change moves once the change ends.
+TEST_F(Harvest, ThumbArcsFlicksAndASwipeDuringALaneChangeAllSteer) {
+    Load();
+    Play("tap PlayButton\nwait 0.5\n");
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    auto fx = [&](float px) { return std::to_string(0.5f + px / w); };
+    auto fy = [&](float px) { return std::to_string(0.4f + px / h); };
+    // 346 pixels right while drifting 384 up (48 degrees), over a third of a second.
+    Play("down 0.5 0.4\nwait 0.1\nmove " + fx(173) + " " + fy(192) + "\nwait 0.1\nmove " + fx(346) +
+         " " + fy(384) + "\nwait 0.1\nup\nwait 0.3\n");
+    EXPECT_EQ(X(), 4);
+    // A flick of 130 pixels in 0.05 s, to the left.
+    Play("down 0.5 0.4\nmove " + fx(-65) + " 0.4\nmove " + fx(-130) + " 0.4\nup\nwait 0.3\n");
+    EXPECT_EQ(X(), 0);
+    // Two swipes a tick apart: the second comes during the first's lane change, and moves when
+    // it ends (from the left lane a second left is off the field, and ignored).
+    Play("swipe left\nswipe left\nwait 0.5\n");
+    EXPECT_EQ(X(), -4);
+    Play("swipe right\nswipe right\nwait 0.5\n");
+    EXPECT_EQ(X(), 4);
+    Play("swipe left\nswipe left\nwait 0.5\n");
+    EXPECT_EQ(X(), -4);
+    // Slow travel short of the threshold is no swipe, however sideways.
+    Play("down 0.5 0.4\nwait 0.5\nmove 0.6 0.4\nwait 0.5\nup\nwait 0.3\n");
+    EXPECT_EQ(X(), -4);
 }

@@ -13,9 +13,11 @@ class HARV_WheatLine : public HARV_Line {
     // Tunable: the standing wheat, shown whenever the line is shown, hidden once harvested.
     platform::Handle<platform::SceneObject> FlowersMesh;
 
-    // Hides the wheat and scores one point. The trigger volume stays, so driving out of the line
-    // and back into it harvests it again.
+    // Hides the wheat and scores one point, once: driving out of the line and back into it
+    // harvests nothing more (a zig-zag over the same lines once won the level in two seconds).
+    // The line scores again only once it has been hidden and shown (laid anew).
     void HarvestLine();
+    bool harvested = false;
 
   protected:
     void OnEnable() override;

@@ -43,6 +43,61 @@ void HARV_LineManager::GenerateNewLines() {
         }
         if (obstacles <= 1) barred = -1;
     }
+    if (everyLaneObstacleBy >= 3) EveryLaneMeetsAnObstacle();
+}
+
+bool HARV_LineManager::IsObstacle(size_t row, int lane) const {
+    if (row >= lines.size()) return false;
+    platform::SceneObject* line = lines[row][static_cast<size_t>(lane)].get();
+    return line && line->GetComponent<HARV_ObstacleLine>();
+}
+
+int HARV_LineManager::Obstacles(size_t row) const {
+    int n = 0;
+    for (int c = 0; c < 3; ++c) n += IsObstacle(row, c) ? 1 : 0;
+    return n;
+}
+
+int HARV_LineManager::FreeLane(size_t row) const {
+    if (Obstacles(row) != 2) return -1;
+    for (int c = 0; c < 3; ++c)
+        if (!IsObstacle(row, c)) return c;
+    return -1;
+}
+
+void HARV_LineManager::EveryLaneMeetsAnObstacle() {
+    const size_t first = 3;
+    const size_t last = std::min(static_cast<size_t>(everyLaneObstacleBy), lines.size() - 1);
+    for (int c = 0; c < 3; ++c) {
+        bool met = false;
+        for (size_t i = first; i <= last; ++i) met = met || IsObstacle(i, c);
+        if (met) continue;
+        // Rows where an obstacle in lane c keeps the field passable.
+        size_t candidates[16];
+        int n = 0;
+        for (size_t i = first; i <= last && n < 16; ++i) {
+            if (Obstacles(i) >= 2) continue;
+            if (i > 0 && FreeLane(i - 1) == c) continue;  // the lane kept free after a row of two
+            if (Obstacles(i) == 1) {
+                // The row becomes a row of two: its free lane must stay free in the next row.
+                int free = -1;
+                for (int k = 0; k < 3; ++k)
+                    if (k != c && !IsObstacle(i, k)) free = k;
+                if (IsObstacle(i + 1, free)) continue;
+            }
+            candidates[n++] = i;
+        }
+        if (n == 0) continue;
+        const size_t row = candidates[platform::Random::Range(0, n)];
+        platform::SceneObject* obstacle =
+            obstacleLinePool ? obstacleLinePool->GetObject() : nullptr;
+        if (!obstacle) continue;
+        if (platform::SceneObject* old = lines[row][static_cast<size_t>(c)].get()) {
+            ReturnLineToCorrectPool(old);
+            lines[row][static_cast<size_t>(c)].reset();
+        }
+        SpawnLine(obstacle, static_cast<int>(row), c);
+    }
 }
 
 void HARV_LineManager::SpawnLine(platform::SceneObject* newLine, int i, int j) {

@@ -36,6 +36,12 @@ class HARV_LineManager : public platform::Component {
     float difficultyByLevel = 0.08f;
     platform::Handle<ObjectPooling> wheatLinePool;
     platform::Handle<ObjectPooling> obstacleLinePool;
+    // Every lane holds an obstacle somewhere in rows 3 to everyLaneObstacleBy of each tile (-1:
+    // no such rule). After the random rows are drawn, a lane without one gets one in a row of
+    // that stretch where it keeps the field passable (at most two obstacles in a row, the lane
+    // kept free after a row of two stays free). So a player who never steers meets an obstacle in
+    // every tile, whatever the draws, while one who steers sees each coming 12 s ahead.
+    int32_t everyLaneObstacleBy = -1;
 
     // The grid, made at creation; an empty slot holds none.
     std::vector<Row> lines;
@@ -56,5 +62,11 @@ class HARV_LineManager : public platform::Component {
     int32_t GetLastColWIthNoObstacle(const Row& lastLine) const;
 
   protected:
+    bool IsObstacle(size_t row, int lane) const;
+    int Obstacles(size_t row) const;
+    // The lane left free in a row of two obstacles (-1 otherwise).
+    int FreeLane(size_t row) const;
+    void EveryLaneMeetsAnObstacle();
+
     void OnCreate() override;
 };

@@ -15,7 +15,16 @@ void HARV_PlayerController::OnCreate() {
 
 void HARV_PlayerController::MovePlayer(SwipeData swipeData) {
     const LevelManager* level = LevelManager::Instance.get();
-    if (!level || !level->IsLevelStarted() || isMoving) return;
+    if (!level || !level->IsLevelStarted()) return;
+    if (isMoving) {
+        const bool sideways = swipeData.direction == SwipeDirection::Left ||
+                              swipeData.direction == SwipeDirection::Right;
+        if (keepSwipeDuringMove && sideways) {
+            pending_ = true;
+            pendingSwipe_ = swipeData;
+        }
+        return;
+    }
     constexpr float w = HARV_LineManager::linesLateralOffset;
     const float x = transform().position().x;
     float to = x;
@@ -31,7 +40,15 @@ void HARV_PlayerController::MovePlayer(SwipeData swipeData) {
     isMoving = true;
 }
 
+void HARV_PlayerController::MoveCompleted() {
+    isMoving = false;
+    if (!pending_) return;
+    pending_ = false;
+    MovePlayer(pendingSwipe_);
+}
+
 void HARV_PlayerController::ResetPlayer() {
+    pending_ = false;
     transform().SetPosition(platform::Vec3(0));
 }
 
@@ -43,8 +60,10 @@ void HARV_PlayerCollisionHandler::OnTriggerEnter(platform::Collider& other) {
     wheatLineRef = other.gameObject()->GetComponent<HARV_WheatLine>();
     obstacleLineRef = other.gameObject()->GetComponent<HARV_ObstacleLine>();
     if (HARV_WheatLine* wheat = wheatLineRef.get()) {
+        // Bursts only for wheat that is still standing.
+        const bool standing = !wheat->harvested;
         wheat->HarvestLine();
-        if (vfx) vfx->PlayVFXs();
+        if (vfx && standing) vfx->PlayVFXs();
         wheatLineRef.reset();
     } else if (HARV_ObstacleLine* obstacle = obstacleLineRef.get()) {
         obstacle->HandlePlayerCollision();

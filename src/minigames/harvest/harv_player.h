@@ -16,14 +16,21 @@ class HARV_PlayerController : public platform::Component {
   public:
     float timeForMoving = 0.1f;  // seconds one lane change takes (tunable)
     bool isMoving = false;       // a lane change is under way
+    // A left or right swipe made during a lane change is kept (the latest one) and made when the
+    // change ends, rather than dropped: a player's second swipe of a quick double swipe counts.
+    bool keepSwipeDuringMove = false;
 
     void MovePlayer(SwipeData swipeData);
-    void MoveCompleted() { isMoving = false; }
+    void MoveCompleted();
     // Back to the middle lane at the origin. A lane change under way runs on to its end.
     void ResetPlayer();
 
   protected:
     void OnCreate() override;
+
+  private:
+    bool pending_ = false;
+    SwipeData pendingSwipe_;
 };
 
 class HARV_PlayerCollisionHandler : public platform::Component {

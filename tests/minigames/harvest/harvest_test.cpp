@@ -255,7 +255,7 @@ TEST_F(HarvestField, LaneChangesTakeOneSwipeAtATime) {
     EXPECT_FALSE(controller_->isMoving);
 }
 
-TEST_F(HarvestField, WheatScoresEachTimeItIsEnteredAndAnObstacleEndsTheLevel) {
+TEST_F(HarvestField, WheatScoresOnceHoweverOftenItIsEnteredAndAnObstacleEndsTheLevel) {
     Build();
     Frames(1);
     Start();
@@ -264,21 +264,25 @@ TEST_F(HarvestField, WheatScoresEachTimeItIsEnteredAndAnObstacleEndsTheLevel) {
     wheat->transform().SetPosition(Vec3(20, 0, 0));
     Frames(3);
     EXPECT_FLOAT_EQ(level_->currentPlayerPoints(), 0);
-    for (int entry = 1; entry <= 2; ++entry) {
+    for (int entry = 1; entry <= 3; ++entry) {
         wheat->transform().SetPosition(Vec3(0, 0, -5.5f));  // trigger over the machine
         Frames(3);
-        EXPECT_FLOAT_EQ(level_->currentPlayerPoints(), static_cast<float>(entry));
+        EXPECT_FLOAT_EQ(level_->currentPlayerPoints(), 1) << "entry " << entry;
         EXPECT_FALSE(wheat->GetComponent<HARV_WheatLine>()->FlowersMesh->activeSelf());
         wheat->transform().SetPosition(Vec3(20, 0, 0));
         Frames(3);
     }
     EXPECT_TRUE(machine_->GetComponent<VFX_Controller>()->isPlaying());
+    // Laid anew (hidden and shown), the line stands and scores again.
+    wheat->SetActive(false);
+    wheat->SetActive(true);
+    EXPECT_TRUE(wheat->GetComponent<HARV_WheatLine>()->FlowersMesh->activeSelf());
     // Wheat and an obstacle in the same step: the wheat scores and the level ends.
     auto* rock = obstacles_->GetObject();
     rock->SetActive(true);
     rock->transform().SetPosition(Vec3(0, 0, -5.5f));
     wheat->transform().SetPosition(Vec3(0, 0, -5.5f));
     Frames(3);
-    EXPECT_FLOAT_EQ(level_->currentPlayerPoints(), 3);
+    EXPECT_FLOAT_EQ(level_->currentPlayerPoints(), 2);
     EXPECT_TRUE(level_->IsLevelFinished());
 }
