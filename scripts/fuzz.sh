@@ -2,11 +2,14 @@
 # Fuzzes for a bounded time with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), outside the CMake tree. Targets: save (the save reader; seeds written by our own
 # writer each run), script (the automation script parser; seeds: the play scripts), savejson (the
-# save tool's JSON input; seeds: the play scripts' saves). Each named target runs SECONDS.
-# Usage: scripts/fuzz.sh SECONDS [save|script|savejson ...]     (default: save)
+# save tool's JSON input; seeds: the play scripts' saves), values (changes to the decoded values
+# of a valid save, each played for a few seconds of every level: built from the sanitizer build
+# of the game, FUZZ_GAME_BUILD, build-asan by default, configured there when missing). Each named
+# target runs SECONDS.
+# Usage: scripts/fuzz.sh SECONDS [save|script|savejson|values ...]     (default: save)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:?usage: scripts/fuzz.sh SECONDS [save|script|savejson ...]}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [save|script|savejson|values ...]}
 shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(save)
@@ -70,8 +73,23 @@ for target in "${targets[@]}"; do
         cp scripts/play/*.json "$out/seeds-savejson/"
         run savejson "$out/seeds-savejson"
         ;;
+    values)
+        game=${FUZZ_GAME_BUILD:-build-asan}
+        if [ ! -f "$game/build.ninja" ]; then
+            CC=clang CXX=clang++ cmake -S . -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+              -DFARMSTEAD_SANITIZE=ON -DFARMSTEAD_BENCH=OFF >/dev/null
+        fi
+        cmake --build "$game" --target saved_values_fuzz
+        cp "$game/saved_values_fuzz" "$out/values_fuzz"
+        # Seeds: the extremes of a few values (5 bytes each: which value, then little-endian).
+        mkdir -p "$out/seeds-values"
+        printf '\x00\x00\x00\x00\x80' >"$out/seeds-values/coins-min"
+        printf '\x0b\xff\xff\xff\x7f' >"$out/seeds-values/runs-max"
+        printf '\x08\xff\xff\xff\xff\x2e\x00\x00\x00\x80' >"$out/seeds-values/progress-upgrade"
+        run values "$out/seeds-values"
+        ;;
     *)
-        echo "fuzz: unknown target '$target' (save, script, savejson)" >&2
+        echo "fuzz: unknown target '$target' (save, script, savejson, values)" >&2
         exit 2
         ;;
     esac

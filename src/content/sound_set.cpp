@@ -31,10 +31,30 @@ float Note(int n) {
 }
 // Semitones from A4 of a few notes used below.
 enum : int {
-    C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2,
-    C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14,
-    C6 = 15, E6 = 19, G6 = 22, C7 = 27,
-    C3 = -21, F3 = -16, G3 = -14, A3 = -12, E3 = -17, D3 = -19,
+    C4 = -9,
+    D4 = -7,
+    E4 = -5,
+    F4 = -4,
+    G4 = -2,
+    A4 = 0,
+    B4 = 2,
+    C5 = 3,
+    D5 = 5,
+    E5 = 7,
+    F5 = 8,
+    G5 = 10,
+    A5 = 12,
+    B5 = 14,
+    C6 = 15,
+    E6 = 19,
+    G6 = 22,
+    C7 = 27,
+    C3 = -21,
+    F3 = -16,
+    G3 = -14,
+    A3 = -12,
+    E3 = -17,
+    D3 = -19,
 };
 
 // Sine by table lookup with linear interpolation (the set is made at start-up, so it must be
@@ -235,8 +255,7 @@ AudioClip FillMilk() {
     const float at[] = {0.05f, 0.31f, 0.47f, 0.72f, 0.96f, 1.18f, 1.37f, 1.61f, 1.83f};
     const float from[] = {380, 450, 330, 520, 400, 360, 480, 420, 350};
     for (int i = 0; i < 9; ++i)
-        t.Tone(at[i], 0.07f, from[i], 0.18f, kPure, Env(0.005f, 0.0f, 1.0f, 0.04f),
-               from[i] * 1.9f);
+        t.Tone(at[i], 0.07f, from[i], 0.18f, kPure, Env(0.005f, 0.0f, 1.0f, 0.04f), from[i] * 1.9f);
     return t.ToClip("FillMilk");
 }
 
@@ -262,8 +281,7 @@ AudioClip DeliveryTruck() {
 AudioClip TractorWorking() {
     // A slow diesel: a deep chug eight times a second, rough and rattling.
     Track t(1.0f, true);
-    t.Engine(36, {{1, 1}, {2, 0.7f}, {3, 0.5f}, {4, 0.35f}, {5, 0.2f}, {7, 0.1f}}, 0.35f, 8,
-             0.6f);
+    t.Engine(36, {{1, 1}, {2, 0.7f}, {3, 0.5f}, {4, 0.35f}, {5, 0.2f}, {7, 0.1f}}, 0.35f, 8, 0.6f);
     t.Noise(0.18f, 1200, 41, [](float s) {
         const float c = 0.5f + 0.5f * std::cos(static_cast<float>(kTwoPi) * 8 * s);
         return 0.3f + 0.7f * c * c;
@@ -326,10 +344,9 @@ AudioClip FarmMusic() {
         float beat, beats;
         int note;
     };
-    const M melody[] = {{0, 1, E5},   {1, 1, G5},    {2, 1.5f, A5}, {3.5f, 0.5f, G5},
-                        {4, 1, A5},   {5, 1, C6},    {6, 2, A5},    {8, 1, G5},
-                        {9, 1, E5},   {10, 1, D5},   {11, 1, G5},   {12, 1, E5},
-                        {13, 0.5f, D5}, {13.5f, 0.5f, E5}, {14, 2, C5}};
+    const M melody[] = {{0, 1, E5},  {1, 1, G5},  {2, 1.5f, A5},  {3.5f, 0.5f, G5},  {4, 1, A5},
+                        {5, 1, C6},  {6, 2, A5},  {8, 1, G5},     {9, 1, E5},        {10, 1, D5},
+                        {11, 1, G5}, {12, 1, E5}, {13, 0.5f, D5}, {13.5f, 0.5f, E5}, {14, 2, C5}};
     for (const M& m : melody)
         t.Tone(m.beat * kBeat, m.beats * kBeat, Note(m.note), 0.3f, kFlute,
                Env(0.03f, 0.1f, 0.75f, 0.1f));
@@ -399,10 +416,33 @@ const std::vector<SoundSpec>& SoundSetSpecs() {
 
 AudioClipHandle SoundClip(const std::string& name) {
     if (AudioClipHandle h = AudioClips::Find(name)) return h;
+    // Synthesised the first time it is played (or by MakeSoundsInTurn), not at start-up.
     for (const Recipe& r : Recipes())
-        if (name == r.spec.name) return AudioClips::Add(r.make());
+        if (name == r.spec.name) return AudioClips::AddMade(name, r.make);
     return {};
 }
+
+namespace {
+// Synthesises the sound set's clips nobody has played yet, one a frame from the second frame on:
+// the first frame makes only what it plays (the farm's music), and a level finds every clip made.
+class MakeSoundsInTurn : public platform::Component {
+  protected:
+    void OnUpdate() override {
+        if (++frames_ < 2) return;
+        for (const SoundSpec& s : SoundSetSpecs()) {
+            const AudioClipHandle h = AudioClips::Find(s.name);
+            if (AudioClips::Unmade(h)) {
+                AudioClips::Make(h);
+                return;
+            }
+        }
+        SetEnabled(false);
+    }
+
+  private:
+    int frames_ = 0;
+};
+}  // namespace
 
 size_t SoundSetBytes() {
     size_t bytes = 0;
@@ -418,6 +458,7 @@ AudioManager* EnsureAudioManager() {
     auto* registry = object->AddComponent<AudioManager>();
     // The player's stored music, sound and other choices, applied as the registry is made.
     object->AddComponent<ApplyStoredChoices>();
+    object->AddComponent<MakeSoundsInTurn>();
     for (const SoundSpec& s : SoundSetSpecs()) {
         Audio a;
         a.nameID = s.name;

@@ -101,7 +101,10 @@ rm -f "$fs/filler"
 "$farmstead" --headless --data-dir "$fs/data" --script "$work/long.txt" --seed 3 >"$work/ro.log" 2>&1 &
 pid=$!
 sleep 0.2
-mount -o remount,ro "$fs"
+# The remount is refused while a save has its temporary file open: tried again until it lands
+# between two saves.
+for _ in $(seq 200); do mount -o remount,ro "$fs" 2>/dev/null && break; sleep 0.01; done
+touch "$fs/probe" 2>/dev/null && { echo "FAIL: the file system could not be made read-only"; exit 1; }
 cp "$fs/data/save.dat" "$work/kept.dat"
 wait "$pid" || { echo "FAIL: the game stopped when its folder turned read-only"; tail "$work/ro.log"; exit 1; }
 cmp -s "$fs/data/save.dat" "$work/kept.dat" || { echo "FAIL: read-only: save.dat changed"; exit 1; }

@@ -7,6 +7,10 @@
 // them alone). Adding an asset under a name that is already registered replaces that asset in
 // place and returns the existing handle, so content that registers its assets every time a scene
 // is built neither grows the registry nor invalidates handles held elsewhere.
+//
+// An asset can also be registered by the function that makes it (AddMade): it is made the first
+// time anything resolves a handle to it (or calls Make), so content registered at start-up costs
+// nothing until it is used.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -58,6 +62,12 @@ class AssetRegistry {
                     ++s.version;
                     return AssetHandle<T>(static_cast<uint32_t>(i + 1), s.generation);
                 }
+                if (s.maker && s.madeName == asset.name) {
+                    s.maker = nullptr;
+                    s.asset = std::make_unique<T>(std::move(asset));
+                    ++s.version;
+                    return AssetHandle<T>(static_cast<uint32_t>(i + 1), s.generation);
+                }
             }
         }
         uint32_t slot;
@@ -73,23 +83,49 @@ class AssetRegistry {
         return AssetHandle<T>(slot + 1, d.slots[slot].generation);
     }
 
+    // Registers the asset `name` that `make` makes when it is first resolved (or Make is called).
+    // A name already registered keeps its asset.
+    static AssetHandle<T> AddMade(std::string name, T (*make)()) {
+        if (AssetHandle<T> h = Find(name)) return h;
+        Data& d = data();
+        uint32_t slot;
+        if (!d.free.empty()) {
+            slot = d.free.back();
+            d.free.pop_back();
+        } else {
+            slot = static_cast<uint32_t>(d.slots.size());
+            d.slots.emplace_back();
+        }
+        Slot& s = d.slots[slot];
+        s.maker = make;
+        s.madeName = std::move(name);
+        ++s.version;
+        return AssetHandle<T>(slot + 1, s.generation);
+    }
+    // Makes the asset now if it is registered by its maker and not made yet.
+    static void Make(const AssetHandle<T>& h) { Lookup(h); }
+    // True when the handle's asset is registered by its maker and not made yet.
+    static bool Unmade(const AssetHandle<T>& h) {
+        const Slot* s = SlotOf(h);
+        return s && !s->asset && s->maker;
+    }
+
     // First asset with that name, or none.
     static AssetHandle<T> Find(std::string_view name) {
         Data& d = data();
         for (size_t i = 0; i < d.slots.size(); ++i) {
             const Slot& s = d.slots[i];
-            if (s.asset && s.asset->name == name)
+            if ((s.asset && s.asset->name == name) || (s.maker && s.madeName == name))
                 return AssetHandle<T>(static_cast<uint32_t>(i + 1), s.generation);
         }
         return {};
     }
 
     static T* Lookup(const AssetHandle<T>& h) {
-        if (h.index_ == 0) return nullptr;
-        Data& d = data();
-        if (h.index_ > d.slots.size()) return nullptr;
-        Slot& s = d.slots[h.index_ - 1];
-        return s.generation == h.generation_ ? s.asset.get() : nullptr;
+        Slot* s = SlotOf(h);
+        if (!s) return nullptr;
+        if (!s->asset && s->maker) MakeSlot(*s);
+        return s->asset.get();
     }
 
     // Rises every time the asset's content is replaced (Add under its name, or MarkChanged after
@@ -105,7 +141,10 @@ class AssetRegistry {
     // The asset in the slot a handle's id() names, or null (device backends that keep only ids).
     static T* ById(uint32_t id) {
         Data& d = data();
-        return id == 0 || id > d.slots.size() ? nullptr : d.slots[id - 1].asset.get();
+        if (id == 0 || id > d.slots.size()) return nullptr;
+        Slot& s = d.slots[id - 1];
+        if (!s.asset && s.maker) MakeSlot(s);
+        return s.asset.get();
     }
 
     static void Remove(const AssetHandle<T>& h) {
@@ -113,13 +152,14 @@ class AssetRegistry {
         Data& d = data();
         Slot& s = d.slots[h.index_ - 1];
         s.asset.reset();
+        s.maker = nullptr;
         ++s.generation;
         d.free.push_back(h.index_ - 1);
     }
 
     static int Count() {
         int n = 0;
-        for (const Slot& s : data().slots) n += s.asset ? 1 : 0;
+        for (const Slot& s : data().slots) n += s.asset || s.maker ? 1 : 0;
         return n;
     }
 
@@ -128,8 +168,9 @@ class AssetRegistry {
         Data& d = data();
         d.free.clear();
         for (size_t i = 0; i < d.slots.size(); ++i) {
-            if (d.slots[i].asset) {
+            if (d.slots[i].asset || d.slots[i].maker) {
                 d.slots[i].asset.reset();
+                d.slots[i].maker = nullptr;
                 ++d.slots[i].generation;
             }
             d.free.push_back(static_cast<uint32_t>(d.slots.size() - 1 - i));
@@ -141,7 +182,22 @@ class AssetRegistry {
         std::unique_ptr<T> asset;
         uint32_t generation = 1;
         uint32_t version = 1;
+        T (*maker)() = nullptr;  // makes the asset at first use (AddMade)
+        std::string madeName;    // the name it is registered under until then
     };
+    static Slot* SlotOf(const AssetHandle<T>& h) {
+        if (h.index_ == 0) return nullptr;
+        Data& d = data();
+        if (h.index_ > d.slots.size()) return nullptr;
+        Slot& s = d.slots[h.index_ - 1];
+        return s.generation == h.generation_ ? &s : nullptr;
+    }
+    static void MakeSlot(Slot& s) {
+        T (*make)() = s.maker;
+        s.maker = nullptr;
+        s.asset = std::make_unique<T>(make());
+        s.asset->name = s.madeName;
+    }
     struct Data {
         std::vector<Slot> slots;
         std::vector<uint32_t> free;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/log.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/synth.h"
@@ -221,4 +223,32 @@ TEST(Synth, EnvelopeRisesHoldsAndFalls) {
     } cases[] = {{0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f}, {0.15f, 0.75f},
                  {0.5f, 0.5f}, {0.9f, 0.25f}, {1.0f, 0.0f}};
     for (Case c : cases) EXPECT_NEAR(e.Level(c.t, 1.0f), c.level, 1e-4f) << "t=" << c.t;
+}
+
+namespace {
+int g_made = 0;
+AudioClip MakeBeep() {
+    ++g_made;
+    return AudioClip::FromFloat("Beep", 8000, 1, std::vector<float>(8000, 0.25f));
+}
+}  // namespace
+
+// A clip registered by its maker is found by name at once but made only when first resolved,
+// once, and plays as one added made.
+TEST_F(AudioTest, ClipRegisteredByItsMakerIsMadeOnceAtFirstUse) {
+    g_made = 0;
+    AudioClipHandle h = AudioClips::AddMade("Beep", &MakeBeep);
+    EXPECT_TRUE(AudioClips::Find("Beep") == h);
+    EXPECT_TRUE(AudioClips::Unmade(h));
+    EXPECT_EQ(g_made, 0);
+    EXPECT_TRUE(AudioClips::AddMade("Beep", &MakeBeep) == h);  // a second registration keeps it
+    ASSERT_NE(h.get(), nullptr);
+    EXPECT_EQ(g_made, 1);
+    EXPECT_FALSE(AudioClips::Unmade(h));
+    EXPECT_FLOAT_EQ(h->length(), 1.0f);
+    EXPECT_EQ(h->name, "Beep");
+    h.get();
+    EXPECT_EQ(g_made, 1);
+    AudioClips::Remove(h);
+    EXPECT_FALSE(h);
 }
