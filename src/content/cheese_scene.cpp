@@ -26,6 +26,16 @@
 //   second of correct circling at one turn a second; at 0.4 (the default after three runs) it would
 //   leave barely 0.6 s, too tight for a phone.
 // - Points to win: 5 molds on the first play, one more per completed run; health 3.
+// - Only turning about the machine fills: a run of turns one way round fills once it has gone
+//   half a turn (then all of it counts), and a reversal starts a new run, so rubbing a finger back
+//   and forth across the machine fills nothing.
+// - Long-run difficulty (completed runs: mold scale drawn from, band height drawn from as a
+//   fraction of its own, molds to win; health 3 and 5 s a mold throughout):
+//     0: 1, 1, 5    1: 0.9-1, 0.9-1, 6    5: 0.5-1, 0.7-1, 10    20: 0.3-1, 0.7-1, 25
+//     100: 0.3-1, 0.7-1, 105
+//   The floors stop at 7 runs (scale) and 3 (band): the smallest mold leaves about 0.45 s of
+//   correct circling at one turn a second, 0.9 s at half a turn, so a careful player who circles
+//   slowly still wins after 100 runs (a long level), and one who lifts early still loses.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"

@@ -14,6 +14,13 @@
 // second: a correct first pour is 1.83 to 2.5 s of holding, and from 2.5 s on (the bar full at
 // 3.33 s) the milk runs over. Smaller bottles of later runs sit lower on the bar and want
 // shorter pours.
+//
+// Long-run difficulty (completed runs: bottle scale drawn from, bottles to win; the band is 0.2
+// of the bar, a 0.67 s window, at every size; the level has no health and cannot be lost, a pour
+// past the band scores nothing):
+//   0: 1.2, 5     1: 0.96-1.2, 6     5: 0.36-1.2, 10     20: 0.36-1.2, 25     100: 0.36-1.2, 105
+// The scale stops at 0.3 of the largest after four runs, where the band starts 0.025 up the bar
+// (a hold of 0.08 to 0.75 s): a careful player still fills every bottle after 100 runs.
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/content_kit.h"

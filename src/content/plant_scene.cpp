@@ -20,13 +20,20 @@
 //   1.3 units (2 drops) each, which eat the 7 spare seeds before the 30th point. Fewer points let a
 //   long first strip (up to 17 drops) carry a player who never lets go; more seeds than points plus
 //   7 do the same.
-// - The objective grows by one point per completed run while the seeds stay 36 and the ground
-//   speeds up, so later runs ask for tighter timing.
+// - The objective grows by one point per completed run and the seeds with it (a fifth more than
+//   the points); the ground speeds up by a tenth of its first speed per run, up to 8 units a
+//   second, so later runs ask for tighter timing and never outrun a drop every 7/60 s.
+// - Long-run difficulty (completed runs: speed, points to win, seeds):
+//     0: 5, 30, 36     1: 5.5, 31, 37     5: 7.5, 35, 42     20: 8, 50, 60     100: 8, 130, 156
+//   At 8 units a second a strip of 2 to 10 units passes in 0.25 to 1.25 s (2 to 10 drops); a
+//   careful player still wins after 100 runs with 26 seeds for the grass, and holding all the
+//   time still loses (the strips cover about half the ground).
 // - The tractor's trigger is 0.4 units deep at the drop point, so "over a strip" is where the
 //   vegetable lands.
 // - Pools: 40 vegetables, more than the 37 drops a level can make (a tile keeps its vegetables
 //   until it is laid again); 6 tiles, each of a look drawn at random, for the 4 on the ground;
 //   8 strips per tile (a tile gets at most 5).
+#include <algorithm>
 #include <memory>
 
 #include "content/field_scene_parts.h"
@@ -34,6 +41,7 @@
 #include "content/scenes.h"
 #include "content/sound_set.h"
 #include "core/level/level_manager.h"
+#include "core/save/game_progress.h"
 #include "input/hold_detector.h"
 #include "minigames/plant/plant_field.h"
 #include "minigames/plant/plant_player.h"
@@ -51,6 +59,7 @@ constexpr float kSpeed = 5;
 constexpr int kObjectivePoints = 30;
 constexpr float kObjectiveIncrement = 1;
 constexpr int kSeeds = 36;
+constexpr float kMaxSpeed = 8;              // units per second, reached after six completed runs
 constexpr float kPlantRate = 7.0f / 60.0f;  // seconds between drops while holding
 constexpr int kTileCopies = 6;
 constexpr int kStripsPerTile = 8;
@@ -58,6 +67,21 @@ constexpr float kTileWidth = 14;
 constexpr float kStripWidth = 5;
 // Behind the camera: a tile is recycled once it is out of sight.
 constexpr float kTileRemoveZ = -25;
+
+// Completed runs of the objective being played (as the level manager will read them).
+int CompletedRuns() {
+    const auto& played = GameProgress::LastObjectivePlayedData;
+    return played ? std::max(0, played->timesCompleted) : 0;
+}
+
+// Seeds for a level of 30 + runs points: a fifth more than the points (36 on the first play), so
+// the spare seeds grow with the strips a level needs. Kept at 36 while the points grew, the
+// level could not be won from the seventh run on. Counts beyond any real play are clamped.
+int SeedsFor(int completedRuns) {
+    const int runs = std::clamp(completedRuns, 0, 100000);
+    const int points = kObjectivePoints + static_cast<int>(kObjectiveIncrement) * runs;
+    return kSeeds * points / kObjectivePoints;
+}
 
 constexpr Vec4 kSky{0.62f, 0.82f, 0.96f, 1};
 constexpr Vec4 kMeadow{0.40f, 0.66f, 0.30f, 1};
@@ -256,7 +280,7 @@ void BuildPlantScene() {
     LevelRules rules;
     rules.objectivePoints = kObjectivePoints;
     rules.objectiveIncrement = kObjectiveIncrement;
-    rules.maxAmmo = kSeeds;
+    rules.maxAmmo = SeedsFor(CompletedRuns());
     AddLevelManager(spawn, rules);
 
     // Before the tractor, so it sees a hold from its first frame on.
@@ -274,6 +298,7 @@ void BuildPlantScene() {
     auto* tiles = ground->AddComponent<PLANT_TileManager>();
     tiles->tileRemovePos = removeAt;
     tiles->speed = kSpeed;
+    tiles->maxSpeed = kMaxSpeed;
 
     LevelUIOptions options;
     options.praiseTexts = {"Sprouting!", "Green thumb!", "Right on the row!", "Great!",

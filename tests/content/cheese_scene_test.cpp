@@ -532,3 +532,35 @@ TEST_F(MixTheCheese, RubbingBackAndForthFillsNothingAndCirclingStillDoes) {
     Play("circle 0.6\n");
     EXPECT_NEAR(CheeseY(mold) - y0, mold->fillSpeed * 720 * 0.6f / 60, 0.02f);
 }
+
+// The header's long-run table at 0 and 100 completed runs: after 100 runs the molds stay within
+// their floors, a careful player who circles until the band and lifts fills them correctly, and
+// one who lifts at once still loses.
+TEST_F(MixTheCheese, AfterAHundredRunsACarefulPlayerFillsAndACarelessOneLoses) {
+    Load(0);
+    EXPECT_EQ(Level().GetObjetivePoints(), 5);
+    EXPECT_FLOAT_EQ(Mold()->transform().localScale().x, 1);
+    TearDown();
+    SetUp();
+    LoadAndPlay(100);
+    EXPECT_EQ(Level().GetObjetivePoints(), 105);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        MTC_Mold* mold = Mold();
+        ASSERT_NE(mold, nullptr);
+        EXPECT_GE(mold->transform().localScale().x, 0.3f - 1e-5f);
+        FillUntilCorrect();
+        RunSeconds(1.1f);  // the wheel's animation and the point
+        UntilReady();
+    }
+    EXPECT_FLOAT_EQ(Points(), 4);
+    EXPECT_EQ(Health(), 3);
+    // Careless: three lifts at once.
+    for (int i = 0; i < 3 && Level().IsLevelStarted(); ++i) {
+        Play("tap-at 0.5 0.5\nwait 0.6\n");
+        UntilReady();
+    }
+    Play("wait 2\n");
+    EXPECT_EQ(Health(), 0);
+    EXPECT_TRUE(Level().IsLevelFinished());
+}

@@ -441,3 +441,30 @@ TEST_F(Delivery, ASidewaysThrowHasASecondOfWindowAndTheMarkerShowsAhead) {
         EXPECT_TRUE(target->isdelivered);
     }
 }
+
+// The header's long-run table at 0 and 100 completed runs: after 100 runs the truck stops at its
+// top speed with a full load for 105 houses; a sideways throw as a house comes level still
+// delivers, and three misses still lose.
+TEST_F(Delivery, AfterAHundredRunsThrowsStillDeliverAndMissesStillLose) {
+    Load("Wheat", 0);
+    Start();
+    EXPECT_FLOAT_EQ(Truck()->GetComponent<CR_PlayerMovement>()->speed, 10);
+    EXPECT_EQ(Level().GetObjetivePoints(), 5);
+    EXPECT_EQ(Shooting().packages.size(), 8u);
+    TearDown();
+    SetUp();
+    Load("Wheat", 100);
+    Start();
+    EXPECT_FLOAT_EQ(Truck()->GetComponent<CR_PlayerMovement>()->speed, 15);
+    EXPECT_EQ(Level().GetObjetivePoints(), 105);
+    EXPECT_EQ(Shooting().packages.size(), 108u);
+    SceneObject* house = Road().tiles.front()->GetComponent<HouseManager>()->houses[1].get();
+    DriveTo(house->transform().position().z);
+    ThrowAt(house);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(house->GetComponent<CR_HouseTarget>()->isdelivered);
+    for (int i = 0; i < 3; ++i) Throw(0.4f * 140.0f / Screen::width());  // into the field
+    Play("wait 3\n");
+    EXPECT_TRUE(Level().IsLevelFinished());
+    EXPECT_EQ(Level().currentPlayerHealth(), 0);
+}

@@ -335,3 +335,27 @@ TEST_F(Harvest, ThumbArcsFlicksAndASwipeDuringALaneChangeAllSteer) {
     Play("down 0.5 0.4\nwait 0.5\nmove 0.6 0.4\nwait 0.5\nup\nwait 0.3\n");
     EXPECT_EQ(X(), -4);
 }
+
+// The header's long-run table at 0 and 100 completed runs: after 100 runs the field holds the
+// capped obstacle chance and 208 wheat lines win; the steering test player still wins, and an
+// idle one is still stopped.
+TEST_F(Harvest, AfterAHundredRunsASteererWinsAndAnIdlePlayerLoses) {
+    Load(0);
+    EXPECT_EQ(Level().GetObjetivePoints(), 8);
+    EXPECT_NEAR(Field().tiles[0]->obstacleProbability, 0.1f, 1e-5f);
+    TearDown();
+    SetUp();
+    Load(100);
+    EXPECT_EQ(Level().GetObjetivePoints(), 208);
+    EXPECT_NEAR(Field().tiles[0]->obstacleProbability, 0.35f, 1e-5f);
+    Play("tap PlayButton\n");
+    for (int i = 0; i < 60 * 60 && Level().IsLevelStarted(); ++i) Frames(1);
+    EXPECT_TRUE(Level().IsLevelFinished());
+    EXPECT_LT(Points(), 208);
+    TearDown();
+    SetUp();
+    Load(100);
+    Play("tap PlayButton\n");
+    ASSERT_EQ(Drive(900, /*dodge=*/true), "");
+    EXPECT_GE(Points(), 208);
+}

@@ -266,3 +266,29 @@ TEST_F(FillTheMilk, APourLiftedOverTheFillBarStillEnds) {
     Play("hold " + std::to_string(HoldForMiddleOfBand()) + "\nwait 1.2\n");
     EXPECT_FLOAT_EQ(Points(), 2);
 }
+
+// The header's long-run table at 0 and 100 completed runs: after 100 runs the bottles stay
+// within their floor, a careful pour into the middle of the band still scores, and a careless
+// one held past the band still scores nothing.
+TEST_F(FillTheMilk, AfterAHundredRunsACarefulPourScoresAndACarelessOneDoesNot) {
+    Load(0);
+    EXPECT_EQ(Level().GetObjetivePoints(), 5);
+    TearDown();
+    SetUp();
+    Load(100);
+    EXPECT_EQ(Level().GetObjetivePoints(), 105);
+    Play("wait 1\ntap PlayButton\n");
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        UntilReady();
+        const float r = Conveyor().GetRelativeBottleSize();
+        EXPECT_GE(r, 0.3f * 0.75f - 1e-5f);
+        Play("hold " + std::to_string(HoldForMiddleOfBand()) + "\n");
+        RunSeconds(r + 0.15f);
+        EXPECT_FLOAT_EQ(Points(), static_cast<float>(i));
+    }
+    UntilReady();
+    Play("hold 3\n");
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Points(), 5);
+}

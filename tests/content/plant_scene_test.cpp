@@ -132,7 +132,7 @@ TEST_F(Plant, CompletedRunsPickTheVegetableAndTheSpeed) {
                  {1, "Cabbage", 5.5f},
                  {2, "Pumpkin", 6},
                  {3, "Carrot", 6.5f},
-                 {10, "Cabbage", 10}};
+                 {10, "Cabbage", 8}};  // the speed stops at 8
     for (const Case& c : cases) {
         SCOPED_TRACE(c.runs);
         Load(c.runs);
@@ -357,4 +357,38 @@ TEST_F(Plant, AHoldDropsTheSameSeedsASecondAtAnyFrameRate) {
         // 3 s and the tick the finger goes down in, one drop every 7/60 s: 25.9.
         EXPECT_NEAR(before - Ammo(), (3 + 1 / 60.0f) * 60 / 7, 1.0f);
     }
+}
+
+// The header's long-run table at 0 and 100 completed runs: after 100 runs the level still
+// starts fair (capped speed, seeds a fifth above the points), a careful player who holds only over
+// the strips wins, and one who holds all the time loses.
+TEST_F(Plant, AfterAHundredRunsACarefulPlayerWinsAndACarelessOneLoses) {
+    const struct {
+        int runs;
+        float speed;
+        float points;
+        int seeds;
+    } table[] = {
+        {0, 5, 30, 36}, {1, 5.5f, 31, 37}, {5, 7.5f, 35, 42}, {20, 8, 50, 60}, {100, 8, 130, 156}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.runs);
+        TearDown();
+        SetUp();
+        Load(row.runs);
+        EXPECT_FLOAT_EQ(Ground().speed, row.speed);
+        EXPECT_FLOAT_EQ(static_cast<float>(Level().GetObjetivePoints()), row.points);
+        EXPECT_EQ(Ammo(), row.seeds);
+    }
+    TearDown();
+    SetUp();
+    Load(100);
+    Play("tap PlayButton\n");
+    ASSERT_EQ(Drive(400, /*overStrips=*/true), "");
+    EXPECT_GE(Points(), 130);
+    TearDown();
+    SetUp();
+    Load(100);
+    Play("tap PlayButton\ndown 0.5 0.5\nwait 30\nup\n");
+    EXPECT_TRUE(Level().IsLevelFinished());
+    EXPECT_LT(Points(), 130);
 }

@@ -310,6 +310,9 @@ int RunScreenshot(int argc, char** argv) {
             return;
         }
         stbi_flip_vertically_on_write(1);  // our rows run bottom first
+        // The fast end of the deflate levels: a still is written in a fraction of the time, the
+        // pixels are the same, the file somewhat larger.
+        stbi_write_png_compression_level = 1;
         if (!stbi_write_png(out.c_str(), w, h, 4, pixels.data(), w * 4)) {
             std::fprintf(stderr, "farmstead: cannot write the screenshot \"%s\"\n", out.c_str());
             status = 2;

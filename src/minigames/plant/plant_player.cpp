@@ -40,7 +40,11 @@ void PLANT_PlayerPlant::SetUpPlants() {
     auto* pool = gameObject()->AddComponent<ObjectPooling>();
     plantPool = pool;
     if (visuals) pool->ObjectPrefab = visuals->objectToPlant;
-    pool->amountToPool = kVegetablesInPool;
+    // One vegetable a seed (a tile keeps its vegetables until it is laid again, and a level that
+    // grew its seeds with its runs would otherwise run dry and stop spending seeds), within bounds.
+    const LevelManager* level = LevelManager::Instance.get();
+    const int seeds = level ? level->currentPlayerAmmo() + 1 : 0;
+    pool->amountToPool = std::clamp(seeds, kVegetablesInPool, kMostVegetablesInPool);
     pool->Spawn();
     // Each vegetable gets its one PLANT_Flowers record now, with its full scale, so that a drop
     // only re-arms it and planting allocates nothing.

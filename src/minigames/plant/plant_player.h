@@ -35,6 +35,7 @@ class PLANT_PlayerVisuals : public platform::Component {
 class PLANT_PlayerPlant : public platform::Component {
   public:
     static constexpr int kVegetablesInPool = 40;
+    static constexpr int kMostVegetablesInPool = 400;
 
     // The vegetables to drop: a pool on the tractor made at the first level start (see
     // SetUpPlants). Read by PLANT_Flowers to give vegetables back.

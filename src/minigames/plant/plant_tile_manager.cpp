@@ -1,5 +1,7 @@
 #include "minigames/plant/plant_tile_manager.h"
 
+#include <algorithm>
+
 #include "core/level/ui_manager.h"
 
 void PLANT_TileManager::OnCreate() {
@@ -15,9 +17,13 @@ void PLANT_TileManager::OnStart() {
         for (const auto& tile : pool->Objects())
             if (platform::SceneObject* o = tile.get())
                 o->transform().ReserveChildren(o->transform().childCount() + 32);
-    speed =
-        speed + difficultByLevel * (speed * static_cast<float>(LevelManager::timesLevelCompleted));
+    speed = LevelSpeed(speed, difficultByLevel, LevelManager::timesLevelCompleted, maxSpeed);
     SpawnTiles();
+}
+
+float PLANT_TileManager::LevelSpeed(float base, float perRun, int completedRuns, float maxSpeed) {
+    const float n = static_cast<float>(std::max(0, completedRuns));
+    return std::min(base + perRun * (base * n), std::max(base, maxSpeed));
 }
 
 void PLANT_TileManager::OnUpdate() {

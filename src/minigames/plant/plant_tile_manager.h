@@ -11,8 +11,13 @@ class PLANT_TileManager : public FieldTileStreamer<PLANT_LineManager, ObjectPool
   public:
     PLANT_TileManager() { initialTiles = 4; }
 
-    // Tunable: fraction of the base speed added per completed run of the objective (no cap).
+    // Tunable: fraction of the base speed added per completed run of the objective, up to maxSpeed.
     float difficultByLevel = 0.1f;
+    // The level's speed never goes above this (units per second): uncapped, a hundred runs made
+    // the ground pass at 55 units a second, faster than a drop every 7/60 s can follow a strip.
+    float maxSpeed = 1e9f;
+    // The level's speed after `completedRuns` runs (negative counts read as none).
+    static float LevelSpeed(float base, float perRun, int completedRuns, float maxSpeed);
 
   protected:
     using Streamer = FieldTileStreamer<PLANT_LineManager, ObjectPoolingRandomPrefab>;
