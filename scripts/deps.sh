@@ -3,7 +3,8 @@
 # what it installs and why.
 #   play  building the game and playing it in a window (./run): the compiler, CMake, GLFW,
 #         GLES/EGL, OpenAL, the header libraries and the fonts
-#   web   play, and the browser build (./run --web, scripts/web.sh): Emscripten and its node tools
+#   web   play, and the browser build (./run --web, scripts/web.sh): Emscripten and its node tools,
+#         zopfli (the smallest gzip files) and zip (the portal bundle)
 #   test  everything the tests and CI use (./test, .ci/run): web, GoogleTest, Google Benchmark,
 #         Clang's sanitizers, Mono (the save file's reference peer), Xvfb and Mesa, Chromium and
 #         npm (the browser tests), and the Debian packaging tools (the .deb and its checks)
@@ -15,7 +16,7 @@ case "${1:-}" in
 esac
 play=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev libstb-dev
       libglfw3-dev libgles-dev libegl-dev libgl-dev libopenal-dev fonts-dejavu-core)
-web=(emscripten node-acorn python3 gzip zip)
+web=(emscripten node-acorn python3 gzip zopfli zip)
 test=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime clang libclang-rt-dev
       xvfb xauth mesa-utils libgl1-mesa-dri chromium dpkg-dev fakeroot lintian file appstream)
 why="playing"

@@ -3,7 +3,7 @@
 # build-web/site/: index.html, farmstead.js, farmstead.wasm, the web app manifest, its icons and
 # the service worker that keeps them for offline play. Also builds the node form of the
 # headless game (build-web/src/farmstead.js) that scripts/web-node-check.sh compares with the
-# native one. Every file that compresses has a gzip -9 twin (NAME.gz) beside it, which
+# native one. Every file that compresses has a gzip twin (NAME.gz) beside it, which
 # scripts/serve_web.py (or any host told to) sends with "Content-Encoding: gzip". Prints the
 # download size of what the page fetches.
 # With --zip it also writes build-web/farmstead-web.zip: the site for a web portal, index.html at
@@ -50,9 +50,11 @@ kept=(index.html farmstead.js farmstead.wasm manifest.webmanifest icon-192.png)
 hash=$(cd "$site" && cat index.html farmstead.* manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
 files=$(printf "'%s', " "${kept[@]}")
 sed -e "s/@BUILD_HASH@/$hash/" -e "s|@BUILD_FILES@|${files%, }|" "$root/src/app/web/page/sw.js" > "$site/sw.js"
-# The precompressed twins (the pictures are compressed already).
+# The precompressed twins (the pictures are compressed already): zopfli writes gzip files some 5%
+# smaller than gzip -9 does (gzip -9 when it is missing).
 for f in "$site"/*.html "$site"/*.js "$site"/*.wasm "$site"/*.data "$site"/*.webmanifest; do
-  [ -f "$f" ] && gzip -9 -n -k -f "$f"
+  [ -f "$f" ] || continue
+  if command -v zopfli > /dev/null; then zopfli -c "$f" > "$f.gz"; else gzip -9 -n -k -f "$f"; fi
 done
 total=0
 for f in "$site"/*; do
