@@ -1,6 +1,7 @@
 #include "app/headless.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,8 +13,11 @@
 #include <string>
 
 #include "app/monkey.h"
+#include "app/version.h"
 #include "content/build_list.h"
 #include "platform/automation/frame_steps.h"
+#include "platform/automation/recording.h"
+#include "platform/automation/replay.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
 #include "platform/data_folder.h"
@@ -22,6 +26,7 @@
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/services/main_thread_queue.h"
+#include "platform/services/problem_report.h"
 
 namespace app {
 namespace {
@@ -29,7 +34,9 @@ const char* kHeadlessUsage =
     "usage: farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] [--screen WxH]\n"
     "                            [--hz N] [--frame-jitter SECONDS]\n"
     "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--screen WxH]\n"
-    "                            [--hz N] [--frame-jitter SECONDS]";
+    "                            [--hz N] [--frame-jitter SECONDS]\n"
+    "       farmstead --headless --replay FILE [--data-dir DIR]\n"
+    "       (any of them: --record FILE writes the run as a recording)";
 
 // A script is a regular file of at most kMaxScriptBytes: a folder, a device or a pipe is refused
 // before it is opened, and the read stops past the limit (a file still growing).
@@ -97,12 +104,28 @@ int RunHeadless(int argc, char** argv) {
     return RunGame(argc, argv, hooks);
 }
 
+int RunReplayToScript(int argc, char** argv) {
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: farmstead replay-to-script FILE\n");
+        return 2;
+    }
+    platform::automation::Recording rec;
+    std::string error;
+    if (!platform::automation::ReadRecordingFile(argv[0], rec, error)) {
+        std::fprintf(stderr, "farmstead: cannot read the recording: %s\n", error.c_str());
+        return 2;
+    }
+    std::fputs(platform::automation::RecordingToScript(rec).c_str(), stdout);
+    return 0;
+}
+
 int RunGame(int argc, char** argv, const GameHooks& hooks) {
     auto Usage = [&](const std::string& why) {
         std::fprintf(stderr, "farmstead: %s\n%s\n", why.c_str(), hooks.usage.c_str());
         return 2;
     };
-    std::string dataDir, scriptPath;
+    std::string dataDir, scriptPath, recordPath, replayPath;
+    double stopAt = -1;
     bool seeded = false;
     long long seed = 0;
     long long monkeyFrames = 0;
@@ -130,6 +153,13 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
             if (!value(v) ||
                 !ParseReal(v, 0, platform::automation::FrameSteps::kLongestStep, jitter))
                 return Usage("--frame-jitter needs seconds from 0 to 0.1");
+        } else if (opt == "--record") {
+            if (!value(recordPath) || recordPath.empty()) return Usage("--record needs a file");
+        } else if (opt == "--replay") {
+            if (!value(replayPath) || replayPath.empty()) return Usage("--replay needs a file");
+        } else if (opt == "--at" && hooks.end) {
+            if (!value(v) || !ParseReal(v, 0, platform::automation::Recording::kMaxSeconds, stopAt))
+                return Usage("--at needs the seconds into the replay, from 0 to 1800");
         } else if (opt == "--monkey" && hooks.usage == kHeadlessUsage) {
             if (!value(v) || !ParseInt(v, 1, 1000000000000LL, monkeyFrames))
                 return Usage("--monkey needs a number of frames (1 or more)");
@@ -150,6 +180,34 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
 
     if (monkeyFrames > 0 && !scriptPath.empty())
         return Usage("--monkey plays on its own; it takes no --script");
+    if (!replayPath.empty() && (!scriptPath.empty() || monkeyFrames > 0 || seeded))
+        return Usage(
+            "--replay plays the recording's own touches and seed; it takes no --script, "
+            "--monkey or --seed");
+    if (stopAt >= 0 && replayPath.empty()) return Usage("--at goes with --replay");
+    if (!recordPath.empty() && monkeyFrames > 0)
+        return Usage("--record does not record random play (--monkey replays from its seed)");
+
+    // A replay's recording is read (and refused) before anything else happens.
+    platform::automation::Recording replay;
+    if (!replayPath.empty()) {
+        std::string error;
+        if (!platform::automation::ReadRecordingFile(replayPath, replay, error)) {
+            std::fprintf(stderr, "farmstead: cannot replay: %s\n", error.c_str());
+            return 2;
+        }
+        if (dataDir.empty()) {
+            // A fresh folder of its own: a replay never touches the player's save.
+            std::string tmpl = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+            tmpl += "/farmstead-replay-XXXXXX";
+            if (!mkdtemp(tmpl.data())) {
+                std::fprintf(stderr, "farmstead: cannot make a folder for the replay\n");
+                return 2;
+            }
+            dataDir = tmpl;
+            std::fprintf(stderr, "farmstead: replaying in %s\n", dataDir.c_str());
+        }
+    }
 
     std::vector<platform::automation::Step> steps;
     if (!scriptPath.empty()) {
@@ -167,9 +225,26 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     }
 
     if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
-    // Services reach the game on its own frame clock, so the script and the seed fix the run;
-    // a player in the window gets them at their own pace.
-    platform::MainThreadQueue::SetLockstep(!(scriptPath.empty() && hooks.play));
+    if (!replayPath.empty()) {
+        std::string error;
+        if (!platform::automation::PrepareReplay(replay, error)) {
+            std::fprintf(stderr, "farmstead: cannot replay: %s\n", error.c_str());
+            return 2;
+        }
+        seed = replay.seed;
+        seeded = true;
+    }
+    // The window always keeps a recording of the run in memory (for a problem report); any run
+    // keeps one with --record. A recorded run needs a known seed.
+    const bool interactive = scriptPath.empty() && replayPath.empty() && hooks.play;
+    const bool recording = !recordPath.empty() || interactive;
+    if (recording && !seeded) {
+        seed = static_cast<long long>(std::random_device{}());
+        seeded = true;
+    }
+    // Services reach the game on its own frame clock, so the script and the seed fix the run,
+    // and a player's recorded run replays.
+    platform::MainThreadQueue::SetLockstep(true);
     if (seeded)
         platform::Random::Seed(static_cast<uint32_t>(seed));
     else
@@ -185,6 +260,8 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
         std::printf("%s: %s\n", platform::LogLevelName(level), text.c_str());
         std::fflush(stdout);
         runner.NoteLogLine(text);
+        if (auto* r = platform::automation::Recorder::current())
+            r->NoteLog(std::string(platform::LogLevelName(level)) + ": " + text);
     });
     platform::Runtime& rt = platform::Runtime::Get();
     rt.onSceneLoaded = [](const std::string& name) {
@@ -211,11 +288,58 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
         return 2;
     }
     content::RegisterScenes();
+    std::unique_ptr<platform::automation::Recorder> recorder;
+    if (recording) {
+        recorder = std::make_unique<platform::automation::Recorder>(
+            static_cast<uint32_t>(seed), platform::automation::ReadDataFolderFiles());
+        recorder->SetGame(kVersion);
+        recorder->SetOutput(recordPath);
+        // A problem report: the recording so far with the folder's files as they are now and
+        // the last log lines, as report-N.txt in the data folder (the first N not taken).
+        platform::ProblemReport::SetWriter([rec = recorder.get()] {
+            std::string name;
+            for (int n = 1; n <= 999; ++n) {
+                name = "report-" + std::to_string(n) + ".txt";
+                struct stat st {};
+                if (stat(platform::DataFolder::File(name).c_str(), &st) != 0) break;
+            }
+            const std::string path = platform::DataFolder::File(name);
+            if (!platform::automation::WriteFileAtomically(
+                    path, rec->ReportText(platform::automation::ReadDataFolderFiles())))
+                return std::string("The report could not be written");
+            std::fprintf(stderr, "farmstead: problem report written to %s\n", path.c_str());
+            return "Report saved in the game's folder: " + name;
+        });
+    }
     if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {
         std::fprintf(stderr, "farmstead: no scene to start\n");
         return 2;
     }
     runner.onEnd = hooks.end;
+    if (!replayPath.empty()) {
+        auto played = platform::automation::PlayRecording(replay, stopAt);
+        int code = 0;
+        if (hooks.end) hooks.end();
+        if (!played.quit && stopAt < 0) {
+            // A problem report ends mid-run: its save as it was then is the replay's check.
+            for (const auto& [name, bytes] : replay.after) {
+                std::ifstream in(platform::DataFolder::File(name), std::ios::binary);
+                std::stringstream now;
+                if (in) now << in.rdbuf();
+                if (now.str() != bytes) {
+                    std::fprintf(stderr,
+                                 "farmstead: after the replay %s differs from the report's\n",
+                                 name.c_str());
+                    code = 1;
+                }
+            }
+        }
+        std::fflush(stdout);
+        platform::ProblemReport::SetWriter(nullptr);
+        recorder.reset();
+        platform::Log::SetSink(nullptr);
+        return code;
+    }
     if (scriptPath.empty() && hooks.play) {
         hooks.play();
     } else if (scriptPath.empty()) {
@@ -225,6 +349,9 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     platform::automation::RunResult result = runner.Run(steps);
     if (result.exitCode != 0) std::fprintf(stderr, "farmstead: %s\n", result.message.c_str());
     std::fflush(stdout);
+    if (recorder) recorder->Finish();
+    platform::ProblemReport::SetWriter(nullptr);
+    recorder.reset();
     platform::Log::SetSink(nullptr);
     return result.exitCode;
 }

@@ -33,4 +33,8 @@ struct GameHooks {
 };
 int RunGame(int argc, char** argv, const GameHooks& hooks);
 
+// `farmstead replay-to-script FILE`: prints the recording as an automation script. 0, or 2 when
+// the recording cannot be read.
+int RunReplayToScript(int argc, char** argv);
+
 }  // namespace app

@@ -18,6 +18,10 @@ constexpr const char* kUsage =
     "       farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] "
     "[--screen WxH]\n"
     "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR]\n"
+    "       farmstead [--headless] --replay FILE [--data-dir DIR]   play a recording again\n"
+    "       farmstead --screenshot OUT.png --replay FILE --at SECONDS\n"
+    "       (--record FILE with any way of playing writes the run as a recording)\n"
+    "       farmstead replay-to-script FILE             a recording as an automation script\n"
     "       farmstead save show FILE\n"
     "       farmstead save make JSON OUT\n"
     "       farmstead --help | --version\n";
@@ -35,9 +39,12 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--headless") == 0)
         return app::RunHeadless(argc - 2, argv + 2);
     if (argc >= 2 && std::strcmp(argv[1], "save") == 0) return RunSaveTool(argc, argv);
-    bool windowOptions = argc < 2 || std::strcmp(argv[1], "--script") == 0 ||
-                         std::strcmp(argv[1], "--data-dir") == 0 ||
-                         std::strcmp(argv[1], "--seed") == 0;
+    if (argc >= 2 && std::strcmp(argv[1], "replay-to-script") == 0)
+        return app::RunReplayToScript(argc - 2, argv + 2);
+    bool windowOptions =
+        argc < 2 || std::strcmp(argv[1], "--script") == 0 ||
+        std::strcmp(argv[1], "--data-dir") == 0 || std::strcmp(argv[1], "--seed") == 0 ||
+        std::strcmp(argv[1], "--record") == 0 || std::strcmp(argv[1], "--replay") == 0;
     bool screenshot = false;
     for (int i = 1; i < argc; ++i)
         screenshot = screenshot || std::strcmp(argv[i], "--screenshot") == 0;

@@ -7,6 +7,7 @@
 #include "content/content_kit.h"
 #include "content/ui_look.h"
 #include "platform/media/video_player.h"
+#include "platform/services/problem_report.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/promo/play_more_games.h"
@@ -136,6 +137,7 @@ constexpr float kRowWidth = 600;
 constexpr float kRowHeight = 100;
 constexpr float kRowGap = 10;
 constexpr float kPromoHeight = 220;
+constexpr float kPromoWidth = 340;
 
 // Lays the panel out from the top down: each Row takes the next strip of the given height, and
 // Height() is what the panel needs for everything placed so far plus a bottom part of
@@ -193,6 +195,32 @@ void SwitchRow(SceneObject* panel, float y, const SwitchSpec& spec) {
     spec.addEffect(button->gameObject());
     button->onClick.Subscribe(sw, &SettingsButtonSlider::DoFillOrEmpty);
 }
+// "Report a problem": a press makes a report (see platform/services/problem_report.h) and the
+// line under the button says where it went.
+class ReportProblemButton : public platform::Component {
+  public:
+    platform::Handle<platform::Text> status;
+    void Report() {
+        if (platform::Text* t = status.get()) t->text = platform::ProblemReport::Make();
+    }
+};
+
+// Beside the promotion at the panel's foot: the button, and the line under it.
+void ReportButton(SceneObject* panel) {
+    Button* button = ui::MakeButton(panel, "ReportProblemButton", TrackPicture(), ui::kBottomRight,
+                                    ui::kBottomRight, {-30 - 120, 84 + 60}, {240, 120});
+    button->GetComponent<Image>()->color = kOff;
+    button->GetComponent<Image>()->type = platform::ImageType::Sliced;
+    ui::MakeText(button, "Label", "Report a problem", Vec2(0), Vec2(1), {0, 0}, {-24, -12}, 30,
+                 Vec4(1))
+        ->raycastTarget = false;
+    Text* status = ui::MakeText(panel, "ReportStatus", "", ui::kBottomRight, ui::kBottomRight,
+                                {-30 - 130, 50}, {260, 60}, 22, kInk);
+    status->raycastTarget = false;
+    auto* report = button->gameObject()->AddComponent<ReportProblemButton>();
+    report->status = status;
+    button->onClick.Subscribe(report, &ReportProblemButton::Report);
+}
 }  // namespace
 
 SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft, Button** backToFarm) {
@@ -223,17 +251,19 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft, Button** backToFa
         (*backToFarm)->GetComponent<Image>()->type = platform::ImageType::Sliced;
     }
 
-    Image* promo = ui::MakeImage(panel, "PlayMoreGames", Picture{}, ui::kBottom, ui::kBottom,
-                                 {0, 20 + kPromoHeight * 0.5f}, {kPromoHeight * 2, kPromoHeight});
+    Image* promo = ui::MakeImage(
+        panel, "PlayMoreGames", Picture{}, ui::kBottomLeft, ui::kBottomLeft,
+        {30 + kPromoWidth * 0.5f, 20 + kPromoHeight * 0.5f}, {kPromoWidth, kPromoHeight});
     promo->raycastTarget = false;
     auto* player = promo->gameObject()->AddComponent<platform::VideoPlayer>();
     player->playOnAwake = false;
     player->isLooping = true;
     promo->gameObject()->AddComponent<PlayMoreGames>()->videos = {PromoClip()};
     promo->gameObject()->AddComponent<VideoScreen>();
-    ui::MakeText(promo, "PromoText", "More farm games soon!", ui::kBottom, ui::kBottom, {0, 30},
-                 {420, 60}, 34, Vec4(1))
+    ui::MakeText(promo, "PromoText", "More farm games soon!", ui::kBottom, ui::kBottom, {0, 26},
+                 {kPromoWidth - 20, 44}, 26, Vec4(1))
         ->raycastTarget = false;
+    ReportButton(panel->gameObject());
 
     const float height = rows.Height(kPromoHeight + 40);
     auto* rect = panel->GetComponent<platform::RectTransform>();

@@ -30,6 +30,8 @@ struct State {
     bool installed = false;
     bool backPending = false;  // reported since the last frame
     bool back = false;         // this frame
+    Input::Observer observer = nullptr;
+    void* observerContext = nullptr;
 };
 State& S() {
     static auto* s = new State;
@@ -47,18 +49,22 @@ float Input::TapSlop() {
 
 void Input::Down(int id, const Vec2& p) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 0, id, p);
     S().pending.push_back({id, RawKind::Down, p});
 }
 void Input::Move(int id, const Vec2& p) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 1, id, p);
     S().pending.push_back({id, RawKind::Move, p});
 }
 void Input::Up(int id) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 2, id, Vec2(0));
     S().pending.push_back({id, RawKind::Up, {}});
 }
 void Input::Cancel(int id) {
     Install();
+    if (S().observer) S().observer(S().observerContext, 3, id, Vec2(0));
     S().pending.push_back({id, RawKind::Cancel, {}});
 }
 
@@ -69,6 +75,11 @@ void Input::Back() {
 
 bool Input::backPressed() {
     return S().back;
+}
+
+void Input::SetObserver(Observer observer, void* context) {
+    S().observer = observer;
+    S().observerContext = context;
 }
 
 void Input::Install() {

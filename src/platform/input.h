@@ -41,6 +41,11 @@ class Input {
     static void Back();
     static bool backPressed();
 
+    // One listener (a recorder) hears every raw event as it arrives, before it is queued:
+    // kind 0 down, 1 move, 2 up, 3 cancel (up and cancel carry no position). Null: nobody.
+    using Observer = void (*)(void* context, int kind, int fingerId, Vec2 position);
+    static void SetObserver(Observer observer, void* context);
+
     // Per-frame processing (called by the runtime's input phase) and test reset.
     static void BeginFrame();
     static void Reset();

@@ -516,6 +516,7 @@ bool Runtime::LoadSceneNow(const std::string& name) {
 
 void Runtime::Frame(float dt) {
     if (dt < 0) dt = 0;
+    if (onFrameStart) onFrameStart(dt);
     float scaled = dt * Time::timeScale_;
     scaledClock_ += scaled;
     unscaledClock_ += dt;
@@ -626,12 +627,14 @@ void Runtime::RunDestroys() {
 }
 
 void Runtime::AppPause(bool paused) {
+    if (onAppPause) onAppPause(paused);
     std::vector<Handle<Component>> targets(updateList_.begin(), updateList_.end());
     for (auto& h : targets)
         if (Component* c = h.get(); c && c->hookEnabled_) c->OnAppPause(paused);
 }
 
 void Runtime::AppQuit() {
+    if (onAppQuit) onAppQuit();
     std::vector<Handle<Component>> targets(updateList_.begin(), updateList_.end());
     for (auto& h : targets)
         if (Component* c = h.get(); c && c->hookEnabled_) c->OnAppQuit();

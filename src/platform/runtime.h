@@ -95,6 +95,12 @@ class Runtime {
     const std::string& activeScene() const { return activeSceneName_; }
     // Called after every scene change with the new scene's name.
     std::function<void(const std::string&)> onSceneLoaded;
+    // A recorder's listeners: the start of every frame (its unscaled step, before anything runs),
+    // and the app's pause or resume and quit (before the components hear of them). They survive
+    // Reset: their owner clears them.
+    std::function<void(float)> onFrameStart;
+    std::function<void(bool)> onAppPause;
+    std::function<void()> onAppQuit;
 
     // The frame. `dt` is the unscaled frame duration in seconds.
     void Frame(float dt);

@@ -39,7 +39,8 @@ using platform::Vec2;
 constexpr int kPhoneWidth = 1080;
 constexpr int kLogicalWidth = 540, kLogicalHeight = 960;
 constexpr float kMaxFrame = 0.1f;  // seconds: a longer stall counts as this much game time
-constexpr const char* kWindowUsage = "usage: farmstead [--script FILE] [--data-dir DIR] [--seed N]";
+constexpr const char* kWindowUsage =
+    "usage: farmstead [--script FILE | --replay FILE] [--data-dir DIR] [--seed N] [--record FILE]";
 
 struct Window {
     GLFWwindow* handle = nullptr;
@@ -226,7 +227,8 @@ int RunWindow(int argc, char** argv) {
     std::string why;
     if (!InitGlfw(why)) return HeadlessFallback(why, argc, argv);
     for (int i = 0; i < argc; ++i)
-        if (std::string(argv[i]) == "--script") W().scripted = true;
+        if (std::string(argv[i]) == "--script" || std::string(argv[i]) == "--replay")
+            W().scripted = true;
 
     GameHooks hooks;
     hooks.usage = kWindowUsage;
@@ -266,7 +268,8 @@ int RunScreenshot(int argc, char** argv) {
     GameHooks hooks;
     hooks.usage =
         "usage: farmstead --screenshot OUT.png [--script FILE] [--screen WxH] [--data-dir DIR] "
-        "[--seed N]";
+        "[--seed N]\n"
+        "       farmstead --screenshot OUT.png --replay FILE [--at SECONDS]";
     hooks.noScriptSeconds = 1.0f;
     hooks.option = [&](int i, int n, char** v) {
         if (std::string(v[i]) != "--screenshot") return 0;
