@@ -90,13 +90,38 @@ tap AppleFarm
 wait 2.7
 tap PlayButton
 wait 1
-down 0.2 0.24
+down 0.26 0.24
 frames 5
 move 0.3 0.5
 frames 30"
 shot win-panel milk-level-win "$(upto milk-level-win 'ACTIVATE WIN PANEL')
 wait 2.6"
 shot loss-panel level3-cheese-lose "$(cat "$play/level3-cheese-lose.txt")"
+# Feedback in play: praise on one line, the win text clear of the panel, reward coins flying
+# above it, milk half poured, a mold mid-fill, a wasted seed, a crash and the loss panel's reason.
+shot feedback-praise milk-level-win "$(upto milk-level-win 'tap PlayButton')
+wait 0.5
+hold 2.15
+wait 3.5
+hold 2.15
+wait 1.5"
+shot feedback-win-text milk-level-win "$(upto milk-level-win 'ACTIVATE WIN PANEL' | head -n -2)
+wait 2.6"
+shot feedback-coins milk-level-win "$(upto milk-level-win 'tap NoThanksButton')
+wait 1"
+shot feedback-milk milk-level-win "$(upto milk-level-win 'tap PlayButton')
+wait 0.5
+hold 1.4
+wait 0.8"
+shot feedback-cheese level3-cheese "$(upto level3-cheese 'tap PlayButton')
+circle 0.8"
+shot feedback-wasted-seed level5-plant-lose "$(upto level5-plant-lose 'tap PlayButton')
+down 0.5 0.5
+wait 0.6"
+shot feedback-crash level4-harvest-lose "$(upto level4-harvest-lose 'swipe right')
+wait 7.8"
+shot feedback-loss-reason level4-harvest-lose "$(upto level4-harvest-lose 'expect-active LooseLevelPanel')
+wait 1"
 # The settings panel's options, each on: larger text (a level's panel), colour-safe judgement
 # (the milk band and the cheese line in play) and reduced motion (a won level without confetti).
 PREFS=settings.LargerText=1 shot option-larger-text milk-level-win "$(upto milk-level-win 'expect-scene SCE_Level2')

@@ -89,8 +89,10 @@ constexpr float kTimerSeconds = 6;
 // its mold is back in the pool, one spare.
 constexpr int kMoldPool = 3;
 constexpr int kWheelPool = 2;
-// Machine: height of its axis over the stand.
-constexpr float kMachineHeight = 1.7f;
+// Machine: height of its axis over the stand. High enough that, from the camera, the mold's
+// far wall with its band and the cheese rising in it show below the machine (the finger's circle
+// is read in the machine's horizontal plane, so its height does not change the swirl).
+constexpr float kMachineHeight = 3.0f;
 // Cheese stream: start size per degree of turn in a frame, and its cap.
 constexpr float kStreamSizePerDegree = 0.02f;
 constexpr float kStreamMaxSize = 0.3f;
@@ -189,9 +191,10 @@ MeshHandle MachineMesh() {
 }
 
 MeshHandle StandMesh() {
+    const float tall = kMachineHeight + 0.7f;
     Mesh m;
-    m.Append(Mesh::Box({0.12f, 2.4f, 0.12f}, kSteel), Translate({0, 1.2f, 1.0f}));
-    m.Append(Mesh::Box({0.12f, 0.12f, 1.0f}, kSteel), Translate({0, 2.3f, 0.5f}));
+    m.Append(Mesh::Box({0.12f, tall, 0.12f}, kSteel), Translate({0, tall / 2, 1.0f}));
+    m.Append(Mesh::Box({0.12f, 0.12f, 1.0f}, kSteel), Translate({0, tall - 0.1f, 0.5f}));
     return Meshes::Add(std::move(m.Named("SwirlStand")));
 }
 
@@ -258,7 +261,7 @@ void BuildMachine(const Vec3& at) {
     stream->main.playOnAwake = true;
     stream->main.loop = true;
     stream->main.duration = 1;
-    stream->main.startLifetime = platform::MinMaxFloat(0.2f, 0.3f);
+    stream->main.startLifetime = platform::MinMaxFloat(0.38f, 0.45f);  // down into the mold
     stream->main.startSpeed = platform::MinMaxFloat(4.0f, 5.0f);
     stream->main.startSize = platform::MinMaxFloat(0);
     stream->main.startColor = platform::MinMaxColor(kCheese);

@@ -46,6 +46,7 @@
 #include "platform/screen.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_builders.h"
+#include "services/settings/player_choices.h"
 #include "tutorial/home_tutorial.h"
 
 namespace content {
@@ -801,6 +802,7 @@ class UpgradeShow : public platform::Component {
         HomeVehicle* v = vehicle.get();
         if (!v || name != v->GetNameID() || !v->vehicleMesh) return;
         ShowLook();
+        if (PlayerChoices::ReducedMotion()) return;  // the new look shows without the bounce
         SceneObject* model = v->vehicleMesh.get();
         platform::tween::KillTweens(model, true);
         const Vec3 at = model->transform().localPosition();

@@ -1,5 +1,6 @@
 #include "content/level_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
 #include "core/coins/pick_up_path.h"
+#include "core/feedback/crash_impact.h"
 #include "core/feedback/end_game_vfx.h"
 #include "core/feedback/feedback_as_ui.h"
 #include "core/feedback/health_feedback.h"
@@ -24,11 +26,13 @@
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
 #include "platform/services/joystick.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
 #include "services/haptics/haptics.h"
 #include "services/settings/colour_safe_look.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
@@ -226,6 +230,19 @@ Picture CrashPicture() {
     });
 }
 
+// Shows its own image only while `child` is shown (a backdrop for a widget the level UI hides).
+class ShowWithChild : public platform::Component {
+  public:
+    platform::Handle<Text> child;
+
+  protected:
+    void OnUpdate() override {
+        Text* shown = child.get();
+        if (auto* image = GetComponent<Image>())
+            image->SetEnabled(shown && shown->gameObject()->activeSelf());
+    }
+};
+
 // The collect-coins display's animation: when the display shows, its last child (the coin
 // flight) shows too, and after `seconds` the collection ends (CollectCoins::DOthings).
 class CollectCoinsAnimation : public platform::Component {
@@ -233,13 +250,29 @@ class CollectCoinsAnimation : public platform::Component {
     float seconds = 1.6f;
 
     platform::Handle<Text> amountText;  // "+" the coins being collected
+    platform::Handle<PickUpPath> flight;
+    // The level's coin display: it comes above the end panels while the coins fly to it.
+    platform::Handle<SceneObject> counter;
 
   protected:
+    void OnCreate() override {
+        if (PickUpPath* path = flight.get())
+            SubscribeUntilDestroy(path->OnCoinLanded, &CollectCoinsAnimation::Landed);
+    }
     void OnEnable() override {
+        landed_ = 0;
         if (Text* label = amountText.get()) {
             UIManager* ui = UIManager::Instance.get();
             CoinManager* coins = ui ? ui->coinManager() : nullptr;
             label->text = coins ? "+" + std::to_string(coins->cashToCollect) : "";
+            if (!PlayerChoices::ReducedMotion())
+                platform::tween::PunchScale(label->transform().parentObject(), Vec3(0.3f), 0.4f, 4,
+                                            0.5f);
+        }
+        // Drawn above the end panels (this display is), the counter just under it.
+        if (SceneObject* shown = counter.get()) {
+            platform::Transform& mine = transform();
+            shown->transform().SetSiblingIndex(mine.GetSiblingIndex());
         }
         platform::Transform& t = transform();
         if (t.childCount() > 0) t.GetChildObject(t.childCount() - 1)->SetActive(true);
@@ -249,6 +282,16 @@ class CollectCoinsAnimation : public platform::Component {
             },
             seconds);
     }
+
+  private:
+    void Landed() {
+        UIManager* ui = UIManager::Instance.get();
+        CoinManager* coins = ui ? ui->coinManager() : nullptr;
+        PickUpPath* path = flight.get();
+        if (!coins || !path) return;
+        coins->ShowLanded(++landed_, std::max(1, path->numberOfCoins));
+    }
+    int landed_ = 0;
 };
 
 // Lays the row's hearts out left to right, in child order, as they are added.
@@ -417,7 +460,7 @@ class OpeningFade : public platform::Component {
 // Progress towards the objective between the two level numbers, and the ammunition and timer
 // texts below them. The bar is short enough that the current level's badge clears the settings
 // gear in the top-left corner (the canvas is always 1080 units wide).
-void BuildTopBar(platform::Canvas* canvas, LevelUI& out) {
+void BuildTopBar(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& options) {
     UIManager* uim = out.ui;
     ui::SliderLook barLook;
     barLook.background = BarPicture();
@@ -439,8 +482,27 @@ void BuildTopBar(platform::Canvas* canvas, LevelUI& out) {
 
     out.ammoText = ui::MakeText(canvas, "AmmoText", "", ui::kTopLeft, ui::kTopLeft, {150, -260},
                                 {240, 90}, 64, kWhite);
-    out.timerText = ui::MakeText(canvas, "TimerText", "", ui::kTop, ui::kTop, {0, -240}, {300, 110},
-                                 84, kWhite);
+    // The countdown on a dark chip under a "TIME" label, readable over any floor; the chip shows
+    // while the number does.
+    Image* timerChip = ui::MakeImage(canvas, "TimerChip", ui_look::ChipPicture(), ui::kTop,
+                                     ui::kTop, {0, -250}, {300, 150});
+    timerChip->type = platform::ImageType::Sliced;
+    timerChip->raycastTarget = false;
+    out.timerText = ui::MakeText(timerChip, "TimerText", "", ui::kBottom, ui::kBottom, {0, 8},
+                                 {300, 100}, 84, kWhite);
+    Text* timerLabel = ui::MakeText(out.timerText, "TimerLabel", "TIME", ui::kTop, ui::kTop,
+                                    {0, 40}, {300, 40}, 30, kGold);
+    timerLabel->bold = true;
+    timerLabel->raycastTarget = false;
+    timerChip->gameObject()->AddComponent<ShowWithChild>()->child = out.timerText;
+    if (options.ammoPicture) {
+        // A seed on the counter's left, the count beside it.
+        Image* seed = ui::MakeImage(out.ammoText, "AmmoIcon", ui_look::SeedPicture(), ui::kLeft,
+                                    ui::kLeft, {40, 0}, {80, 80});
+        seed->preserveAspect = true;
+        seed->raycastTarget = false;
+        out.ammoText->alignment = platform::TextAlignment::MiddleRight;
+    }
     out.ammoText->bold = out.timerText->bold = true;
     out.ammoText->raycastTarget = out.timerText->raycastTarget = false;
     uim->ammoText = out.ammoText;
@@ -471,8 +533,14 @@ void BuildCoins(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& op
     out.coins->cashImage = cash;
 
     platform::RectTransform* collect = ui::MakeStretched(canvas, "CollectCoinsDisplay");
-    Text* plus = ui::MakeText(collect, "CollectText", "", ui::kCenter, ui::kCenter, {0, 120},
-                              {600, 120}, 72, kGold);
+    // "+N" on a dark chip, readable over the panel and the scene alike.
+    Image* chip = ui::MakeImage(collect, "CollectChip", ui_look::ChipPicture(), ui::kCenter,
+                                ui::kCenter, {0, 120}, {380, 150});
+    chip->type = platform::ImageType::Sliced;
+    chip->color = Vec4(1, 1, 1, 1);
+    chip->raycastTarget = false;
+    Text* plus = ui::MakeText(chip, "CollectText", "", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 96, kGold);
+    plus->bold = true;
     plus->raycastTarget = false;
     platform::RectTransform* flight = ui::MakeStretched(collect, "CoinFlight");
     platform::RectTransform* from =
@@ -483,14 +551,17 @@ void BuildCoins(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& op
     auto* collectAnim = collect->gameObject()->AddComponent<CollectCoinsAnimation>();
     collectAnim->seconds = options.collectSeconds;
     collectAnim->amountText = plus;
+    collectAnim->counter = coinRect->gameObject();
     out.coinFlight = flight->gameObject()->AddComponent<PickUpPath>();
     out.coinFlight->coin = CoinTemplate();
     out.coinFlight->parent = flight->gameObject();
     out.coinFlight->pointStart = from;
     out.coinFlight->pointEnd = to;
     out.coinFlight->numberOfCoins = options.flyingCoins;
+    collectAnim->flight = out.coinFlight;
+    // Every coin lands (0.1 + 0.4 * 7/8 + 1 s) before the collection ends and credits them.
     out.coinFlight->TimeToStart = 0.1f;
-    out.coinFlight->TimeSpwaning = 0.6f;
+    out.coinFlight->TimeSpwaning = 0.4f;
     out.coinFlight->SpawnDistance = 220;
     out.coinFlight->shift = 0;
     out.coins->collectCoins = out.collectCoins;
@@ -680,6 +751,11 @@ void BuildEffects(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& 
     out.feedback->failPool = failPool;
     out.feedback->textPool = textPool;
 
+    // A crash: a burst of dust and splinters at the player, the camera jolted, a heavy haptic.
+    auto* crash = effects->AddComponent<CrashImpact>();
+    crash->burstPrefab = BurstTemplate("CrashBurst", kOrange, kGold, 48, false);
+    crash->burstScale = 4.0f;
+
     out.winEffects = effects->AddComponent<EndGameVFX>();
     out.winEffects->WinConfetiPrefab = ConfettiTemplate();
     out.winEffects->WinTextPrefab = FloatingTextTemplate("WinText", 110);
@@ -707,7 +783,7 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.tutorialSlot = ui::MakeStretched(canvas, "TutorialSlot")->gameObject();
     out.tutorial = AddLevelTutorials(out.tutorialSlot);
 
-    BuildTopBar(canvas, out);
+    BuildTopBar(canvas, out, options);
     BuildHearts(canvas, out);
     out.feedbackPanel = ui::MakeStretched(canvas, "FeedbackPanel")->gameObject();
     out.ui->feedbackPanel = out.feedbackPanel;
@@ -718,6 +794,8 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.pause->FadeImage = out.fadeImage;
     BuildWinPanel(canvas, out, options);
     BuildLoosePanel(canvas, out, options);
+    // The reward's collection plays above the panels.
+    out.collectCoins->transform().SetAsLastSibling();
     out.fadeImage->transform().SetAsLastSibling();
 
     if (options.withAds)

@@ -65,6 +65,8 @@ struct LevelUIOptions {
     // The loss panel's line when the goods (or seeds) ran out, and its picture: seeds or a crate.
     std::string goodsLossLine = "Out of goods!";
     bool goodsAreSeeds = false;
+    // The ammunition counter shows a seed beside its number.
+    bool ammoPicture = false;
 };
 
 // The pieces a scene or a test may want to reach.

@@ -63,9 +63,16 @@ constexpr float kMilkUnitHeight = 0.78f;
 constexpr int kObjectivePoints = 5;
 constexpr float kObjectiveIncrement = 1;
 
-constexpr Vec4 kGlass{0.80f, 0.92f, 0.98f, 0.45f};
+// The glass: the renderer draws meshes opaque, so a bottle is its inner back wall (faces turned
+// inwards: the near side of the glass is not drawn), opaque rims at its base and shoulder, and
+// the cap. The milk rising inside stands in front of the back wall, in plain view. The target
+// band is a green strip on the back wall between two thin rings on the front.
+constexpr Vec4 kGlass{0.66f, 0.82f, 0.94f, 1};
+constexpr Vec4 kGlassRim{0.45f, 0.66f, 0.86f, 1};
+constexpr Vec4 kBottleBand{0.30f, 0.80f, 0.34f, 1};
+constexpr Vec4 kBottleBandEdge{0.14f, 0.52f, 0.18f, 1};
 constexpr Vec4 kCap{0.20f, 0.45f, 0.85f, 1};
-constexpr Vec4 kMilk{0.98f, 0.98f, 0.95f, 1};
+constexpr Vec4 kMilk{1.0f, 1.0f, 0.97f, 1};
 constexpr Vec4 kSteel{0.66f, 0.70f, 0.74f, 1};
 constexpr Vec4 kBelt{0.25f, 0.25f, 0.28f, 1};
 constexpr Vec4 kLeg{0.45f, 0.32f, 0.20f, 1};
@@ -75,14 +82,34 @@ constexpr Vec4 kBand{0.30f, 0.85f, 0.35f, 0.75f};
 constexpr Vec4 kHandle{0.10f, 0.20f, 0.45f, 1};
 constexpr Vec4 kPointer{1.0f, 0.80f, 0.15f, 1};
 
+// `m` seen from inside: every face turned inwards.
+Mesh Inside(Mesh m) {
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
+        std::swap(m.indices[t + 1], m.indices[t + 2]);
+    for (Vec3& n : m.normals) n = -n;
+    return m;
+}
+
 // A bottle standing on its base at the origin, 1 unit tall at scale 1.
 MeshHandle BottleMesh() {
-    Mesh m;
-    m.Append(Mesh::Cylinder(0.34f, 0.8f, 12, kGlass), Translate({0, 0.4f, 0}));
-    m.Append(Mesh::Cone(0.34f, 0.12f, 12, kGlass), Translate({0, 0.86f, 0}));
-    m.Append(Mesh::Cylinder(0.13f, 0.16f, 10, kGlass), Translate({0, 0.92f, 0}));
+    Mesh glass;
+    glass.Append(Mesh::Cylinder(0.34f, 0.8f, 12, kGlass), Translate({0, 0.4f, 0}));
+    glass.Append(Mesh::Cone(0.34f, 0.12f, 12, kGlass), Translate({0, 0.86f, 0}));
+    glass.Append(Mesh::Cylinder(0.13f, 0.16f, 10, kGlass), Translate({0, 0.92f, 0}));
+    Mesh m = Inside(std::move(glass));
+    m.Append(Mesh::Cylinder(0.35f, 0.05f, 12, kGlassRim), Translate({0, 0.025f, 0}));
+    m.Append(Mesh::Cylinder(0.35f, 0.03f, 12, kGlassRim), Translate({0, 0.80f, 0}));
     m.Append(Mesh::Cylinder(0.15f, 0.06f, 10, kCap), Translate({0, 1.0f, 0}));
     return Meshes::Add(std::move(m.Named("MilkBottle")));
+}
+
+// The target band: 1 unit tall (scaled to the band's height), a strip on the glass's back wall
+// with a thin ring on the front at each edge.
+MeshHandle BandMesh() {
+    Mesh m = Inside(Mesh::Cylinder(0.335f, 1.0f, 12, kBottleBand));
+    for (float y : {-0.5f, 0.5f})
+        m.Append(Mesh::Cylinder(0.352f, 0.08f, 12, kBottleBandEdge), Translate({0, y, 0}));
+    return Meshes::Add(std::move(m.Named("MilkBottleBand")));
 }
 
 // The milk body: a column on the origin rising along local +z (its z scale is the milk level).
@@ -117,15 +144,19 @@ MeshHandle ConveyorMesh() {
 platform::Template BottleTemplate() {
     MeshHandle bottleMesh = BottleMesh();
     MeshHandle milkMesh = MilkMesh();
+    MeshHandle bandMesh = BandMesh();
     return platform::Template{
-        "Bottle", [bottleMesh, milkMesh](SceneObject* parent) {
+        "Bottle", [bottleMesh, milkMesh, bandMesh](SceneObject* parent) {
             SceneObject* bottle = Runtime::Get().CreateObject("Bottle", parent);
             SceneObject* milk = MeshObject("Milk", bottle, milkMesh, Vec3(0, 0.02f, 0));
             milk->transform().SetLocalEulerAngles(Vec3(-90, 0, 0));
             milk->transform().SetLocalScale(Vec3(0));
-            // Drawn after the milk, so the milk shows through the glass.
             MeshObject("Glass", bottle, bottleMesh, Vec3(0));
-            bottle->AddComponent<FTM_Bottle>()->milk = milk;
+            auto* filling = bottle->AddComponent<FTM_Bottle>();
+            filling->milk = milk;
+            filling->band = MeshObject("TargetBand", bottle, bandMesh, Vec3(0));
+            filling->bandBase = 0.02f;
+            filling->bandUnit = kMilkUnitHeight;
             return bottle;
         }};
 }

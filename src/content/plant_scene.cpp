@@ -41,6 +41,7 @@
 #include "content/scenes.h"
 #include "content/sound_set.h"
 #include "core/level/level_manager.h"
+#include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "input/hold_detector.h"
 #include "minigames/plant/plant_field.h"
@@ -49,6 +50,10 @@
 #include "platform/media/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_tweens.h"
+#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 
@@ -267,6 +272,47 @@ void BuildTractor() {
     tractor->AddComponent<PLANT_PlayerVFXController>();
     tractor->AddComponent<PLANT_PlayerController>();
 }
+// A wasted seed shows as a miss: a red splash popping where it fell and a jolt of the seed
+// counter, which flashes red (the jolt is left out with reduced motion). The splash is a mesh
+// and the jolt a punch: neither draws from the game's random numbers.
+class WastedSeedFeedback : public platform::Component {
+  public:
+    platform::Handle<SceneObject> splash;  // hidden until a seed is wasted
+
+  protected:
+    void OnCreate() override {
+        SubscribeUntilDisable(PLANT_PlayerPlant::OnSeedWasted, &WastedSeedFeedback::Wasted);
+    }
+
+  private:
+    void Wasted(Vec3 at) {
+        if (SceneObject* s = splash.get()) {
+            platform::tween::KillTweens(s, false);
+            s->SetActive(true);
+            s->transform().SetPosition(at + Vec3(0, 0.1f, 0));
+            s->transform().SetLocalScale(Vec3(0.3f));
+            platform::Handle<SceneObject> keep(s);
+            platform::tween::Sequence pop = platform::tween::NewSequence();
+            pop.Append(platform::tween::Scale(s, Vec3(1), 0.12f));
+            pop.Append(platform::tween::Scale(s, Vec3(0), 0.2f));
+            pop.OnComplete([keep] {
+                   if (SceneObject* o = keep.get()) o->SetActive(false);
+               })
+                .SetTarget(s);
+        }
+        UIManager* ui = UIManager::Instance.get();
+        platform::Text* counter = ui ? ui->ammoText.get() : nullptr;
+        if (!counter) return;
+        platform::tween::KillTweens(counter, true);
+        counter->color = kMissRed;
+        platform::ui::ColorTo(counter, Vec4(1), 0.4f);
+        if (PlayerChoices::ReducedMotion()) return;
+        platform::tween::KillTweens(counter->gameObject(), true);
+        platform::tween::PunchPosition(counter->gameObject(), Vec3(16, 0, 0), 0.3f, 10, 0.5f);
+    }
+    static constexpr Vec4 kMissRed{0.95f, 0.25f, 0.22f, 1};
+};
+
 }  // namespace
 
 void BuildPlantScene() {
@@ -306,7 +352,17 @@ void BuildPlantScene() {
     options.winTexts = {"Field planted!", "Well done!", "Master gardener!"};
     options.goodsLossLine = "Out of seeds!";
     options.goodsAreSeeds = true;
+    options.ammoPicture = true;  // the seed counter shows a seed
     BuildLevelUI(options);
+    // The wasted seed's red splash, moved to where each wasted seed falls.
+    SceneObject* miss = Runtime::Get().CreateObject("WastedSeedFeedback");
+    SceneObject* splash =
+        MeshObject("WastedSeedSplash", miss,
+                   Meshes::Add(platform::Mesh::Sphere(0.45f, 8, 4, {0.92f, 0.20f, 0.18f, 1})
+                                   .Named("WastedSeedSplash")),
+                   Vec3(0));
+    splash->SetActive(false);
+    miss->AddComponent<WastedSeedFeedback>()->splash = splash;
     AddSceneAudio<PlantAudio>();
 }
 

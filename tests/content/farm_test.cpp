@@ -333,13 +333,15 @@ TEST_F(FarmTest, AtZeroTheDailyGiftPaysFiftyCoinsAndStartsANewDay) {
     EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "00:00:00");
 
     Script("tap DailyGift\nframes 2\n");
+    EXPECT_EQ(CoinManager::numCoins, 350);                      // credited (and saved) at once...
+    EXPECT_EQ(Widget<Text>("CoinDisplay/Coins")->text, "300");  // ...counted in as coins land
+    EXPECT_TRUE(Active("DailyGiftCoinFlight"));
+    Script("wait 0.4\n");
+    EXPECT_FLOAT_EQ(gift->alpha(), 0.0f);  // shrunk away
+    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "23:59:59");
+    Script("tap DailyGift\nwait 1.7\n");  // gone: a second tap pays nothing
     EXPECT_EQ(CoinManager::numCoins, 350);
     EXPECT_EQ(Widget<Text>("CoinDisplay/Coins")->text, "350");
-    EXPECT_TRUE(Active("DailyGiftCoinFlight"));
-    EXPECT_FLOAT_EQ(gift->alpha(), 0.0f);
-    EXPECT_EQ(Widget<Text>("DailyReward/Time")->text, "23:59:59");
-    Script("tap DailyGift\nwait 2.1\n");  // gone: a second tap pays nothing
-    EXPECT_EQ(CoinManager::numCoins, 350);
     EXPECT_FALSE(Active("DailyGiftCoinFlight"));
 
     // The new day is saved as any countdown; read back, it runs on and shows no gift.

@@ -5,6 +5,7 @@
 #include "farm/unlock_level_panel.h"
 #include "farm_fixture.h"
 #include "platform/camera.h"
+#include "platform/media/mesh_renderer.h"
 #include "platform/screen.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/rect_transform.h"
@@ -400,4 +401,62 @@ TEST_F(FarmUI, EveryBuildingAndButtonFitsTheWidthOfEveryPortraitPhone) {
         Screen::SetSize(1080, 1920);
         Restart();
     }
+}
+
+// One call to action per building that can be bought now: the sale tag is a pressable button
+// only while the tutorial lets the building be tapped and the coins cover it; otherwise the price
+// shows quietly and leaves taps to the building; a building with nothing to play shows no tag.
+TEST_F(FarmUI, SaleTagsCallToActionOnlyWhenTheBuildingCanBeBoughtNow) {
+    struct Case {
+        const char* name;
+        int tutorialStep;  // 7: finished
+        int coins;
+        bool cowsBuyable, vegetablesBuyable;
+    };
+    const Case cases[] = {
+        {"tutorial at its start", 0, 1000, false, false},
+        {"tutorial asks for the vegetable fields", 5, 1000, false, true},
+        {"free, enough coins", 7, 150, true, true},
+        {"free, too few coins", 7, 149, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameProgress::LoadTutorialData(
+            std::make_shared<TutorialData>(c.tutorialStep, c.tutorialStep >= 7));
+        CoinManager::SetCoins(c.coins);
+        OpenFarm();
+        for (const auto& [building, buyable] :
+             {std::pair{"Cows", c.cowsBuyable},
+              std::pair{"VegetablesFields", c.vegetablesBuyable}}) {
+            SCOPED_TRACE(building);
+            const std::string tag = std::string(building) + "/UnlockBuildingButton";
+            ASSERT_TRUE(Active(tag));
+            EXPECT_EQ(Widget<Button>(tag)->interactable, buyable);
+            EXPECT_EQ(Widget<Image>(tag)->raycastTarget, buyable);
+            EXPECT_EQ(Widget<Image>(tag)->picture,
+                      PictureRegistry::Find(buyable ? "UI.GreenButton" : "UI.Chip"));
+            EXPECT_EQ(Widget<Text>(tag + "/Price")->text, "150");
+            EXPECT_GT(Widget<Image>(tag)->color.w, 0.5f);
+        }
+        EXPECT_LT(Widget<Image>("ChickenField/UnlockBuildingButton")->color.w, 0.01f);
+    }
+}
+
+// A bought upgrade shows on the vehicle: the harvest machine takes its next look and the model
+// bounces, coming back to rest where it was.
+TEST_F(FarmUI, AnUpgradeShowsOnTheVehicle) {
+    TutorialDone();
+    CoinManager::SetCoins(500);
+    OpenFarm();
+    auto* model = Find("HarvestMachine/Model")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->mesh(), Meshes::Find("Harvester0"));
+    const Vec3 rest = model->transform().localPosition();
+    Script("tap HarvestMachine/UpgradeButton\nwait 0.2\n");
+    EXPECT_EQ(GameProgress::GetVehicle("HarvestMachine")->upgradeLevel, 1);
+    EXPECT_EQ(model->mesh(), Meshes::Find("Harvester1"));
+    EXPECT_GT(model->transform().localPosition().y, rest.y + 0.1f);  // in the air
+    RunSeconds(1);
+    EXPECT_NEAR(glm::length(model->transform().localPosition() - rest), 0, 1e-4f);
+    EXPECT_NEAR(model->transform().localScale().x, 1, 1e-4f);
 }

@@ -9,6 +9,7 @@
 #include "content/build_list.h"
 #include "content/level_ui.h"
 #include "core/coins/coin_balance.h"
+#include "core/feedback/crash_impact.h"
 #include "core/feedback/end_game_vfx.h"
 #include "core/feedback/feedback_as_ui.h"
 #include "core/feedback/health_feedback.h"
@@ -24,6 +25,7 @@
 #include "level_scene_fixture.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/media/audio_source.h"
 #include "platform/media/particle_system.h"
@@ -353,6 +355,30 @@ TEST_F(LevelFlow, LossByHealthShowsWhenTheLastHeartHasFaded) {
     EXPECT_FLOAT_EQ(heartAlpha(0), 0.0f);
     Play("wait 0.35\nexpect-active PlayButton\n");
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(heartAlpha(i), 1.0f) << i;
+}
+
+// A crash lands with an impact (a burst at the player, the camera jolted) and the loss panel
+// follows sooner than for other losses.
+TEST_F(LevelFlow, ACrashHasAnImpactAndThePanelFollowsPromptly) {
+    content::LevelUI& ui = Load();
+    Level().forcedLossReason = LossReason::obstacle;
+    auto* impact = rt().FindComponent<CrashImpact>(true);
+    ASSERT_TRUE(impact);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    const Vec3 still = cam->transform().localPosition();
+    Play("tap PlayButton\n");
+    Level().ForceLevelFinish();
+    Frames(3);
+    ASSERT_TRUE(impact->burst());
+    auto* burst = impact->burst()->GetComponentInChildren<ParticleSystem>();
+    ASSERT_TRUE(burst);
+    EXPECT_TRUE(burst->IsAlive());
+    EXPECT_GT(glm::length(cam->transform().localPosition() - still), 1e-3f);
+    RunSeconds(UIManager::kCrashPanelDelaySeconds);
+    EXPECT_TRUE(Shown(ui.loosePanel));
+    RunSeconds(0.5f);
+    EXPECT_LT(glm::length(cam->transform().localPosition() - still), 1e-4f);  // back in place
 }
 
 // The loss panel tells each way of losing apart, in words and a picture.

@@ -21,6 +21,9 @@ class GameplayObjective;
 class CoinManager : public platform::Component {
   public:
     static int numCoins;  // starts at 300
+    // The count's bounce as each flying coin lands.
+    static constexpr float kLandBounce = 0.3f;
+    static constexpr float kLandBounceSeconds = 0.25f;
 
     static void SetCoins(int newCoins);
     // a + b held to the 32-bit range.
@@ -45,6 +48,13 @@ class CoinManager : public platform::Component {
 
     // The display text = the balance.
     void UpdateText();
+    // While a reward is collected: `landed` of `of` flying coins have reached the display, so it
+    // counts that share of the reward in (the balance itself is credited when the collection
+    // ends) and bounces.
+    void ShowLanded(int landed, int of);
+    // Shows `value` as the count (not the balance) with the landing bounce: for coins counted
+    // in as they land.
+    void ShowCount(int value);
     // A level's reward has been chosen and its collection begun (it stays so after the coins are
     // credited). The first reward chosen stands: later ones are ignored.
     bool RewardChosen() const { return rewardChosen_; }

@@ -1,4 +1,6 @@
 // CoinManager as the coin display of a UI.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/coins/coin_balance.h"
@@ -9,7 +11,9 @@
 #include "farm/unlock_building_panel.h"
 #include "farm/unlock_level_panel.h"
 #include "farm/upgrade_vehicle_panel.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
+#include "services/settings/player_choices.h"
 
 void CoinManager::OnCreate() {
     text = GetComponentInChildren<platform::Text>();
@@ -31,6 +35,23 @@ void CoinManager::OnStart() {
 
 void CoinManager::UpdateText() {
     if (platform::Text* label = text.get()) label->text = std::to_string(numCoins);
+}
+
+void CoinManager::ShowLanded(int landed, int of) {
+    if (!collecting_ || of <= 0) return;
+    const int64_t share = static_cast<int64_t>(cashToCollect) * std::clamp(landed, 0, of) / of;
+    ShowCount(SaturatingAdd(numCoins, static_cast<int>(share)));
+}
+
+void CoinManager::ShowCount(int value) {
+    if (platform::Text* label = text.get()) {
+        label->text = std::to_string(value);
+        if (!PlayerChoices::ReducedMotion()) {
+            platform::tween::KillTweens(label->gameObject(), true);
+            platform::tween::PunchScale(label->gameObject(), platform::Vec3(kLandBounce),
+                                        kLandBounceSeconds, 4, 0.5f);
+        }
+    }
 }
 
 void CoinManager::HandlePurchase(int price) {

@@ -43,8 +43,11 @@ void PickUpPath::SpawnStep() {
         platform::Vec3 end = pointEnd ? pointEnd->transform().localPosition() : end_;
         platform::tween::PathOptions options;
         options.resolution = kPathResolution;
-        platform::tween::LocalPath(flying, {mid, end}, kFlightSeconds, options);
-        platform::tween::Scale(flying, 0.0f, kShrinkSeconds);
+        platform::tween::LocalPath(flying, {mid, end}, kFlightSeconds, options)
+            .OnComplete([this] { OnCoinLanded.Raise(); })
+            .SetLink(this);
+        platform::tween::Scale(flying, 0.0f, kShrinkSeconds - kFlightSeconds)
+            .SetDelay(kFlightSeconds);
         platform::Destroy(flying, kCoinLifeSeconds);
     }
 

@@ -174,7 +174,10 @@ platform::Routine UIManager::ShowLevelCompletedUI(bool success) {
         OnLevelSuccesfullCompleted.Raise();
     else
         OnLevelFailCompleted.Raise();
-    co_await platform::WaitSeconds{kPanelDelaySeconds};
+    // A crash shows its impact and then the panel, sooner than other ends.
+    const LevelManager* level = LevelManager::Instance.get();
+    const bool crash = !success && level && level->lossReason() == LossReason::obstacle;
+    co_await platform::WaitSeconds{crash ? kCrashPanelDelaySeconds : kPanelDelaySeconds};
 
     platform::Component* panel = success ? static_cast<platform::Component*>(WinLevelPanel.get())
                                          : static_cast<platform::Component*>(LooseLevelPanel.get());

@@ -38,6 +38,8 @@ class UIManager : public platform::Component {
 
     // Seconds from the level's end to the end panel showing (the win text plays in them).
     static constexpr float kPanelDelaySeconds = 1.0f;
+    // The same after a crash into an obstacle (its impact plays meanwhile).
+    static constexpr float kCrashPanelDelaySeconds = 0.6f;
 
     // Play pressed.
     static inline platform::Event<> OnLevelStarted;

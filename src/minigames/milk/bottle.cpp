@@ -15,6 +15,22 @@ constexpr float kBrimExtra = 0.05f;
 
 void FTM_Bottle::OnEnable() {
     SubscribeUntilDisable(FTM_GrowWhenHolding::OnStartDecreaseWithSize, &FTM_Bottle::AnimateMilk);
+    SubscribeUntilDisable(BottleManager::OnNewBottleReady, &FTM_Bottle::PlaceBand);
+    PlaceBand();
+}
+
+void FTM_Bottle::PlaceBand() {
+    platform::SceneObject* ring = band.get();
+    if (!ring) return;
+    // A pour within the bar's band leaves the bottle full (maxMilkHeight); the band's bottom is
+    // the level of the shortest such pour had it been in proportion.
+    const BottleManager* manager = BottleManager::Instance.get();
+    const float r = manager ? manager->GetRelativeBottleSize() : 1.0f;
+    const float low = r > 0 ? maxMilkHeight * std::max(0.0f, r - kFullPourMargin) / r : 0.0f;
+    const float high = maxMilkHeight;
+    ring->transform().SetLocalPosition(
+        platform::Vec3(0, bandBase + 0.5f * (low + high) * bandUnit, 0));
+    ring->transform().SetLocalScale(platform::Vec3(1, (high - low) * bandUnit, 1));
 }
 
 void FTM_Bottle::ResetMilk() {

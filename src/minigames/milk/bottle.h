@@ -12,6 +12,13 @@ class FTM_Bottle : public platform::Component {
     platform::Handle<platform::SceneObject> milk;  // the milk body inside the bottle
     float growTime = 1;                            // seconds the milk takes to rise for a full pour
     float maxMilkHeight = 1.05f;                   // milk z scale in a correctly filled bottle
+    // The target band drawn on the glass (may be none): a ring spanning the milk levels a pour
+    // within the fill bar's band leaves, placed when the bottle stands ready. Its local y is
+    // bandBase + level * bandUnit (bottle units; level in milk z scale), its local y scale the
+    // band's height.
+    platform::Handle<platform::SceneObject> band;
+    float bandBase = 0;
+    float bandUnit = 1;
 
     // Empties the bottle: the milk's local scale becomes (0, 0, 0).
     void ResetMilk();
@@ -26,6 +33,7 @@ class FTM_Bottle : public platform::Component {
     void OnEnable() override;
 
   private:
+    void PlaceBand();
     // The pour has ended with `relativeFill`, the pipe's relative growth at release.
     void AnimateMilk(float relativeFill);
 };

@@ -93,6 +93,8 @@ void PLANT_PlayerPlant::Plant() {
         if (dustVFX) dustVFX->Play();
         flowers->Grow();
         level->UpdatePlayerPoints();
+    } else {
+        OnSeedWasted.Raise(vegetable->transform().position());
     }
     // The drop that wins the level spends no seed, so a win with the last seed is not turned
     // into a loss by running out.

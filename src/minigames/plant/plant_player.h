@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/handle.h"
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
@@ -36,6 +37,8 @@ class PLANT_PlayerPlant : public platform::Component {
   public:
     static constexpr int kVegetablesInPool = 40;
     static constexpr int kMostVegetablesInPool = 400;
+    // A seed dropped off the field strips (wasted), at the world point it fell.
+    static inline platform::Event<platform::Vec3> OnSeedWasted;
 
     // The vegetables to drop: a pool on the tractor made at the first level start (see
     // SetUpPlants). Read by PLANT_Flowers to give vegetables back.

@@ -1,7 +1,9 @@
 // The drawn game, read back from the GLES 3 backend: pixels sampled where named objects are seen
 // (the automation runner's projection) on the fresh farm, after a tap on the wheat field and in
-// the Fill the Milk level. Needs a display and a GLES 3 context (xvfb-run with Mesa); without
-// them the tests skip, except in CI (CI set), where they fail.
+// the Fill the Milk level, and the level feedback that must be seen: reward coins flying above the
+// win panel, milk rising in the bottle, praise drawn on one line. Needs a display and a GLES 3
+// context (xvfb-run with Mesa); without them the tests skip, except in CI (CI set), where they
+// fail.
 #include <GLFW/glfw3.h>
 
 #include <cstdlib>
@@ -9,9 +11,15 @@
 
 #include "app/window/hidden_gl.h"
 #include "content/farm_fixture.h"
+#include "core/feedback/feedback_as_ui.h"
+#include "core/level/next_level_button.h"
+#include "core/level/ui_manager.h"
+#include "minigames/milk/bottle.h"
+#include "minigames/milk/bottle_manager.h"
 #include "platform/camera.h"
 #include "platform/media/mesh_renderer.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/font.h"
 #include "platform/ui/rect_transform.h"
 
 using namespace platform;
@@ -144,6 +152,98 @@ TEST_F(ScreenshotTest, MilkLevelShowsItsMachineAndPlayButton) {
     EXPECT_TRUE(rt().Find("DairyRoom"));
     EXPECT_LT(Distance(Pixel(At("PlayButton")), PictureCentre("PlayButton")), 0.08f);
     EXPECT_GT(list.triangleCount(), 100);
+}
+
+// The reward's coins fly above the win panel's dim: each coin in flight shows the coin picture's
+// own colours, and the "+N" reads on its chip.
+TEST_F(ScreenshotTest, RewardCoinsFlyAboveTheWinPanel) {
+    TutorialDone();
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+    RunSeconds(1.0f);
+    ASSERT_TRUE(UIManager::Instance);
+    UIManager::Instance->PlayLevel();
+    UIManager::Instance->LevelCompletedUI(true);
+    RunSeconds(2.2f);  // the panel has faded in
+    NextLevelButton::OnCollectCoinStart.Raise(20, nullptr);
+    RunSeconds(0.7f);
+    Capture();
+    int seen = 0, flying = 0;
+    for (SceneObject* c : Find("CollectCoinsDisplay/CoinFlight")->transform().children()) {
+        if (c->name != "FlyingCoin" || c->transform().localScale().x < 0.95f) continue;
+        auto at = automation::ScreenPointOf(*c);
+        if (!at) continue;
+        ++flying;
+        const Bitmap* b = c->GetComponent<Image>()->picture.bitmap();
+        seen += Distance(Pixel(*at), b->GetPixel(b->width() / 2, b->height() / 2)) < 0.1f;
+    }
+    // Coins in flight may overlap one another's centres; under the dim none would match.
+    EXPECT_GE(flying, 3);
+    EXPECT_GE(seen, flying - 2) << "coins in flight are dimmed or hidden";
+    ExpectText("CollectCoinsDisplay/CollectChip/CollectText");
+}
+
+// A short pour leaves milk part way up the bottle, seen through the glass: white at the milk's
+// middle, the glass's own colour a little above its top.
+TEST_F(ScreenshotTest, MilkRisesInPlainViewInTheBottle) {
+    TutorialDone();
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+    Script("wait 1\ntap PlayButton\nwait 0.5\nhold 1.4\nwait 0.8\n");
+    BottleManager* bottles = BottleManager::Instance.get();
+    ASSERT_TRUE(bottles);
+    SceneObject* bottle = bottles->currentBottle.get();
+    ASSERT_TRUE(bottle);
+    FTM_Bottle* filling = bottle->GetComponent<FTM_Bottle>();
+    SceneObject* milk = filling->milk.get();
+    const float level = milk->transform().localScale().z;  // milk units
+    ASSERT_GT(level, 0.2f);
+    ASSERT_LT(level, 0.8f);
+    Capture();
+    const Camera* cam = Camera::main();
+    auto screen = [&](float height) {  // bottle units above its base, on its axis
+        return Vec2(
+            cam->WorldToScreenPoint(bottle->transform().TransformPoint(Vec3(0, height, 0))));
+    };
+    const float top = filling->bandBase + level * filling->bandUnit;
+    const Vec4 inMilk = Pixel(screen(0.5f * top)), above = Pixel(screen(top + 0.12f));
+    // Milk: a light, colourless grey where lit; the glass behind is blue.
+    const auto light = [](Vec4 p) { return std::min({p.x, p.y, p.z}); };
+    const auto tint = [](Vec4 p) { return std::max({p.x, p.y, p.z}) - std::min({p.x, p.y, p.z}); };
+    EXPECT_GT(light(inMilk), 0.55f) << "no milk in the bottle";
+    EXPECT_LT(tint(inMilk), 0.08f) << "no milk in the bottle";
+    EXPECT_GT(tint(above), 0.12f) << "the glass above the milk does not show";
+    EXPECT_GT(Distance(inMilk, above), 0.15f) << "the milk's top does not show";
+}
+
+// A praise text draws on one line: its pixels, taken back into the text's own (turned) frame,
+// span the text's width and one line's height.
+TEST_F(ScreenshotTest, PraiseDrawsOnOneLine) {
+    TutorialDone();
+    ASSERT_TRUE(rt().LoadSceneNow("SCE_Level2"));
+    RunSeconds(1.0f);
+    auto* feedback = rt().FindComponent<FeedbackAsUI>(true);
+    ASSERT_TRUE(feedback);
+    const Vec4 marker(1, 0, 1, 1);  // a colour nothing else on screen has
+    feedback->hitTextsColor = {marker};
+    for (int i = 0; i < 40 && feedback->textVFXs().empty(); ++i) feedback->PlayHitVFX();
+    ASSERT_EQ(feedback->textVFXs().size(), 1u);
+    RunSeconds(0.95f);  // the pop is over; the fade has not begun
+    Capture();
+    SceneObject* item = feedback->textVFXs().front().get();
+    Text* text = item->GetComponentInChildren<Text>();
+    Vec2 lo(1e9f), hi(-1e9f);
+    int count = 0;
+    for (int y = 0; y < height; y += 2)
+        for (int x = 0; x < width; x += 2)
+            if (Distance(Pixel({static_cast<float>(x), static_cast<float>(y)}), marker) < 0.3f) {
+                const Vec2 local(text->transform().InverseTransformPoint(Vec3(x, y, 0)));
+                lo = glm::min(lo, local);
+                hi = glm::max(hi, local);
+                ++count;
+            }
+    ASSERT_GT(count, 50) << "\"" << text->text << "\" is not drawn";
+    const float wide = render::Font::Get(text->bold).MeasureLine(text->text, text->fontSize);
+    EXPECT_GT(hi.x - lo.x, 0.8f * wide) << text->text;
+    EXPECT_LT(hi.y - lo.y, 1.3f * static_cast<float>(text->fontSize)) << text->text;
 }
 
 }  // namespace

@@ -177,15 +177,27 @@ TEST_F(PickUpPathTest, NoCoinsStillFliesOneAndCountKeepsGrowing) {
 
 TEST_F(PickUpPathTest, ACoinFliesFromTheStartToTheEndInOneSecond) {
     PickUpPath* path = Make(1, 0.0f, 0.0f);
+    struct Landings : Trackable {
+        int n = 0;
+        void Landed() { ++n; }
+    } landings;
+    path->OnCoinLanded.Subscribe(&landings, &Landings::Landed);
     path->gameObject()->SetActive(true);
     Frames(1);
     ASSERT_EQ(Flying(path), 1);
     SceneObject* coin = path->transform().children().back();
     Vec3 end = path->pointEnd->transform().localPosition();
-    RunSeconds(1.05f);
+    // Full size all the way (a player sees the coin), landing once at the end...
+    RunSeconds(0.9f);
+    EXPECT_FLOAT_EQ(coin->transform().localScale().x, 1.0f);
+    EXPECT_EQ(landings.n, 0);
+    RunSeconds(0.15f);
+    EXPECT_EQ(landings.n, 1);
     EXPECT_NEAR(coin->transform().localPosition().x, end.x, 0.01f);
     EXPECT_NEAR(coin->transform().localPosition().y, end.y, 0.01f);
-    EXPECT_LT(coin->transform().localScale().x, 0.5f);
+    // ...then it pops away.
+    RunSeconds(0.25f);
+    EXPECT_LT(coin->transform().localScale().x, 0.05f);
 }
 
 TEST_F(PickUpPathTest, ReversedMovementSwapsTheEndsAtEveryEnabling) {
