@@ -2,11 +2,12 @@
 # Fuzzes for a bounded time with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), outside the CMake tree. Targets: save (the save reader; seeds written by our own
 # writer each run), script (the automation script parser; seeds: the play scripts), savejson (the
-# save tool's JSON input; seeds: the play scripts' saves), values (changes to the decoded values
+# save tool's JSON input; seeds: the play scripts' saves), recording (the reader of recorded runs
+# that --replay plays), values (changes to the decoded values
 # of a valid save, each played for a few seconds of every level: built from the sanitizer build
 # of the game, FUZZ_GAME_BUILD, build-asan by default, configured there when missing). Each named
 # target runs SECONDS.
-# Usage: scripts/fuzz.sh SECONDS [save|script|savejson|values ...]     (default: save)
+# Usage: scripts/fuzz.sh SECONDS [save|script|savejson|recording|values ...]     (default: save)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [save|script|savejson|values ...]}
@@ -73,6 +74,16 @@ for target in "${targets[@]}"; do
         cp scripts/play/*.json "$out/seeds-savejson/"
         run savejson "$out/seeds-savejson"
         ;;
+    recording)
+        objects src/platform/automation/recording.cpp
+        "$CXX" "${flags[@]}" -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+          fuzz/recording_fuzz.cpp "${objs[@]}" -o "$out/recording_fuzz"
+        # Seeds: a recorded play script.
+        mkdir -p "$out/seeds-recording"
+        printf 'farmstead-recording 1\nseed 1\nscreen 1080 1920\nfile save.dat 0001\nf 0x1.111112p-6\nd 0 0x1p+9 0x1p+10\nm 0 1 2\nu 0\np\nr\ns 720 1600\nq\nend\n' \
+          > "$out/seeds-recording/small"
+        run recording "$out/seeds-recording"
+        ;;
     values)
         game=${FUZZ_GAME_BUILD:-build-asan}
         if [ ! -f "$game/build.ninja" ]; then
@@ -89,7 +100,7 @@ for target in "${targets[@]}"; do
         run values "$out/seeds-values"
         ;;
     *)
-        echo "fuzz: unknown target '$target' (save, script, savejson, values)" >&2
+        echo "fuzz: unknown target '$target' (save, script, savejson, recording, values)" >&2
         exit 2
         ;;
     esac

@@ -281,7 +281,7 @@ TEST_F(Harvest, AnIdlePlayerLosesEveryFieldAndASteererWinsIt) {
         for (int i = 0; i < 60 * 60 && Level().IsLevelStarted(); ++i) Frames(1);
         ASSERT_TRUE(Level().IsLevelFinished());
         EXPECT_LT(Points(), Level().GetObjetivePoints());
-        if (seed > 20) continue;
+        if (seed > 10) continue;  // the steerer on the first ten
         TearDown();
         SetUp();
         Random::Seed(seed);

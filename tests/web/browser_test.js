@@ -624,6 +624,51 @@ async function main() {
     check(!load.lines.some((l) => l.includes(kNoData)), 'offline, the save is there (no missing-save warning)');
     await context.setOffline(false);
 
+    // The page records its run from the start: taps, a pinch, and the page hidden (which saves)
+    // and shown again; the page's recording played by the headless game (under node) reaches
+    // the very save the page wrote.
+    {
+      await tapObject(page, 'TutorialBox');
+      await sleep(500);
+      const vp = page.viewportSize();
+      await pinch(page, cdp, { x: vp.width / 2, y: vp.height / 2 }, 60, 110);
+      await sleep(500);
+      await hide(page);
+      await sleep(500);
+      await show(page);
+      await sleep(500);
+      const recText = await page.evaluate(() => window.farmstead.recording());
+      // IndexedDB may hold the bytes as signed values: compare them as bytes.
+      const storedSave = ((await storedFiles(page)) || {})['/data/save.dat'];
+      const pageSave = storedSave ? storedSave.map((b) => b & 255) : null;
+      const work = fs.mkdtempSync(path.join(os.tmpdir(), 'farmstead-replay-'));
+      fs.writeFileSync(path.join(work, 'rec.txt'), recText || '');
+      const nodeGame = path.join(siteDir, '..', 'src', 'farmstead.js');
+      let replayed = null, why = '';
+      try {
+        execFileSync('node', ['--no-experimental-fetch', nodeGame, '--headless', '--data-dir',
+                              path.join(work, 'data'), '--replay', path.join(work, 'rec.txt')],
+                     { stdio: ['ignore', 'ignore', 'pipe'] });
+        const out = path.join(work, 'data', 'save.dat');
+        if (fs.existsSync(out)) replayed = Array.from(fs.readFileSync(out));
+      } catch (e) {
+        why = String(e.stderr || e.message).slice(0, 200);
+      }
+      check(recText && /^farmstead-recording 1\n/.test(recText) &&
+            (recText.match(/\nd \d+ /g) || []).length >= 2,
+            'the page keeps a recording of its run (touches of two fingers included)',
+            recText ? recText.split('\n').length + ' lines' : 'none');
+      check(pageSave && replayed && replayed.join() === pageSave.join(),
+            'the page\'s recording replays headless to the save the page wrote',
+            why || (replayed ? replayed.length + ' bytes against ' + (pageSave || []).length : 'no save'));
+      if (process.env.FARMSTEAD_KEEP_REPLAY) {
+        fs.writeFileSync(path.join(work, 'page-save.dat'), Buffer.from(pageSave || []));
+        console.log('replay files kept in ' + work);
+      } else {
+        fs.rmSync(work, { recursive: true, force: true });
+      }
+    }
+
     if (portalDir) await portal(context, portalDir);
     else console.log('skipped  the portal bundle (scripts/web.sh --zip builds it)');
   } finally {

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "app/version.h"
 #include "app/web/web_draw.h"
 #include "content/build_list.h"
 #include "core/coins/coin_balance.h"
 #include "core/level/level_pause.h"
 #include "farm/home_back_control.h"
+#include "platform/automation/recording.h"
 #include "platform/automation/runner.h"
 #include "platform/camera.h"
 #include "platform/data_folder.h"
@@ -30,6 +32,8 @@
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 #include "platform/services/haptics.h"
+#include "platform/services/main_thread_queue.h"
+#include "platform/services/problem_report.h"
 #include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
@@ -46,6 +50,9 @@ struct App {
     bool drawing = false;  // a WebGL2 context and the renderer are in place
     double lastFrame = 0;
     std::string answer;  // the last query's JSON, alive until the next query
+    // The page's run, recorded in memory from the start (bounded; see recording.h) for a
+    // problem report or a test to replay.
+    std::unique_ptr<platform::automation::Recorder> recorder;
 };
 App& TheApp() {
     static App app;
@@ -218,6 +225,13 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_rect(const char* name) {
     return app.answer.c_str();
 }
 
+// The page's run as a recording (the text a replay reads), alive until the next query.
+EMSCRIPTEN_KEEPALIVE const char* farmstead_recording() {
+    App& app = TheApp();
+    app.answer = app.recorder ? app.recorder->Text() : std::string();
+    return app.answer.c_str();
+}
+
 }  // extern "C"
 
 // argv[1]: the data folder, the page's IndexedDB mount (one per site folder); /data without.
@@ -229,12 +243,17 @@ int main(int argc, char** argv) {
     platform::DataFolder::SetOnWritten(SyncData);
     platform::Prefs::SetOnWritten(SyncData);
     platform::HapticService::Use(std::make_shared<WebHaptics>());
-    platform::Random::SeedFromEntropy();
+    // A seed of the page's own, kept in the recording, and services on the game's frame clock:
+    // the run replays.
+    const uint32_t seed = static_cast<uint32_t>(emscripten_random() * 4294967295.0);
+    platform::Random::Seed(seed);
+    platform::MainThreadQueue::SetLockstep(true);
     platform::Log::SetSink([](platform::LogLevel level, const std::string& text) {
         // Every line to the console; the page shows warnings and errors to the player too.
         const char* name = platform::LogLevelName(level);
         std::printf("%s: %s\n", name, text.c_str());
         std::fflush(stdout);
+        if (TheApp().recorder) TheApp().recorder->NoteLog(std::string(name) + ": " + text);
         if (level != platform::LogLevel::Info) {
             EM_ASM(
                 {
@@ -259,6 +278,34 @@ int main(int argc, char** argv) {
     platform::Runtime& rt = platform::Runtime::Get();
     rt.onSceneLoaded = [](const std::string& name) { std::printf("scene: %s\n", name.c_str()); };
     content::RegisterScenes();
+    app.recorder = std::make_unique<platform::automation::Recorder>(
+        seed, platform::automation::ReadDataFolderFiles());
+    app.recorder->SetGame(app::kVersion);
+    // A problem report is offered as a download: nothing leaves the player's browser.
+    platform::ProblemReport::SetWriter([] {
+        const std::string text =
+            TheApp().recorder->ReportText(platform::automation::ReadDataFolderFiles());
+        EM_ASM(
+            {
+                const blob = new Blob([UTF8ToString($0)], {
+                    type:
+                        'text/plain'
+                });
+                const a = document.createElement('a');
+                a.href = URL.createObjectURL(blob);
+                a.download = 'farmstead-report.txt';
+                document.body.appendChild(a);
+                a.click();
+                setTimeout(
+                    function() {
+                        URL.revokeObjectURL(a.href);
+                        a.remove();
+                    },
+                    1000);
+            },
+            text.c_str());
+        return std::string("Report downloaded: farmstead-report.txt");
+    });
     if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {
         std::fprintf(stderr, "farmstead: no scene to start\n");
         return 1;
