@@ -37,8 +37,10 @@ if command -v lintian > /dev/null; then
   if grep -q '^E:' "$work/lintian.log"; then cat "$work/lintian.log"; fail "lintian reports errors"; fi
   grep '^W:' "$work/lintian.log" | sed 's/^/deb: lintian /'
 fi
-# The dependencies resolve here (a simulated install changes nothing).
-if command -v apt-get > /dev/null && [ -z "${FARMSTEAD_DEB_APT:-}" ]; then
+# The dependencies resolve here (a simulated install changes nothing; it needs apt's package
+# lists, which some machines have dropped).
+if command -v apt-get > /dev/null && [ -z "${FARMSTEAD_DEB_APT:-}" ] &&
+   compgen -G "/var/lib/apt/lists/*_Packages*" > /dev/null; then
   apt-get install -s -qq "$deb" > "$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "its dependencies do not resolve"; }
 fi
 
