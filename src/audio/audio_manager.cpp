@@ -97,7 +97,7 @@ void AudioManager::FadeIn(bool isMusic, const std::string& name) {
     s->Stop();
     s->Play();
     s->volume = 0;
-    platform::media::VolumeTo(s, a->volume, kFadeSeconds);
+    platform::media::VolumeTo(s, a->volume, kFadeSeconds).SetUpdate(true);
     NoteStarted(*a);
 }
 
@@ -109,7 +109,7 @@ void AudioManager::FadeOut(bool isMusic, const std::string& name) {
     if (!s) return;
     // A later fade does not cancel this one: when it ends the source stops, whatever came since.
     platform::Handle<AudioSource> source = s;
-    platform::media::VolumeTo(s, 0, kFadeSeconds).OnComplete([source] {
+    platform::media::VolumeTo(s, 0, kFadeSeconds).SetUpdate(true).OnComplete([source] {
         if (AudioSource* src = source.get()) src->Stop();
     });
 }

@@ -26,7 +26,7 @@ struct Audio {
     float pitch = 1;
     float delaySeconds = 0;
     bool loop = false;
-    bool hasPriority = false;  // the source gets priority 1
+    bool hasPriority = false;                        // the source gets priority 1
     platform::Handle<platform::AudioSource> source;  // made by the registry at creation
 };
 
@@ -34,7 +34,8 @@ class AudioManager : public platform::Component {
   public:
     static inline platform::Handle<AudioManager> _Instance;
 
-    // Seconds of every fade.
+    // Seconds of every fade, on unscaled time (like playback itself: a paused level's music
+    // still fades out when the player leaves it).
     static constexpr float kFadeSeconds = 1.0f;
 
     bool soundsEnabled = true;

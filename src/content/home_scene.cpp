@@ -23,6 +23,7 @@
 #include "farm/delivery_truck.h"
 #include "farm/gameplay_objective.h"
 #include "farm/harvest_machine.h"
+#include "farm/home_back_control.h"
 #include "farm/home_camera.h"
 #include "farm/home_haptics.h"
 #include "farm/home_manager.h"
@@ -1037,6 +1038,7 @@ void FarmUI() {
     hud->referenceResolution = Vec2(1080, 1920);
     hud->matchWidthOrHeight = 0;
     auto* home = hud->gameObject()->AddComponent<HomeUIManager>();
+    hud->gameObject()->AddComponent<HomeBackControl>();
 
     Image* coinBox = ui::MakeImage(hud, "CoinDisplay", ui_look::ChipPicture(), ui::kTopRight,
                                    ui::kTopRight, {-180, -90}, {320, 110});

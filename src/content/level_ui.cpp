@@ -17,6 +17,7 @@
 #include "core/feedback/feedback_as_ui.h"
 #include "core/feedback/health_feedback.h"
 #include "core/feedback/loose_health_image.h"
+#include "core/level/level_pause.h"
 #include "core/level/loose_level_panel.h"
 #include "core/level/next_level_button.h"
 #include "core/level/reset_timer.h"
@@ -445,7 +446,9 @@ class OpeningFade : public platform::Component {
         image->SetAlpha(1);
         image->raycastTarget = false;
         platform::Handle<Image> keep(image);
-        ui::FadeTo(image, 0, seconds).OnComplete([keep] {
+        // On unscaled time: a level paused in its first second (the app sent away) is not left
+        // behind a dark screen.
+        ui::FadeTo(image, 0, seconds).SetUpdate(true).OnComplete([keep] {
             if (Image* f = keep.get()) {
                 f->raycastTarget = true;
                 f->gameObject()->SetActive(false);
@@ -573,7 +576,8 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
                                       ui::kTopLeft, {100, -110}, {130, 130})
                            ->gameObject();
     uim->SettingsButton = out.settingsSlot;
-    BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>());
+    BuildSettingsPanel(out.settingsSlot->GetComponent<platform::Button>(), false,
+                       &out.backToFarmButton);
     Runtime::Get().CreateObject("Haptics")->AddComponent<Haptics>();
 
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
@@ -585,6 +589,33 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
     play->onClick.Subscribe(uim, &UIManager::PlayLevel);
     out.playButton = play;
     uim->playButton = play->gameObject();
+}
+
+// The pause: a dim over the level while the settings panel is open (the settings button and its
+// panel move above it; tapping the dim closes the panel, which plays on), and the panel's way back
+// to the farm.
+void BuildPause(platform::Canvas* canvas, LevelUI& out) {
+    platform::Button* dim =
+        ui::MakeButton(canvas, "PauseDim", Picture{}, Vec2(0), Vec2(1), {0, 0}, {0, 0});
+    dim->GetComponent<Image>()->color = kDim;
+    // In the bottom right corner: clear of the panel (which reaches down the left side) on tall
+    // and on wide screens.
+    Text* paused =
+        ui::MakeText(dim, "PausedText", "Paused", ui::kBottomRight, ui::kBottomRight, {-230, 260},
+                     {380, 100}, ui_look::kTitleSize, kWhite, platform::TextAlignment::MiddleRight);
+    paused->bold = true;
+    paused->raycastTarget = false;
+    ui::MakeText(dim, "PlayOnText", "Tap to play on", ui::kBottomRight, ui::kBottomRight,
+                 {-230, 180}, {380, 70}, ui_look::kBodySize, kWhite,
+                 platform::TextAlignment::MiddleRight)
+        ->raycastTarget = false;
+    out.settingsSlot->transform().SetAsLastSibling();
+
+    out.pause = canvas->gameObject()->AddComponent<LevelPause>();
+    out.pause->pauseDim = dim->gameObject();
+    dim->onClick.Subscribe(out.pause, &LevelPause::ClosePausePanel);
+    if (out.backToFarmButton)
+        out.backToFarmButton->onClick.Subscribe(out.pause, &LevelPause::ReturnToFarm);
 }
 
 // The full-screen fade, above everything else of the level (made before the panels so their
@@ -759,7 +790,9 @@ LevelUI BuildLevelUI(const LevelUIOptions& options) {
     out.ui->feedbackPanel = out.feedbackPanel;
     BuildCoins(canvas, out, options);
     BuildControls(canvas, out);
+    BuildPause(canvas, out);
     BuildFade(canvas, out);
+    out.pause->FadeImage = out.fadeImage;
     BuildWinPanel(canvas, out, options);
     BuildLoosePanel(canvas, out, options);
     // The reward's collection plays above the panels.

@@ -3,7 +3,8 @@
 // with the health-drop animation, the win panel (objective icon, progress slider, level line,
 // `RewardedButton` and `NoThanksButton`), the loss panel (`RetryButton`, its countdown and
 // `HomeButton`), the feedback panel, the coin display with its collect-coins display, the
-// settings-button and tutorial slots, the joystick and the full-screen fade image (the level opens
+// settings-button and tutorial slots, the pause (a dim behind the settings panel, "Back to the
+// farm" in it; LevelPause), the joystick and the full-screen fade image (the level opens
 // from black through it over its first second); plus the level's ad manager and its good-move,
 // bad-move and win effects. Each panel has a builder of its own in level_ui.cpp.
 //
@@ -38,6 +39,7 @@ class CollectCoins;
 class EndGameVFX;
 class FeedbackAsUI;
 class HealthFeedback;
+class LevelPause;
 class LooseLevelPanel;
 class NextLevelButton;
 class PickUpPath;
@@ -95,6 +97,8 @@ struct LevelUI {
     platform::Button* retryButton = nullptr;
     ResetTimer* retryCountdown = nullptr;
     NextLevelButton* homeButton = nullptr;
+    LevelPause* pause = nullptr;                   // on the canvas: the pause and the way out
+    platform::Button* backToFarmButton = nullptr;  // `BackToFarmButton` in the settings panel
     platform::Image* fadeImage = nullptr;
     AdManager* ads = nullptr;
     FeedbackAsUI* feedback = nullptr;

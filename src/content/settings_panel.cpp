@@ -5,6 +5,7 @@
 
 #include "app/version.h"
 #include "content/content_kit.h"
+#include "content/ui_look.h"
 #include "platform/media/video_player.h"
 #include "platform/services/problem_report.h"
 #include "platform/ui/rect_transform.h"
@@ -222,7 +223,7 @@ void ReportButton(SceneObject* panel) {
 }
 }  // namespace
 
-SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
+SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft, Button** backToFarm) {
     if (!button) return nullptr;
     platform::BuildScope scope;
     auto* settings = button->gameObject()->AddComponent<SettingsUI>();
@@ -241,6 +242,14 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft) {
     PanelRows rows(-150);
     for (const SwitchSpec& spec : kSwitches)
         SwitchRow(panel->gameObject(), rows.Row(kRowHeight), spec);
+    if (backToFarm) {
+        rows.Row(kRowGap);                    // a little apart from the switches
+        constexpr float kButtonHeight = 120;  // a finger's target
+        *backToFarm = ui::MakeButton(panel, "BackToFarmButton", ui_look::OrangeButton(), ui::kTop,
+                                     ui::kTop, {0, rows.Row(kButtonHeight)},
+                                     {kRowWidth - 60, kButtonHeight}, "Back to the farm", 48);
+        (*backToFarm)->GetComponent<Image>()->type = platform::ImageType::Sliced;
+    }
 
     Image* promo = ui::MakeImage(
         panel, "PlayMoreGames", Picture{}, ui::kBottomLeft, ui::kBottomLeft,

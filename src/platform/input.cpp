@@ -28,6 +28,8 @@ struct State {
     std::vector<int> changed;
     std::vector<Touch> out;
     bool installed = false;
+    bool backPending = false;  // reported since the last frame
+    bool back = false;         // this frame
     Input::Observer observer = nullptr;
     void* observerContext = nullptr;
 };
@@ -66,6 +68,15 @@ void Input::Cancel(int id) {
     S().pending.push_back({id, RawKind::Cancel, {}});
 }
 
+void Input::Back() {
+    Install();
+    S().backPending = true;
+}
+
+bool Input::backPressed() {
+    return S().back;
+}
+
 void Input::SetObserver(Observer observer, void* context) {
     S().observer = observer;
     S().observerContext = context;
@@ -86,6 +97,7 @@ void Input::Reset() {
     s.carry.clear();
     s.fingers.clear();
     s.touches.clear();
+    s.backPending = s.back = false;
 }
 
 void Input::BeginFrame() {
@@ -96,6 +108,8 @@ void Input::BeginFrame() {
     events.swap(s.carry);
     events.insert(events.end(), s.pending.begin(), s.pending.end());
     s.pending.clear();
+    s.back = s.backPending;
+    s.backPending = false;
 
     // Each finger changes phase at most once per frame; later events wait for the next frame.
     std::vector<int>& changed = s.changed;

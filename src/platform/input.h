@@ -36,6 +36,10 @@ class Input {
     static void Move(int fingerId, const Vec2& position);
     static void Up(int fingerId);
     static void Cancel(int fingerId);
+    // The back control: Escape on a keyboard, the phone's Back gesture. Reported by a backend;
+    // backPressed() is true for the one frame that follows (several reports count as one).
+    static void Back();
+    static bool backPressed();
 
     // One listener (a recorder) hears every raw event as it arrives, before it is queued:
     // kind 0 down, 1 move, 2 up, 3 cancel (up and cancel carry no position). Null: nobody.

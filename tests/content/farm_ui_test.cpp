@@ -342,6 +342,27 @@ TEST_F(FarmUI, AfterLosingTheVegetableFieldsLevelTheTutorialRingShowsTheBuilding
     EXPECT_EQ(played().size(), 1u);
 }
 
+// The back control (Escape, the phone's Back) closes the topmost panel as its close button
+// would: the settings panel (over everything), then the sale panel; with nothing open it changes
+// nothing.
+TEST_F(FarmUI, TheBackControlClosesTheTopmostPanel) {
+    TutorialDone();
+    OpenFarm();
+    Script("tap Cows\nframes 2\nexpect-active UnlockBuildingPanel\n");
+    Script("tap SettingsButton\nframes 2\nexpect-active SettingsButton/SettingsPanel\n");
+    Input::Back();
+    Script(
+        "frames 2\nexpect-inactive SettingsButton/SettingsPanel\nexpect-active "
+        "UnlockBuildingPanel\n");
+    Input::Back();
+    Script("frames 2\nexpect-inactive UnlockBuildingPanel\n");
+    EXPECT_TRUE(TapDetector::enabled);  // closed as by its close button
+    const int coins = CoinManager::numCoins;
+    Input::Back();
+    Script("frames 2\nexpect-scene SCE_Home\n");
+    EXPECT_EQ(CoinManager::numCoins, coins);
+}
+
 // The farm is framed for a 9:16 screen; taller portrait phones keep its whole width in view: every
 // building and every button over it lies inside the screen, from 9:16 to 9:21.
 TEST_F(FarmUI, EveryBuildingAndButtonFitsTheWidthOfEveryPortraitPhone) {

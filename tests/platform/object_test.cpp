@@ -115,6 +115,18 @@ TEST_F(ObjectTest, TouchPhasesFollowRawEvents) {
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(0));
 }
 
+TEST_F(ObjectTest, TheBackControlShowsForTheOneFrameAfterItIsReported) {
+    Frames(1);
+    EXPECT_FALSE(Input::backPressed());
+    Input::Back();
+    Input::Back();  // twice before a frame: one press
+    EXPECT_FALSE(Input::backPressed());
+    Frames(1);
+    EXPECT_TRUE(Input::backPressed());
+    Frames(1);
+    EXPECT_FALSE(Input::backPressed());
+}
+
 TEST_F(ObjectTest, RandomBoundsAndSeeding) {
     Random::Seed(7);
     int first = Random::Range(0, 1000);

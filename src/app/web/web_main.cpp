@@ -16,6 +16,8 @@
 #include "app/web/web_draw.h"
 #include "content/build_list.h"
 #include "core/coins/coin_balance.h"
+#include "core/level/level_pause.h"
+#include "farm/home_back_control.h"
 #include "platform/automation/recording.h"
 #include "platform/automation/runner.h"
 #include "platform/camera.h"
@@ -141,6 +143,18 @@ EMSCRIPTEN_KEEPALIVE void farmstead_pause(int paused) {
     platform::Runtime::Get().AppPause(app.paused);
     app.lastFrame = emscripten_get_now() / 1000.0;
     SyncData();
+}
+
+// The phone's Back (the page's history stepped back) or Escape: 1 when the game takes it (a level
+// to pause or play on, a farm panel to close; it acts on the next frame), 0 when there is nothing
+// to go back from, so the page lets the browser go back.
+EMSCRIPTEN_KEEPALIVE int farmstead_back() {
+    App& app = TheApp();
+    if (!app.started || app.quit || app.paused) return 0;
+    const LevelPause* level = LevelPause::Instance.get();
+    const bool takes = level ? level->TakesBack() : HomeBackControl::AnyPanelOpen();
+    if (takes) platform::Input::Back();
+    return takes ? 1 : 0;
 }
 
 // The page is going away for good: the app quits (which saves) and the folder is synced.

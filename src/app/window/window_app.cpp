@@ -157,6 +157,9 @@ void InstallCallbacks(GLFWwindow* win) {
         w.gestureLast = glfwGetTime();
     });
     glfwSetKeyCallback(win, [](GLFWwindow*, int key, int, int action, int) {
+        // Escape is the phone's Back: it pauses a level, or closes the farm's topmost panel.
+        if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS && !W().scripted)
+            platform::Input::Back();
         if (action == GLFW_RELEASE &&
             (key == GLFW_KEY_LEFT_CONTROL || key == GLFW_KEY_RIGHT_CONTROL ||
              key == GLFW_KEY_LEFT_SHIFT || key == GLFW_KEY_RIGHT_SHIFT))

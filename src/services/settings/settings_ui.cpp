@@ -60,18 +60,21 @@ void SettingsButtonSlider::DoFillOrEmpty() {
     OnSettingActivate.Raise(_nameID, _active);
 }
 
+// The switches move on unscaled time: a level is paused while its settings panel is open.
 void SettingsButtonSlider::AnimateOn() {
-    platform::ui::ValueTo(slider.get(), 1, fillTime);
+    platform::ui::ValueTo(slider.get(), 1, fillTime).SetUpdate(true);
     if (platform::RectTransform* r = checkRect.get())
         platform::ui::AnchorsTo(r, initialAnchorMin, initialAnchorMax, fillTime)
+            .SetUpdate(true)
             .OnComplete([this] { UpdatePicture(); })
             .SetLink(this);
 }
 
 void SettingsButtonSlider::AnimateOff() {
-    platform::ui::ValueTo(slider.get(), 0, fillTime);
+    platform::ui::ValueTo(slider.get(), 0, fillTime).SetUpdate(true);
     if (platform::RectTransform* r = checkRect.get())
         platform::ui::AnchorsTo(r, OffMin(), OffMax(), fillTime)
+            .SetUpdate(true)
             .OnComplete([this] { UpdatePicture(); })
             .SetLink(this);
 }
@@ -127,16 +130,22 @@ void SettingsUI::UpdateSettingsDictionary(const std::string& name, bool active) 
 }
 
 void SettingsUI::OpenCloseSettingsPanel() {
-    if (isOpen) {
+    if (isOpen)
         CloseSettingsPanel();
-        return;
-    }
+    else
+        OpenSettingsPanel();
+}
+
+void SettingsUI::OpenSettingsPanel() {
+    if (isOpen) return;
     isOpen = true;
     if (platform::SceneObject* panel = SettingsPanel.get()) panel->SetActive(true);
+    OnSettingsPanelOpened.Raise();
 }
 
 void SettingsUI::CloseSettingsPanel() {
     if (!isOpen) return;
     isOpen = false;
     if (platform::SceneObject* panel = SettingsPanel.get()) panel->SetActive(false);
+    OnSettingsPanelClosed.Raise();
 }

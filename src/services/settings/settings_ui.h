@@ -102,10 +102,16 @@ class SettingsUI : public platform::Component {
     // run's first panel, each press stored (PlayerChoices, the preference store).
     static inline std::map<std::string, bool> settings;
 
+    // Raised when a settings panel opens and when it closes (a level pauses while it is open).
+    static inline platform::Event<> OnSettingsPanelOpened;
+    static inline platform::Event<> OnSettingsPanelClosed;
+
     platform::Handle<platform::SceneObject> SettingsPanel;
     bool isOpen = false;
 
     void OpenCloseSettingsPanel();
+    // Opens the panel if it is closed.
+    void OpenSettingsPanel();
     void CloseSettingsPanel();
 
   protected:
