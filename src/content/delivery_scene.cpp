@@ -474,6 +474,7 @@ void BuildDeliveryScene() {
 
     LevelUIOptions options;
     options.useJoystick = true;
+    options.ammoCrate = true;  // the counter shows the goods still on the truck
     options.praiseTexts = {"Delivered!", "Special delivery!", "Right on the doorstep!",
                            "Great throw!", "Nice aim!"};
     options.winTexts = {"All delivered!", "Well done!", "Top courier!"};

@@ -495,10 +495,11 @@ void BuildTopBar(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& o
     timerLabel->bold = true;
     timerLabel->raycastTarget = false;
     timerChip->gameObject()->AddComponent<ShowWithChild>()->child = out.timerText;
-    if (options.ammoPicture) {
-        // A seed on the counter's left, the count beside it.
-        Image* seed = ui::MakeImage(out.ammoText, "AmmoIcon", ui_look::SeedPicture(), ui::kLeft,
-                                    ui::kLeft, {40, 0}, {80, 80});
+    if (options.ammoPicture || options.ammoCrate) {
+        // A seed (or a crate) on the counter's left, the count beside it.
+        Image* seed = ui::MakeImage(out.ammoText, "AmmoIcon",
+                                    options.ammoCrate ? CratePicture() : ui_look::SeedPicture(),
+                                    ui::kLeft, ui::kLeft, {40, 0}, {80, 80});
         seed->preserveAspect = true;
         seed->raycastTarget = false;
         out.ammoText->alignment = platform::TextAlignment::MiddleRight;

@@ -67,6 +67,8 @@ struct LevelUIOptions {
     bool goodsAreSeeds = false;
     // The ammunition counter shows a seed beside its number.
     bool ammoPicture = false;
+    // The counter shows a crate instead (the goods left on the delivery truck).
+    bool ammoCrate = false;
 };
 
 // The pieces a scene or a test may want to reach.

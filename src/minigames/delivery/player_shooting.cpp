@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
@@ -12,6 +13,8 @@
 #include "platform/physics/collider.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/scene_object.h"
+#include "platform/ui/graphic.h"
 
 void CrossRoad_PlayerShooting::OnCreate() {
     thrown_.reserve(64);  // more items than a truck carries: a throw never allocates
@@ -28,6 +31,18 @@ void CrossRoad_PlayerShooting::OnCreate() {
 void CrossRoad_PlayerShooting::OnStart() {
     const LevelManager* level = LevelManager::Instance.get();
     packagesToDeliver = (level ? level->ObjectivePoints : 0) + packagesCanMiss;
+}
+
+void CrossRoad_PlayerShooting::OnUpdate() {
+    // The level's counter says how many items are left to throw (hidden when none are loaded).
+    const int left = static_cast<int>(packages.size());
+    if (left == shownLeft_) return;
+    UIManager* ui = UIManager::Instance.get();
+    platform::Text* counter = ui ? ui->ammoText.get() : nullptr;
+    if (!counter) return;
+    shownLeft_ = left;
+    counter->gameObject()->SetActive(left > 0);
+    if (left > 0) counter->text = "x" + std::to_string(left);
 }
 
 platform::SceneObject* CrossRoad_PlayerShooting::SelectBottleToShot() {

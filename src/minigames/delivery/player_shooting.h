@@ -32,6 +32,10 @@ class CrossRoad_PlayerShooting : public platform::Component {
     platform::Handle<CrossRoad_PlayerAim> playerAim;
     // Items still carried.
     std::vector<platform::Handle<platform::SceneObject>> packages;
+    int shownLeft_ = -1;  // the count the counter shows (-1: not yet shown)
+
+    // Shows the goods still carried on the level's counter when their number changes.
+    void OnUpdate() override;
 
     // A carried item at random (none when nothing is left), now `bottleToShot`.
     platform::SceneObject* SelectBottleToShot();
