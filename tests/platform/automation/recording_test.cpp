@@ -17,6 +17,15 @@ using namespace platform;
 using namespace platform::automation;
 
 namespace {
+void AddEntry(Recording& r, RecordedEvent::Kind kind, int finger, float a, float b) {
+    RecordedEvent e;
+    e.kind = kind;
+    e.finger = finger;
+    e.a = a;
+    e.b = b;
+    r.events.push_back(e);
+}
+
 Recording Sample() {
     Recording r;
     r.game = "0.1.0";
@@ -25,12 +34,7 @@ Recording Sample() {
     r.height = 2340;
     r.files = {{"save.dat", std::string("\0\x01\xff payload", 11)}, {"prefs.txt", "rounds=2\n"}};
     auto add = [&](RecordedEvent::Kind k, int finger = 0, float a = 0, float b = 0) {
-        RecordedEvent e;
-        e.kind = k;
-        e.finger = finger;
-        e.a = a;
-        e.b = b;
-        r.events.push_back(e);
+        AddEntry(r, k, finger, a, b);
     };
     add(RecordedEvent::Frame, 0, 1.0f / 144.0f);
     add(RecordedEvent::Down, 0, 540.25f, 0.1f + 959.3f);
@@ -182,12 +186,7 @@ TEST(Recording, TurnsIntoAScriptOfFingerZerosTouches) {
     Recording r;
     r.seed = 3;
     auto add = [&](RecordedEvent::Kind k, int finger = 0, float a = 0, float b = 0) {
-        RecordedEvent e;
-        e.kind = k;
-        e.finger = finger;
-        e.a = a;
-        e.b = b;
-        r.events.push_back(e);
+        AddEntry(r, k, finger, a, b);
     };
     for (int i = 0; i < 30; ++i) add(RecordedEvent::Frame, 0, 1.0f / 60);  // 0.5 s
     add(RecordedEvent::Down, 0, 540, 960);
