@@ -39,8 +39,11 @@ for play in level3-cheese farm-all-owned; do
     same_as_replay "$play"
 done
 
-# 2. The window under Xvfb (skipped where there is none, except in CI).
-if command -v xvfb-run > /dev/null; then
+# 2. The window under Xvfb (skipped where there is none, except in CI; the sanitizer build leaves
+# it to the plain one: FARMSTEAD_REPLAY_NO_WINDOW).
+if [ -n "${FARMSTEAD_REPLAY_NO_WINDOW:-}" ]; then
+    say "window: left to the plain build"
+elif command -v xvfb-run > /dev/null; then
     mkdir -p "$work/window/run"
     "$bin" save make "$src/scripts/play/level4-harvest.json" "$work/window/run/save.dat" > /dev/null
     FARMSTEAD_GL_SAMPLES=0 xvfb-run -a -s "-screen 0 1280x1024x24" "$bin" \
