@@ -13,9 +13,6 @@
 namespace platform::automation {
 namespace {
 
-// The data-folder files a run reads: the save and the preference store.
-const char* const kRunFiles[] = {"save.dat", "prefs.txt"};
-
 Recorder* g_current = nullptr;
 
 void InputObserver(void* self, int kind, int finger, Vec2 p) {

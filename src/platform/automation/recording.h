@@ -128,6 +128,9 @@ class Recorder {
     size_t logNext_ = 0;
 };
 
+// The data-folder files a run reads and a recording carries: the save and the preference store.
+inline constexpr const char* kRunFiles[] = {"save.dat", "prefs.txt"};
+
 // Writes `text` to `path` through a temporary file and a rename; false (and a log line) if not.
 bool WriteFileAtomically(const std::string& path, const std::string& text);
 

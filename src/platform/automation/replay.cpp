@@ -13,7 +13,7 @@
 namespace platform::automation {
 
 bool PrepareReplay(const Recording& r, std::string& error) {
-    for (const char* name : {"save.dat", "prefs.txt"}) {
+    for (const char* name : kRunFiles) {
         std::ifstream existing(DataFolder::File(name));
         if (existing) {
             error = "the data folder " + DataFolder::Path() + " already holds " + name +
