@@ -17,7 +17,6 @@
 #include "core/feedback/feedback_as_ui.h"
 #include "core/feedback/health_feedback.h"
 #include "core/feedback/loose_health_image.h"
-#include "core/level/level_pause.h"
 #include "core/level/loose_level_panel.h"
 #include "core/level/next_level_button.h"
 #include "core/level/reset_timer.h"
@@ -32,9 +31,10 @@
 #include "services/ads/ad_manager.h"
 #include "services/haptics/haptics.h"
 #include "services/settings/colour_safe_look.h"
-#include "services/settings/player_choices.h"
+#include "services/settings/level_pause.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
+#include "shared/player_choices.h"
 #include "shared/rotator.h"
 
 namespace content {
