@@ -8,6 +8,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/number_text.h"
 #include "platform/prefs.h"
+#include "platform/static_reset.h"
 #include "platform/time.h"
 
 using platform::Log;
@@ -147,3 +148,9 @@ void AdManager::HandleRewardedAdClosed() {
     PauseGame(false);
     platform::Prefs::SetInt(kRoundsPref, platform::Prefs::GetInt(kRoundsPref, 0) + 10);
 }
+
+// Runtime::Reset: no ad manager, no level counted towards an interstitial.
+const platform::StaticReset kResetStatics([] {
+    AdManager::instance.reset();
+    AdManager::levelCount = 0;
+});
