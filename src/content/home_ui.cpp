@@ -16,11 +16,11 @@
 #include "core/daily/daily_timer.h"
 #include "farm/daily_gift.h"
 #include "farm/home_back_control.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_ui_manager.h"
 #include "farm/unlock_building_panel.h"
 #include "farm/unlock_level_panel.h"
 #include "platform/screen.h"
-#include "tutorial/home_tutorial.h"
 
 namespace content::home {
 namespace {

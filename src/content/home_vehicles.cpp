@@ -19,7 +19,7 @@
 #include "platform/media/mesh_renderer.h"
 #include "platform/media/particle_system.h"
 #include "platform/tween/tweens.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 namespace content::home {
 namespace {
