@@ -32,9 +32,9 @@
 #include "services/ads/ad_manager.h"
 #include "services/haptics/haptics.h"
 #include "services/settings/colour_safe_look.h"
-#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
+#include "shared/player_choices.h"
 #include "shared/rotator.h"
 
 namespace content {

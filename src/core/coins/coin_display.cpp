@@ -13,7 +13,7 @@
 #include "farm/upgrade_vehicle_panel.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 void CoinManager::OnCreate() {
     text = GetComponentInChildren<platform::Text>();

@@ -6,7 +6,7 @@
 #include "platform/media/particle_system.h"
 #include "platform/tween/tweens.h"
 #include "services/haptics/haptics.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 void CrashImpact::OnCreate() {
     SubscribeUntilDisable(UIManager::OnLevelFinished, &CrashImpact::LevelFinished);
