@@ -48,6 +48,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_builders.h"
 #include "shared/player_choices.h"
+#include "shared/texts/local_text.h"
 
 namespace content {
 namespace {
@@ -62,25 +63,23 @@ using platform::MeshHandle;
 constexpr int kDailyGiftCoins = 50;
 
 // The tutorial's seven sentences, one per step.
+// The tutorial's seven sentences, one per step, as keys of the text table.
 const std::vector<std::string> kTutorialSentences = {
-    "Welcome to your own little farm! Tap here to go on.",
-    "Grow crops, care for the animals and earn coins to make your farm bigger.",
-    "Let's bring in the harvest. Tap the wheat field!",
-    "Good work! The delivery is locked. Tap the button to buy it.",
-    "The wheat is delivered. Tap the coins to collect your reward.",
-    "Time to expand! Buy the vegetable fields with your coins.",
-    "One last thing: upgrade your delivery truck.",
+    "farm_tutorial.welcome",       "farm_tutorial.purpose", "farm_tutorial.tap_wheat",
+    "farm_tutorial.buy_level",     "farm_tutorial.collect", "farm_tutorial.expand",
+    "farm_tutorial.upgrade_truck",
 };
 
-// The names a player reads for the buildings (the object names are the save's keys and stay).
+// The names a player reads for the buildings, as keys of the text table (the object names are the
+// save's keys and stay).
 struct BuildingWords {
     const char* building;
     const char* playerName;
 };
 const BuildingWords kBuildingNames[] = {
-    {"WheatField", "Wheat field"},  {"VegetablesFields", "Vegetable fields"},
-    {"Cows", "Cow pasture"},        {"CheeseFactory", "Cheese factory"},
-    {"AppleFarm", "Apple orchard"}, {"ChickenField", "Chicken coop"},
+    {"WheatField", "building.wheat_field"},  {"VegetablesFields", "building.vegetable_fields"},
+    {"Cows", "building.cow_pasture"},        {"CheeseFactory", "building.cheese_factory"},
+    {"AppleFarm", "building.apple_orchard"}, {"ChickenField", "building.chicken_coop"},
 };
 
 std::string PlayerNameOf(const std::string& building) {
@@ -397,8 +396,9 @@ void ComingSoonBoard(SceneObject* coop) {
     platform::Canvas* canvas =
         ui::MakeWorldCanvas("ComingSoonBoard", coop, Vec2(500, 90), 0.005f, 1);
     canvas->transform().SetLocalPosition(Vec3(0, 0.78f, -1.66f));
-    Text* words = ui::MakeText(canvas, "Text", "Coming soon", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 56,
-                               ui_look::kRedDark);
+    Text* words =
+        ui::MakeText(canvas, "Text", "", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 56, ui_look::kRedDark);
+    texts::Show(words, texts::TextId::FarmComingSoonBoard);
     words->bold = true;
     words->raycastTarget = false;
 }
@@ -478,7 +478,7 @@ class SaleTag : public platform::Component {
         const float alpha = state == kNone ? 0.0f : 1.0f;
         f->raycastTarget = buy;
         if (auto* button = f->GetComponent<Button>()) button->interactable = buy;
-        if (Text* t = price.get()) t->text = std::to_string(cost);
+        texts::ShowNumber(price.get(), cost);
         ShowPriceLook(f, price.get(), coin.get(), buy, alpha);
         if (Text* t = name.get()) t->color = Vec4(1, 1, 1, alpha);
     }
@@ -502,8 +502,9 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, HomeBuilding* owner, int 
     panel->cashAmountToCollect = rewardCoins;
     panel->cashSprite = CashPicture();
 
-    Text* level = ui::MakeText(canvas, "LevelText", "Level 1", ui::kCenter, ui::kCenter, {0, -46},
+    Text* level = ui::MakeText(canvas, "LevelText", "", ui::kCenter, ui::kCenter, {0, -46},
                                {240, 40}, 32, Vec4(1), platform::TextAlignment::MiddleCenter);
+    texts::Show(level, texts::TextId::LevelNumber, {texts::NumberArg("n", 1)});
     level->raycastTarget = false;
     level->bold = true;
     Button* play = ui::MakeButton(canvas, "PlayLevelButton", RoundedPanel("FarmButton", Vec4(1)),
@@ -525,8 +526,9 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, HomeBuilding* owner, int 
                                44, Vec4(1));
     price->bold = true;
     price->raycastTarget = false;
-    Text* name = ui::MakeText(unlock, "Name", owner->GetPlayerName(), ui::kCenter, ui::kCenter,
-                              {0, -86}, {280, 40}, 28, Vec4(1));
+    Text* name = ui::MakeText(unlock, "Name", "", ui::kCenter, ui::kCenter, {0, -86}, {280, 40}, 28,
+                              Vec4(1));
+    texts::ShowKey(name, owner->playerName.empty() ? owner->GetNameID() : owner->playerName);
     name->bold = true;
     name->raycastTarget = false;
     auto* tag = unlock->gameObject()->AddComponent<SaleTag>();
@@ -925,7 +927,7 @@ UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
     panel->image->raycastTarget = false;
     panel->purchaseButton =
         ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
-                       {0, 110}, {360, 150}, "150", ui_look::kButtonSize);
+                       {0, 110}, {360, 150}, texts::Number(150), ui_look::kButtonSize);
     ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
                   {62, 0}, {76, 76})
         ->raycastTarget = false;
@@ -940,14 +942,15 @@ UnlockLevelPanel* LevelSalePanel(platform::Canvas* hud) {
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
     Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(), ui::kCenter, ui::kCenter, {0, 0},
                                 {800, 700});
-    ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -110}, {580, 150},
-                 ui_look::kHeadingSize - 4, ui_look::kInk)
-        ->bold = true;
+    Text* title = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -110}, {580, 150},
+                               ui_look::kHeadingSize - 4, ui_look::kInk);
+    title->bold = true;
+    texts::Show(title, texts::TextId::UnlockNextLevel);
     panel->image =
         ui::MakeImage(card, "LevelImage", Picture{}, ui::kCenter, ui::kCenter, {0, 40}, {240, 240});
     panel->purchaseButton =
         ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
-                       {0, 100}, {360, 150}, "50", ui_look::kButtonSize);
+                       {0, 100}, {360, 150}, texts::Number(50), ui_look::kButtonSize);
     ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
                   {62, 0}, {76, 76})
         ->raycastTarget = false;

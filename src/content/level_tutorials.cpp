@@ -6,6 +6,7 @@
 #include "platform/media/animator.h"
 #include "platform/media/particle_system.h"
 #include "platform/random.h"
+#include "shared/texts/local_text.h"
 #include "tutorial/delivery_tutorial.h"
 #include "tutorial/hand_tutorial.h"
 #include "tutorial/tutorial_manager.h"
@@ -120,9 +121,9 @@ platform::Template DeliveryHint() {
     return {"DeliveryHint", [](SceneObject* parent) {
                 const LevelHintLayout& layout = kLayouts[0];
                 Tutorial* root = MakeRoot(parent, "DeliveryHint", layout);
-                Text* line =
-                    ui::MakeText(root->gameObject(), "HintText", "Aim, then let go!", {0.5f, 0.72f},
-                                 {0.5f, 0.72f}, {0, 0}, {900, 120}, 64, kHintInk);
+                Text* line = ui::MakeText(root->gameObject(), "HintText", "", {0.5f, 0.72f},
+                                          {0.5f, 0.72f}, {0, 0}, {900, 120}, 64, kHintInk);
+                texts::Show(line, texts::TextId::HintAim);
                 line->bold = true;
                 line->raycastTarget = false;
                 root->gameObject()->AddComponent<DeliveryTutorial>()->tutorialText = line;
