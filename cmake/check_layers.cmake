@@ -1,9 +1,11 @@
 # Checks that the game's folders include only their own layer and the layers below it.
 # Run as a script: cmake -DSRC=<src dir> "-DLAYERS=shared;core;..." "-DEXCEPTIONS=a.cpp>b/;..."
-#   -P check_layers.cmake
+#   [-DQUIET=ON] -P check_layers.cmake   (QUIET: nothing printed when all is well)
 # LAYERS lists the game's folders from the bottom up; the content and app folders stand above them
 # all. EXCEPTIONS are "file>include-prefix" pairs (paths below SRC) that may reach up by name.
-# Prints every wrong-way include with its file and fails when there is one.
+# Prints every wrong-way include with its file, and every exception nothing needs, and fails when
+# there is one.
+cmake_minimum_required(VERSION 3.20)
 if(NOT SRC OR NOT LAYERS)
   message(FATAL_ERROR "check_layers: SRC and LAYERS must be given")
 endif()
@@ -11,6 +13,7 @@ get_filename_component(SRC "${SRC}" ABSOLUTE)
 set(above content app)
 set(all_layers ${LAYERS} ${above})
 set(problems 0)
+set(used "")
 list(LENGTH LAYERS layer_count)
 math(EXPR last "${layer_count} - 1")
 foreach(index RANGE ${last})
@@ -26,13 +29,14 @@ foreach(index RANGE ${last})
         continue()  # its own layer, a lower one, or not a game folder (platform, the system)
       endif()
       set(allowed FALSE)
-      foreach(exception ${EXCEPTIONS})
+      foreach(exception IN LISTS EXCEPTIONS)
         string(REPLACE ">" ";" pair "${exception}")
         list(GET pair 0 from)
         list(GET pair 1 prefix)
         string(FIND "${included}" "${prefix}" at)
         if(file STREQUAL from AND at EQUAL 0)
           set(allowed TRUE)
+          list(APPEND used "${exception}")
         endif()
       endforeach()
       if(NOT allowed)
@@ -43,7 +47,17 @@ foreach(index RANGE ${last})
     endforeach()
   endforeach()
 endforeach()
+# An exception that nothing needs any more goes from the list.
+foreach(exception IN LISTS EXCEPTIONS)
+  if(NOT exception IN_LIST used)
+    message("check_layers: the exception \"${exception}\" is not needed any more: drop it from"
+            " GAME_LAYER_EXCEPTIONS")
+    math(EXPR problems "${problems} + 1")
+  endif()
+endforeach()
 if(problems GREATER 0)
-  message(FATAL_ERROR "check_layers: ${problems} include(s) reach up the game's layers")
+  message(FATAL_ERROR "check_layers: ${problems} problem(s) with the game's layers")
 endif()
-message("check_layers: every game folder includes only its own layer and those below it")
+if(NOT QUIET)
+  message("check_layers: every game folder includes only its own layer and those below it")
+endif()

@@ -16,7 +16,6 @@
 #include "app/web/web_draw.h"
 #include "content/build_list.h"
 #include "core/coins/coin_balance.h"
-#include "core/level/level_pause.h"
 #include "farm/home_back_control.h"
 #include "farm/home_tutorial.h"
 #include "platform/automation/recording.h"
@@ -38,6 +37,7 @@
 #include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
+#include "services/settings/level_pause.h"
 #include "shared/texts/texts.h"
 
 namespace {
