@@ -41,8 +41,6 @@
 #include "content/content_kit.h"
 #include "content/farm_look.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/level/timer.h"
 #include "input/swirl_detector.h"
@@ -329,7 +327,6 @@ void BuildMixTheCheeseScene() {
                            "praise.gouda_job", "praise.smooth"};
     options.winTexts = {"win.cheese_master", "win.well_done", "win.grate_work"};
     BuildLevelUI(options);
-    AddSceneAudio<MixTheCheese>();
 }
 
 }  // namespace content

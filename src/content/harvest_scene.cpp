@@ -46,8 +46,6 @@
 #include "content/farm_look.h"
 #include "content/field_scene_parts.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/save/game_progress.h"
 #include "input/swipe_detector.h"
@@ -290,7 +288,6 @@ void BuildHarvestScene() {
                            "praise.bountiful", "praise.great"};
     options.winTexts = {"win.barn_is_full", "win.well_done", "win.harvest_champion"};
     BuildLevelUI(options);
-    AddSceneAudio<HarvestAudio>();
 }
 
 }  // namespace content

@@ -39,8 +39,6 @@
 
 #include "content/content_kit.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/drag_drop_detector.h"
 #include "minigames/scarecrow/scarecrow_part.h"
@@ -320,7 +318,6 @@ void BuildScarecrowScene() {
                            "praise.spot_on", "praise.nice_one"};
     options.winTexts = {"win.crows_beware", "win.what_a_scarecrow", "win.well_dressed"};
     BuildLevelUI(options);
-    AddSceneAudio<ScarecrowAudio>();
 }
 
 }  // namespace content
