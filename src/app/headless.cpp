@@ -319,7 +319,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
                 if (stat(platform::DataFolder::File(name).c_str(), &st) != 0) break;
             }
             const std::string path = platform::DataFolder::File(name);
-            if (!platform::automation::WriteFileAtomically(
+            if (!platform::automation::WriteRecordingFile(
                     path, rec->ReportText(platform::automation::ReadDataFolderFiles())))
                 return std::string("The report could not be written");
             std::fprintf(stderr, "farmstead: problem report written to %s\n", path.c_str());

@@ -32,9 +32,10 @@ void RegisterFrameEndSave() {
     if (registered) return;
     registered = true;
     platform::Runtime::Systems sys;
+    sys.order = platform::SystemOrder::GameSave;
     sys.lateUpdate = [] { GameProgress::SaveIfChanged(); };
     sys.reset = [] { Dirty() = false; };
-    platform::Runtime::systems().push_back(std::move(sys));
+    platform::Runtime::InstallSystem(std::move(sys));
 }
 
 template <class T>
