@@ -100,7 +100,7 @@ const platform::locale::TextTable& TextsIt() {
             {"farm_tutorial.tap_wheat", "Facciamo il raccolto. Tocca il campo di grano!"},
             // Good work! The delivery is locked. Tap the button to buy it.
             {"farm_tutorial.buy_level", "Ottimo lavoro! La consegna è bloccata. Tocca il pulsante "
-             "per sbloccarla."},
+             "per comprarla."},
             // The wheat is delivered. Tap the coins to collect your reward.
             {"farm_tutorial.collect", "Il grano è stato consegnato. Tocca le monete per ritirare "
              "la ricompensa."},

@@ -104,7 +104,7 @@ const platform::locale::TextTable& TextsPl() {
             // The wheat is delivered. Tap the coins to collect your reward.
             {"farm_tutorial.collect", "Pszenica dostarczona. Dotknij monet, by odebrać nagrodę."},
             // Time to expand! Buy the vegetable fields with your coins.
-            {"farm_tutorial.expand", "Czas się rozwijać! Kup warzywnik za swoje monety."},
+            {"farm_tutorial.expand", "Czas na rozbudowę! Kup warzywnik za swoje monety."},
             // One last thing: upgrade your delivery truck.
             {"farm_tutorial.upgrade_truck", "Ostatnia rzecz: ulepsz swoją ciężarówkę dostawczą."},
             // The settings panel

@@ -99,8 +99,8 @@ const platform::locale::TextTable& TextsTr() {
             // Let's bring in the harvest. Tap the wheat field!
             {"farm_tutorial.tap_wheat", "Hadi hasadı toplayalım. Buğday tarlasına dokun!"},
             // Good work! The delivery is locked. Tap the button to buy it.
-            {"farm_tutorial.buy_level",
-             "Aferin! Teslimat kilitli. Satın almak için düğmeye dokun."},
+            {"farm_tutorial.buy_level", "Güzel iş! Teslimat kilitli. Satın almak için düğmeye "
+             "dokun."},
             // The wheat is delivered. Tap the coins to collect your reward.
             {"farm_tutorial.collect", "Buğday teslim edildi. Ödülünü almak için altınlara dokun."},
             // Time to expand! Buy the vegetable fields with your coins.
