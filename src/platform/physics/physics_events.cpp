@@ -176,9 +176,11 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
     SceneObject* object = self.gameObject();
     Handle<SceneObject> keepObject(object);
     Handle<Collider> keepOther(&other);
-    for (size_t i = 0; i < object->components().size(); ++i) {
+    // Each call may destroy the object or the other collider: checked before every look at them.
+    for (size_t i = 0;; ++i) {
         if (!keepObject || !keepOther) return;
         if (object->destroyed() || !object->activeInHierarchy()) return;
+        if (i >= object->components().size()) return;
         Component* c = object->components()[i].get();
         if (!c->isActiveAndEnabled()) continue;
         if (enter)
