@@ -10,13 +10,13 @@
 #include "core/coins/coin_balance.h"
 #include "core/save/game_progress.h"
 #include "core/save/persistent_data.h"
-#include "core/save/save_file.h"
+#include "platform/atomic_file.h"
 #include "platform/data_folder.h"
 
 namespace {
 
 // The real file system, except that Flush does not wait for the storage device.
-class NoSyncWriter : public savefile::FileWriter {
+class NoSyncWriter : public platform::FileWriter {
   public:
     bool Open(const std::string& path) override { return real_.Open(path); }
     bool Write(const uint8_t* data, size_t size) override { return real_.Write(data, size); }
@@ -29,7 +29,7 @@ class NoSyncWriter : public savefile::FileWriter {
     std::string LastError() const override { return real_.LastError(); }
 
   private:
-    savefile::FileWriter& real_ = savefile::SystemFileWriter();
+    platform::FileWriter& real_ = platform::SystemFileWriter();
 };
 
 void SaveOnChange(benchmark::State& state, bool sync) {

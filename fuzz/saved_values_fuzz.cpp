@@ -20,7 +20,7 @@
 #include "core/level/level_manager.h"
 #include "core/save/game_progress.h"
 #include "core/save/persistent_data.h"
-#include "core/save/save_file.h"
+#include "platform/atomic_file.h"
 #include "core/save/save_graph.h"
 #include "core/save/saved_values.h"
 #include "peer/save_graphs.h"
@@ -211,8 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // What the game wrote holds only values in range.
     std::vector<uint8_t> written;
-    if (savefile::ReadWholeFile(Folder() + "/save.dat", size_t{1} << 20, &written, nullptr) ==
-        savefile::ReadStatus::Ok) {
+    if (platform::ReadWholeFile(Folder() + "/save.dat", size_t{1} << 20, &written, nullptr) ==
+        platform::ReadStatus::Ok) {
         savefile::Loaded loaded = savefile::Decode(written);
         if (!loaded) abort();
         if (!savefile::CorrectSavedValues(*loaded.data).empty()) abort();

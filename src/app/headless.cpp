@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,18 +22,21 @@
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
 #include "platform/data_folder.h"
+#include "platform/locale/language.h"
+#include "platform/locale/language_choice.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/problem_report.h"
+#include "shared/texts/texts.h"
 
 namespace app {
 namespace {
 const char* kHeadlessUsage =
     "usage: farmstead --headless [--data-dir DIR] [--script FILE] [--seed N] [--screen WxH]\n"
-    "                            [--hz N] [--frame-jitter SECONDS]\n"
+    "                            [--hz N] [--frame-jitter SECONDS] [--lang CODE]\n"
     "       farmstead --headless --monkey FRAMES [--seed N] [--data-dir DIR] [--screen WxH]\n"
     "                            [--hz N] [--frame-jitter SECONDS]\n"
     "       farmstead --headless --replay FILE [--data-dir DIR]\n"
@@ -129,6 +133,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     bool seeded = false;
     long long seed = 0;
     long long monkeyFrames = 0;
+    std::optional<platform::locale::Language> lang;  // --lang, for this run only
     double hz = platform::automation::FrameSteps::kDefaultHz, jitter = 0;
     for (int i = 0; i < argc; ++i) {
         std::string opt = argv[i];
@@ -163,6 +168,9 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
         } else if (opt == "--monkey" && hooks.usage == kHeadlessUsage) {
             if (!value(v) || !ParseInt(v, 1, 1000000000000LL, monkeyFrames))
                 return Usage("--monkey needs a number of frames (1 or more)");
+        } else if (opt == "--lang") {
+            if (!value(v) || !(lang = platform::locale::ParseLanguage(v)))
+                return Usage("--lang needs one of en, es, pt_BR, fr, de, it, pl, tr, ru, ja");
         } else if (opt == "--screen") {
             long long w = 0, h = 0;
             auto x = value(v) ? v.find('x') : std::string::npos;
@@ -225,6 +233,13 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     }
 
     if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
+    // The language: --lang, else the player's stored choice, else the system's for a player at
+    // the window; a scripted or replayed run without either stays in English on every machine.
+    const bool atTheWindow = scriptPath.empty() && replayPath.empty() && hooks.play;
+    texts::SetLanguage(lang ? *lang
+                            : platform::locale::ChosenLanguage(
+                                  atTheWindow ? platform::locale::SystemLanguage()
+                                              : platform::locale::Language::en));
     if (!replayPath.empty()) {
         std::string error;
         if (!platform::automation::PrepareReplay(replay, error)) {
@@ -304,7 +319,7 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
                 if (stat(platform::DataFolder::File(name).c_str(), &st) != 0) break;
             }
             const std::string path = platform::DataFolder::File(name);
-            if (!platform::automation::WriteFileAtomically(
+            if (!platform::automation::WriteRecordingFile(
                     path, rec->ReportText(platform::automation::ReadDataFolderFiles())))
                 return std::string("The report could not be written");
             std::fprintf(stderr, "farmstead: problem report written to %s\n", path.c_str());

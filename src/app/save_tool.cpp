@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "core/save/save_file.h"
+#include "platform/atomic_file.h"
 #include "core/save/save_graph.h"
 #include "core/save/save_json.h"
 #include "platform/json.h"
@@ -26,8 +26,8 @@ int Show(const std::string& path, std::ostream& out, std::ostream& err) {
     std::vector<uint8_t> bytes;
     std::string error;
     auto status =
-        savefile::ReadWholeFile(path, platform::nrbf::Limits{}.maxInputBytes, &bytes, &error);
-    if (status != savefile::ReadStatus::Ok) {
+        platform::ReadWholeFile(path, platform::nrbf::Limits{}.maxInputBytes, &bytes, &error);
+    if (status != platform::ReadStatus::Ok) {
         err << "farmstead save: " << path << ": " << error << "\n";
         return kUnreadable;
     }
@@ -43,8 +43,8 @@ int Show(const std::string& path, std::ostream& out, std::ostream& err) {
 int Make(const std::string& jsonPath, const std::string& outPath, std::ostream& err) {
     std::vector<uint8_t> text;
     std::string error;
-    if (savefile::ReadWholeFile(jsonPath, kMaxJsonBytes, &text, &error) !=
-        savefile::ReadStatus::Ok) {
+    if (platform::ReadWholeFile(jsonPath, kMaxJsonBytes, &text, &error) !=
+        platform::ReadStatus::Ok) {
         err << "farmstead save: " << jsonPath << ": " << error << "\n";
         return kUnreadable;
     }
@@ -76,7 +76,7 @@ int Make(const std::string& jsonPath, const std::string& outPath, std::ostream& 
             << ": the game would refuse this save: " << check.error.Describe() << "\n";
         return kUnreadable;
     }
-    if (!savefile::WriteFileAtomically(savefile::SystemFileWriter(), outPath, bytes, &error)) {
+    if (!platform::WriteFileAtomically(platform::SystemFileWriter(), outPath, bytes, &error)) {
         err << "farmstead save: cannot write " << outPath << ": " << error << "\n";
         return kCannotWrite;
     }

@@ -1,16 +1,13 @@
 #include "audio/scene_audio.h"
 
 #include "audio/audio_manager.h"
+#include "core/coins/coin_events.h"
+#include "core/flow/farm_events.h"
 #include "core/level/level_manager.h"
 #include "core/level/next_level_button.h"
 #include "core/level/ui_manager.h"
-#include "farm/home_building.h"
-#include "farm/home_ui_manager.h"
-#include "farm/objective_info_ui.h"
-#include "farm/unlock_building_panel.h"
-#include "farm/unlock_level_panel.h"
+#include "input/pour_events.h"
 #include "input/swirl_detector.h"
-#include "minigames/milk/grow_when_holding.h"
 
 // --- Shared ---------------------------------------------------------------------------------
 
@@ -72,12 +69,11 @@ void SceneAudio::SubscribeLevelEvents() {
 // --- The farm -------------------------------------------------------------------------------
 
 void HomeAudio::OnCreate() {
-    SubscribeUntilDisable(ObjectiveInfoUI::OnCollectCoins, &HomeAudio::PlayCashCollectedAudio);
-    SubscribeUntilDisable(HomeUIManager::OnPlayLevel, &HomeAudio::GoToNextLevelAudio);
-    SubscribeUntilDisable(UnlockBuildingPanel::OnBuildingUnlocked,
-                          &HomeAudio::PlayUpgradeAndUnlockAudio);
-    SubscribeUntilDisable(HomeBuilding::OnBuildingUpgraded, &HomeAudio::PlayUpgradeAndUnlockAudio);
-    SubscribeUntilDisable(UnlockLevelPanel::OnLevelUnlocked, &HomeAudio::PlayUpgradeAndUnlockAudio);
+    SubscribeUntilDisable(CoinEvents::OnCollectCoins, &HomeAudio::PlayCashCollectedAudio);
+    SubscribeUntilDisable(FarmEvents::OnPlayLevel, &HomeAudio::GoToNextLevelAudio);
+    SubscribeUntilDisable(FarmEvents::OnBuildingUnlocked, &HomeAudio::PlayUpgradeAndUnlockAudio);
+    SubscribeUntilDisable(FarmEvents::OnBuildingUpgraded, &HomeAudio::PlayUpgradeAndUnlockAudio);
+    SubscribeUntilDisable(FarmEvents::OnLevelUnlocked, &HomeAudio::PlayUpgradeAndUnlockAudio);
 }
 
 void HomeAudio::PlayCashCollectedAudio(int /*s*/, GameplayObjective* /*g*/) {
@@ -99,8 +95,8 @@ void HomeAudio::PlayUpgradeAndUnlockAudio(const std::string& /*s*/) {
 
 void FillTheMilkAudio::OnCreate() {
     SubscribeLevelEvents();
-    SubscribeUntilDisable(FTM_GrowWhenHolding::OnStartDecrease, &FillTheMilkAudio::PlayMilk);
-    SubscribeUntilDisable(FTM_GrowWhenHolding::OnFinishedDecrease, &FillTheMilkAudio::StopMilk);
+    SubscribeUntilDisable(PourEvents::OnStartDecrease, &FillTheMilkAudio::PlayMilk);
+    SubscribeUntilDisable(PourEvents::OnFinishedDecrease, &FillTheMilkAudio::StopMilk);
     HitAudioNameID = HitID;
     WinAudioNameID = WinID;
     LooseAudioNameID = LooseID;

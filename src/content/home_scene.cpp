@@ -27,6 +27,7 @@
 #include "farm/home_camera.h"
 #include "farm/home_haptics.h"
 #include "farm/home_manager.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_ui_manager.h"
 #include "farm/home_vehicle.h"
 #include "farm/home_vehicle_ui.h"
@@ -46,8 +47,7 @@
 #include "platform/screen.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_builders.h"
-#include "services/settings/player_choices.h"
-#include "tutorial/home_tutorial.h"
+#include "shared/player_choices.h"
 
 namespace content {
 namespace {

@@ -1,51 +1,50 @@
 #include "content/level_ui.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "content/content_kit.h"
 #include "content/level_tutorials.h"
+#include "content/level_ui_pictures.h"
 #include "content/settings_panel.h"
 #include "content/ui_look.h"
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
+#include "core/coins/collect_coins_animation.h"
 #include "core/coins/pick_up_path.h"
 #include "core/feedback/crash_impact.h"
 #include "core/feedback/end_game_vfx.h"
 #include "core/feedback/feedback_as_ui.h"
 #include "core/feedback/health_feedback.h"
+#include "core/feedback/heart_row.h"
 #include "core/feedback/loose_health_image.h"
-#include "core/level/level_pause.h"
 #include "core/level/loose_level_panel.h"
 #include "core/level/next_level_button.h"
+#include "core/level/opening_fade.h"
 #include "core/level/reset_timer.h"
 #include "core/level/ui_manager.h"
 #include "core/level/win_level_panel.h"
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
 #include "platform/services/joystick.h"
-#include "platform/tween/tweens.h"
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/ads/ad_manager.h"
 #include "services/haptics/haptics.h"
 #include "services/settings/colour_safe_look.h"
-#include "services/settings/player_choices.h"
+#include "services/settings/level_pause.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
+#include "shared/show_with_child.h"
 
 namespace content {
 namespace {
 
 // Colours of the level UI: the game's one UI palette.
-using ui_look::kBrown;
-using ui_look::kCream;
 using ui_look::kDim;
 using ui_look::kGold;
-using ui_look::kGoldDark;
 using ui_look::kGreen;
 using ui_look::kGreenDark;
 using ui_look::kInk;
@@ -54,260 +53,11 @@ using ui_look::kOrangeDark;
 using ui_look::kRed;
 using ui_look::kWhite;
 
-// The level UI's pictures, drawn once per process (border: the nine-slice border in pixels).
-template <class Draw>
-Picture Cached(const char* name, Vec4 border, Draw draw) {
-    return CachedPicture(name, draw, border);
-}
-
 using ui_look::ButtonPicture;
 using ui_look::CardPicture;
 
-Picture BarPicture() {
-    return Cached("LevelUI.Bar", Vec4(20, 20, 20, 20), [] {
-        Bitmap b(64, 48);
-        b.Fill(Shape::RoundedRect({1, 1}, {63, 47}, 22), Paint::Solid({0.20f, 0.14f, 0.08f, 0.7f}));
-        return b;
-    });
-}
-
-Picture BadgePicture() {
-    return Cached("LevelUI.Badge", Vec4(0), [] {
-        Bitmap b(96, 96);
-        b.Fill(Shape::Circle({48, 48}, 46), Paint::Solid(kBrown));
-        b.Fill(Shape::Circle({48, 48}, 40), Paint::Radial({40, 58}, 48, kOrange, kOrangeDark));
-        return b;
-    });
-}
-
-Picture HeartPicture() {
-    return Cached("LevelUI.Heart", Vec4(0), [] {
-        Bitmap b(96, 96);
-        b.Fill(Shape::Heart({48, 46}, 84), Paint::Solid({0.55f, 0.08f, 0.10f, 1}));
-        b.Fill(Shape::Heart({48, 48}, 74), Paint::Radial({36, 62}, 56, {1, 0.45f, 0.45f, 1}, kRed));
-        return b;
-    });
-}
-
-// The colour-safe heart: a white rim, so the hearts stand out by brightness on any ground.
-Picture SafeHeartPicture() {
-    return Cached("LevelUI.HeartSafe", Vec4(0), [] {
-        Bitmap b(96, 96);
-        b.Fill(Shape::Heart({48, 46}, 92), Paint::Solid(kWhite));
-        b.Fill(Shape::Heart({48, 46}, 80), Paint::Solid({0.30f, 0.04f, 0.06f, 1}));
-        b.Fill(Shape::Heart({48, 48}, 70), Paint::Radial({36, 62}, 56, {1, 0.45f, 0.45f, 1}, kRed));
-        return b;
-    });
-}
-
-// A heart picture that follows the colour-safe choice.
-void HeartLook(Image* image) {
-    image->gameObject()->AddComponent<ColourSafeLook>()->apply = [](SceneObject& o, bool safe) {
-        if (auto* i = o.GetComponent<Image>())
-            i->picture = safe ? SafeHeartPicture() : HeartPicture();
-    };
-}
-
-// Colour-safe burst particles: a bright star for a good move, a dark cross for a bad one.
-Picture BurstStarPicture() {
-    return Cached("LevelUI.BurstStar", Vec4(0), [] {
-        Bitmap b(32, 32);
-        b.Fill(Shape::Star({16, 16}, 15, 6, 5), Paint::Solid(kWhite));
-        return b;
-    });
-}
-Picture BurstCrossPicture() {
-    return Cached("LevelUI.BurstCross", Vec4(0), [] {
-        Bitmap b(32, 32);
-        b.Fill(Shape::Line({5, 5}, {27, 27}, 7), Paint::Solid(kWhite));
-        b.Fill(Shape::Line({5, 27}, {27, 5}, 7), Paint::Solid(kWhite));
-        return b;
-    });
-}
-
-Picture CoinPicture() {
-    return Cached("LevelUI.Coin", Vec4(0), [] {
-        Bitmap b(96, 96);
-        b.Fill(Shape::Circle({48, 48}, 44), Paint::Radial({38, 60}, 50, kGold, kGoldDark));
-        b.Stroke(Shape::Circle({48, 48}, 44), 5, Paint::Solid(kGoldDark * 0.8f));
-        b.Fill(Shape::Star({48, 48}, 22, 10, 5), Paint::Solid({1, 0.95f, 0.6f, 1}));
-        return b;
-    });
-}
-
-Picture GearPicture() {
-    return Cached("LevelUI.Gear", Vec4(0), [] {
-        Bitmap b(96, 96);
-        b.Fill(Shape::Star({48, 48}, 44, 34, 8), Paint::Solid({0.85f, 0.85f, 0.88f, 1}));
-        b.Fill(Shape::Circle({48, 48}, 34), Paint::Solid({0.85f, 0.85f, 0.88f, 1}));
-        b.Fill(Shape::Circle({48, 48}, 14), Paint::Solid({0.35f, 0.35f, 0.40f, 1}));
-        return b;
-    });
-}
-
-Picture RingPicture() {
-    return Cached("LevelUI.CountdownRing", Vec4(0), [] {
-        Bitmap b(128, 128);
-        b.Fill(Shape::Ring({64, 64}, 62, 44), Paint::Solid(kWhite));
-        return b;
-    });
-}
-
-Picture ArrowPicture() {
-    return Cached("LevelUI.RetryArrow", Vec4(0), [] {
-        Bitmap b(96, 96);
-        b.Fill(Shape::Triangle({30, 20}, {30, 76}, {76, 48}), Paint::Solid(kWhite));
-        return b;
-    });
-}
-
-// The loss panel's pictures of why the level was lost (drawn on a 160 px square).
-Picture BrokenHeartPicture() {
-    return Cached("LevelUI.BrokenHeart", Vec4(0), [] {
-        Bitmap b(160, 160);
-        b.Fill(Shape::Heart({80, 76}, 140), Paint::Solid({0.45f, 0.06f, 0.08f, 1}));
-        b.Fill(Shape::Heart({80, 79}, 124), Paint::Radial({60, 104}, 90, {1, 0.5f, 0.5f, 1}, kRed));
-        // The crack, the card's colour, from the dip at the top to the point below.
-        b.Fill(Shape::Polygon({{76, 150},
-                               {90, 150},
-                               {70, 104},
-                               {96, 80},
-                               {72, 36},
-                               {80, 8},
-                               {62, 36},
-                               {84, 80},
-                               {58, 104}}),
-               Paint::Solid(kCream));
-        return b;
-    });
-}
-
-Picture CratePicture() {
-    return Cached("LevelUI.EmptyCrate", Vec4(0), [] {
-        Bitmap b(160, 160);
-        const Vec4 wood{0.72f, 0.50f, 0.28f, 1}, dark{0.45f, 0.29f, 0.14f, 1};
-        b.Fill(Shape::RoundedRect({14, 20}, {146, 120}, 10), Paint::Solid(dark));
-        b.Fill(Shape::RoundedRect({22, 28}, {138, 112}, 6), Paint::Solid(wood));
-        for (float y : {54.0f, 86.0f})
-            b.Fill(Shape::Line({22, y}, {138, y}, 5), Paint::Solid(dark));
-        // Empty: its open top shows the dark inside.
-        b.Fill(Shape::Polygon({{14, 120}, {146, 120}, {128, 148}, {32, 148}}), Paint::Solid(dark));
-        b.Fill(Shape::Polygon({{26, 124}, {134, 124}, {122, 142}, {38, 142}}),
-               Paint::Solid({0.25f, 0.15f, 0.07f, 1}));
-        return b;
-    });
-}
-
-Picture ClockPicture() {
-    return Cached("LevelUI.Clock", Vec4(0), [] {
-        Bitmap b(160, 160);
-        b.Fill(Shape::Circle({80, 80}, 72), Paint::Solid(kBrown));
-        b.Fill(Shape::Circle({80, 80}, 62), Paint::Solid(kWhite));
-        for (int k = 0; k < 12; ++k) {
-            const float a = static_cast<float>(k) * 3.14159265f / 6.0f;
-            const Vec2 dir(std::sin(a), std::cos(a));
-            b.Fill(Shape::Line(Vec2(80) + dir * 50.0f, Vec2(80) + dir * 58.0f, 4),
-                   Paint::Solid(kInk));
-        }
-        b.Fill(Shape::Line({80, 80}, {80, 126}, 7), Paint::Solid(kInk));  // twelve o'clock:
-        b.Fill(Shape::Line({80, 80}, {80, 122}, 4), Paint::Solid(kRed));  // time is up
-        b.Fill(Shape::Circle({80, 80}, 7), Paint::Solid(kInk));
-        return b;
-    });
-}
-
-Picture CrashPicture() {
-    return Cached("LevelUI.Crash", Vec4(0), [] {
-        Bitmap b(160, 160);
-        b.Fill(Shape::Star({80, 84}, 74, 40, 9), Paint::Solid(kOrange));
-        b.Fill(Shape::Star({80, 84}, 56, 30, 9), Paint::Solid(kGold));
-        const Vec4 rock{0.55f, 0.55f, 0.58f, 1}, rockDark{0.36f, 0.36f, 0.40f, 1};
-        b.Fill(Shape::Polygon({{36, 30}, {124, 30}, {134, 64}, {110, 98}, {70, 104}, {30, 72}}),
-               Paint::Solid(rockDark));
-        b.Fill(Shape::Polygon({{44, 38}, {116, 38}, {124, 64}, {104, 90}, {72, 94}, {40, 68}}),
-               Paint::Solid(rock));
-        return b;
-    });
-}
-
-// Shows its own image only while `child` is shown (a backdrop for a widget the level UI hides).
-class ShowWithChild : public platform::Component {
-  public:
-    platform::Handle<Text> child;
-
-  protected:
-    void OnUpdate() override {
-        Text* shown = child.get();
-        if (auto* image = GetComponent<Image>())
-            image->SetEnabled(shown && shown->gameObject()->activeSelf());
-    }
-};
-
-// The collect-coins display's animation: when the display shows, its last child (the coin
-// flight) shows too, and after `seconds` the collection ends (CollectCoins::DOthings).
-class CollectCoinsAnimation : public platform::Component {
-  public:
-    float seconds = 1.6f;
-
-    platform::Handle<Text> amountText;  // "+" the coins being collected
-    platform::Handle<PickUpPath> flight;
-    // The level's coin display: it comes above the end panels while the coins fly to it.
-    platform::Handle<SceneObject> counter;
-
-  protected:
-    void OnCreate() override {
-        if (PickUpPath* path = flight.get())
-            SubscribeUntilDestroy(path->OnCoinLanded, &CollectCoinsAnimation::Landed);
-    }
-    void OnEnable() override {
-        landed_ = 0;
-        if (Text* label = amountText.get()) {
-            UIManager* ui = UIManager::Instance.get();
-            CoinManager* coins = ui ? ui->coinManager() : nullptr;
-            label->text = coins ? "+" + std::to_string(coins->cashToCollect) : "";
-            if (!PlayerChoices::ReducedMotion())
-                platform::tween::PunchScale(label->transform().parentObject(), Vec3(0.3f), 0.4f, 4,
-                                            0.5f);
-        }
-        // Drawn above the end panels (this display is), the counter just under it.
-        if (SceneObject* shown = counter.get()) {
-            platform::Transform& mine = transform();
-            shown->transform().SetSiblingIndex(mine.GetSiblingIndex());
-        }
-        platform::Transform& t = transform();
-        if (t.childCount() > 0) t.GetChildObject(t.childCount() - 1)->SetActive(true);
-        Invoke(
-            [this] {
-                if (auto* collect = GetComponent<CollectCoins>()) collect->DOthings();
-            },
-            seconds);
-    }
-
-  private:
-    void Landed() {
-        UIManager* ui = UIManager::Instance.get();
-        CoinManager* coins = ui ? ui->coinManager() : nullptr;
-        PickUpPath* path = flight.get();
-        if (!coins || !path) return;
-        coins->ShowLanded(++landed_, std::max(1, path->numberOfCoins));
-    }
-    int landed_ = 0;
-};
-
-// Lays the row's hearts out left to right, in child order, as they are added.
-class HeartRow : public platform::Component {
-  public:
-    float first = 42;    // centre of the first heart from the row's left edge
-    float spacing = 92;  // canvas units between heart centres
-
-  protected:
-    void OnUpdate() override {
-        platform::Transform& t = transform();
-        for (int i = 0; i < t.childCount(); ++i)
-            if (auto* r = t.GetChildObject(i)->GetComponent<platform::RectTransform>())
-                r->SetAnchoredPosition(Vec2(first + spacing * static_cast<float>(i), 0));
-    }
-};
+// The level UI's own pictures (level_ui_pictures.h).
+using namespace level_ui_pictures;
 
 platform::Template CoinTemplate() {
     return {"FlyingCoin", [](SceneObject* parent) {
@@ -430,32 +180,6 @@ NextLevelButton* MakeEndButton(platform::ui::ParentRef parent, const std::string
     button->onClick.Subscribe(next, &NextLevelButton::OnLoadLevel);
     return next;
 }
-
-// The level's opening: the full-screen fade starts opaque and clears over a second, then hides,
-// so it never stays over the level's buttons once transparent. Touches pass through it while it
-// clears (the play button can be pressed at once); it catches them again for the fade back to
-// the farm.
-class OpeningFade : public platform::Component {
-  public:
-    float seconds = 1.0f;
-
-  protected:
-    void OnCreate() override {
-        Image* image = GetComponent<Image>();
-        if (!image) return;
-        image->SetAlpha(1);
-        image->raycastTarget = false;
-        platform::Handle<Image> keep(image);
-        // On unscaled time: a level paused in its first second (the app sent away) is not left
-        // behind a dark screen.
-        ui::FadeTo(image, 0, seconds).SetUpdate(true).OnComplete([keep] {
-            if (Image* f = keep.get()) {
-                f->raycastTarget = true;
-                f->gameObject()->SetActive(false);
-            }
-        });
-    }
-};
 
 // Progress towards the objective between the two level numbers, and the ammunition and timer
 // texts below them. The bar is short enough that the current level's badge clears the settings

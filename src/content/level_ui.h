@@ -6,7 +6,8 @@
 // settings-button and tutorial slots, the pause (a dim behind the settings panel, "Back to the
 // farm" in it; LevelPause), the joystick and the full-screen fade image (the level opens
 // from black through it over its first second); plus the level's ad manager and its good-move,
-// bad-move and win effects. Each panel has a builder of its own in level_ui.cpp.
+// bad-move and win effects. Each panel has a builder of its own in level_ui.cpp; the pictures are
+// drawn in level_ui_pictures.cpp.
 //
 // Call it from a level scene's builder, after the scene's LevelManager has been added (the UI
 // reads the level manager on its first frame). A level scene typically reads:

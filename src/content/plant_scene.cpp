@@ -53,9 +53,9 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
+#include "shared/player_choices.h"
 
 namespace content {
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/promo/play_more_games.h"
-#include "services/settings/player_choices.h"
 #include "services/settings/settings_ui.h"
+#include "shared/player_choices.h"
 
 namespace content {
 namespace {

@@ -12,7 +12,8 @@
 
 #include "audio/audio_manager.h"
 #include "platform/media/synth.h"
-#include "services/settings/player_choices.h"
+#include "services/settings/apply_stored_choices.h"
+#include "shared/player_choices.h"
 
 namespace content {
 namespace {

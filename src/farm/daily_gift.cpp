@@ -11,7 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 bool DailyGift::GiftWaiting() {
     const HourMinSec& t = DailyCountDown::timer;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flow/farm_events.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -46,7 +47,7 @@ class HomeBuilding : public platform::Component {
     // The building was bought (the building).
     static inline platform::Event<HomeBuilding*> OnBuildingUnlocked;
     // The building grew (its name).
-    static inline platform::Event<std::string> OnBuildingUpgraded;
+    static inline platform::Event<std::string>& OnBuildingUpgraded = FarmEvents::OnBuildingUpgraded;
     // The farm tutorial's step was done on a building.
     static inline platform::Event<> OnHomeTutorialProgress;
     // On the farm's first frame, by the building holding the objective of the level just won.

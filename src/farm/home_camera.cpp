@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "farm/home_tutorial.h"
 #include "farm/home_ui_manager.h"
 #include "platform/camera.h"
 #include "platform/screen.h"
 #include "platform/tween/tween.h"
-#include "tutorial/home_tutorial.h"
 
 namespace tween = platform::tween;
 

@@ -2,15 +2,7 @@
 
 #include "farm/unlock_building_panel.h"
 #include "farm/unlock_level_panel.h"
-
-namespace {
-void PlayHaptic(platform::HapticType type) {
-    platform::HapticOptions options;
-    options.vibrateWithoutPatterns = false;
-    options.rumbleOnControllers = true;
-    platform::HapticService::Current()->Play(type, options);
-}
-}  // namespace
+#include "shared/play_haptic.h"
 
 void HomeHaptics::OnCreate() {
     UnlockBuildingPanel::OnBuildingUnlocked.Subscribe(this,

@@ -7,6 +7,7 @@
 #include "farm/gameplay_objective.h"
 #include "farm/home_building.h"
 #include "farm/home_manager.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_vehicle.h"
 #include "farm/objective_info_ui.h"
 #include "farm/ui_fade.h"
@@ -15,7 +16,6 @@
 #include "farm/upgrade_vehicle_panel.h"
 #include "platform/runtime.h"
 #include "platform/ui/graphic.h"
-#include "tutorial/home_tutorial.h"
 
 using platform::SceneObject;
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "core/flow/farm_events.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -42,7 +43,7 @@ class HomeUIManager : public platform::Component {
     // A camera transition towards a level starts (the transition's target name).
     static inline platform::Event<std::string> OnCameraTransitionToNextLevelStart;
     // A level is being started (its level-scene number in decimal).
-    static inline platform::Event<std::string> OnPlayLevel;
+    static inline platform::Event<std::string>& OnPlayLevel = FarmEvents::OnPlayLevel;
     static inline platform::Event<> OnPlayLevelNoArgs;
 
     // Tunable: seconds of the fade to opaque before a level loads; the farm's opening fade takes

@@ -10,8 +10,8 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
-#include "services/settings/player_choices.h"
 #include "services/settings/settings_ui.h"
+#include "shared/player_choices.h"
 
 namespace tween = platform::tween;
 using platform::Image;

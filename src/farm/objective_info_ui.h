@@ -11,6 +11,7 @@
 #pragma once
 #include <string>
 
+#include "core/coins/coin_events.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -39,7 +40,8 @@ class ObjectiveInfoUI : public platform::Component {
     static inline platform::Event<std::string, GameplayObjective*> OnLoadLevel;
     static inline platform::Event<GameplayObjective*> OnOpenUnlockLevelPanel;
     // The run's reward was collected (coins; the objective).
-    static inline platform::Event<int, GameplayObjective*> OnCollectCoins;
+    static inline platform::Event<int, GameplayObjective*>& OnCollectCoins =
+        CoinEvents::OnCollectCoins;
     static inline platform::Event<HomeBuilding*> OnOpenUnlockBuildingPanel;
 
     // Tunables.

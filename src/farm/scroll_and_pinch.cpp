@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "farm/home_tutorial.h"
 #include "farm/home_ui_manager.h"
 #include "farm/unlock_building_panel.h"
 #include "platform/time.h"
-#include "tutorial/home_tutorial.h"
 
 using platform::Input;
 using platform::Touch;

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "core/coins/coin_events.h"
+#include "core/flow/farm_events.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -20,10 +22,12 @@ class HomeBuilding;
 class UnlockBuildingPanel : public platform::Component {
   public:
     // A building was bought (its name; the store already changed) / paid for (the price in coins).
-    static inline platform::Event<std::string> OnBuildingUnlocked;
-    static inline platform::Event<int> OnBuildingUnlockedPaid;
-    static inline platform::Event<> OnUnlockBuildingPanelOpen;
-    static inline platform::Event<> OnUnlockBuildingPanelClosed;
+    static inline platform::Event<std::string>& OnBuildingUnlocked = FarmEvents::OnBuildingUnlocked;
+    static inline platform::Event<int>& OnBuildingUnlockedPaid = CoinEvents::OnBuildingUnlockedPaid;
+    static inline platform::Event<>& OnUnlockBuildingPanelOpen =
+        FarmEvents::OnUnlockBuildingPanelOpen;
+    static inline platform::Event<>& OnUnlockBuildingPanelClosed =
+        FarmEvents::OnUnlockBuildingPanelClosed;
 
     // Tunables.
     int buildingPrice = 150;                            // coins, for any building

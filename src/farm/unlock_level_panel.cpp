@@ -3,9 +3,9 @@
 #include "core/coins/coin_balance.h"
 #include "core/save/game_progress.h"
 #include "farm/gameplay_objective.h"
+#include "farm/home_tutorial.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
-#include "tutorial/home_tutorial.h"
 
 void UnlockLevelPanel::OnCreate() {
     if (purchaseButton) purchaseButton->onClick.Subscribe(this, &UnlockLevelPanel::BuyLevel);

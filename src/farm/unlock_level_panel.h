@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "core/coins/coin_events.h"
+#include "core/flow/farm_events.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -18,8 +20,8 @@ class UnlockLevelPanel : public platform::Component {
   public:
     // A level was bought (the objective's name; the store already changed; raised first) / paid
     // for (the price in coins) / with its objective (raised last).
-    static inline platform::Event<std::string> OnLevelUnlocked;
-    static inline platform::Event<int> OnLevelPurchased;
+    static inline platform::Event<std::string>& OnLevelUnlocked = FarmEvents::OnLevelUnlocked;
+    static inline platform::Event<int>& OnLevelPurchased = CoinEvents::OnLevelPurchased;
     static inline platform::Event<GameplayObjective*> OnLevelUnlockedWithGameplayObjective;
 
     // Tunables.

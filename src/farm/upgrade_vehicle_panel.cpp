@@ -4,12 +4,12 @@
 
 #include "core/coins/coin_balance.h"
 #include "core/save/game_progress.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_vehicle.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
-#include "services/settings/player_choices.h"
 #include "services/settings/settings_ui.h"
-#include "tutorial/home_tutorial.h"
+#include "shared/player_choices.h"
 
 namespace tween = platform::tween;
 

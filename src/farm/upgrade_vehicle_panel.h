@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/coins/coin_events.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -22,7 +23,8 @@ class UpgradeVehiclePanel : public platform::Component {
   public:
     // A vehicle was upgraded (its name) / paid for (the price in coins).
     static inline platform::Event<std::string> OnVehicleUpgraded;
-    static inline platform::Event<int> OnVehicleUpgradePurchased;
+    static inline platform::Event<int>& OnVehicleUpgradePurchased =
+        CoinEvents::OnVehicleUpgradePurchased;
     // The farm tutorial's upgrade step was done.
     static inline platform::Event<> OnTutorialProgress;
 

@@ -1,18 +1,18 @@
 #include "input/tap_detector.h"
 
-#include "farm/unlock_building_panel.h"
+#include "core/flow/farm_events.h"
 #include "input/touch_queries.h"
 #include "platform/input.h"
 
 // While the panel that sells a building is open, taps on the farm behind it are ignored.
 void TapDetector::OnEnable() {
-    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Subscribe(this, &TapDetector::Disable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Subscribe(this, &TapDetector::Enable);
+    FarmEvents::OnUnlockBuildingPanelOpen.Subscribe(this, &TapDetector::Disable);
+    FarmEvents::OnUnlockBuildingPanelClosed.Subscribe(this, &TapDetector::Enable);
 }
 
 void TapDetector::OnDisable() {
-    UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Unsubscribe(this, &TapDetector::Disable);
-    UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Unsubscribe(this, &TapDetector::Enable);
+    FarmEvents::OnUnlockBuildingPanelOpen.Unsubscribe(this, &TapDetector::Disable);
+    FarmEvents::OnUnlockBuildingPanelClosed.Unsubscribe(this, &TapDetector::Enable);
 }
 
 void TapDetector::Enable() {

@@ -63,6 +63,7 @@ void Install() {
     if (g.installed) return;
     g.installed = true;
     platform::Runtime::Systems sys;
+    sys.order = platform::SystemOrder::GameTouchGate;
     sys.reset = [] {
         Gate& gate = G();
         gate.suspended = false;
@@ -71,7 +72,7 @@ void Install() {
         gate.withdrawn.clear();
         gate.toCancel.clear();
     };
-    platform::Runtime::systems().push_back(std::move(sys));
+    platform::Runtime::InstallSystem(std::move(sys));
 }
 
 bool Contains(const std::vector<int>& list, int finger) {

@@ -76,12 +76,12 @@ class Handle {
     // Dereferencing needs a live object (checked in debug builds).
     T* operator->() const {
         T* p = get();
-        PLATFORM_DEBUG_CHECK(p, "handle: dereferenced a handle whose object is gone");
+        PLATFORM_DEBUG_ASSERT(p, "handle: dereferenced a handle whose object is gone");
         return p;
     }
     T& operator*() const {
         T* p = get();
-        PLATFORM_DEBUG_CHECK(p, "handle: dereferenced a handle whose object is gone");
+        PLATFORM_DEBUG_ASSERT(p, "handle: dereferenced a handle whose object is gone");
         return *p;
     }
     explicit operator bool() const { return get() != nullptr; }

@@ -86,9 +86,10 @@ void Input::Install() {
     if (S().installed) return;
     S().installed = true;
     Runtime::Systems sys;
+    sys.order = SystemOrder::Input;
     sys.input = [] { Input::BeginFrame(); };
     sys.reset = [] { Input::Reset(); };
-    Runtime::systems().push_back(std::move(sys));
+    Runtime::InstallSystem(std::move(sys));
 }
 
 void Input::Reset() {

@@ -74,9 +74,51 @@ Runtime& Runtime::Get() {
     return *rt;
 }
 
-std::deque<Runtime::Systems>& Runtime::systems() {
-    static auto* list = new std::deque<Systems>;
-    return *list;
+namespace {
+// The installed systems (a deque: installing never moves one whose hook is running) and the
+// same systems in table order. `changes` counts installs, so a walk notices one made by a hook.
+struct SystemTable {
+    std::deque<Runtime::Systems> installed;
+    std::vector<Runtime::Systems*> ordered;
+    uint64_t changes = 0;
+};
+SystemTable& Table() {
+    static auto* table = new SystemTable;  // never destroyed, like the runtime
+    return *table;
+}
+}  // namespace
+
+void Runtime::InstallSystem(Systems system) {
+    PLATFORM_DEBUG_CHECK(system.order < SystemOrder::Unset,
+                         "runtime: InstallSystem of a system with no SystemOrder row");
+    SystemTable& t = Table();
+    Systems* added = &t.installed.emplace_back(std::move(system));
+    // After every system of its row or an earlier one: equal rows keep their install order.
+    auto at =
+        std::upper_bound(t.ordered.begin(), t.ordered.end(), added->order,
+                         [](SystemOrder order, const Systems* s) { return order < s->order; });
+    t.ordered.insert(at, added);
+    ++t.changes;
+}
+
+int Runtime::systemCount() {
+    return static_cast<int>(Table().ordered.size());
+}
+
+template <class Hook, class... Args>
+void Runtime::RunSystems(Hook Systems::*hook, Args... args) {
+    SystemTable& t = Table();
+    for (size_t i = 0; i < t.ordered.size(); ++i) {
+        Systems* s = t.ordered[i];
+        if (!(s->*hook)) continue;
+        const uint64_t before = t.changes;
+        (s->*hook)(args...);
+        // A system installed by this hook: find the running one again, so the walk goes on after
+        // it (the new one runs in this phase when its row comes later).
+        if (t.changes != before)
+            i = static_cast<size_t>(std::find(t.ordered.begin(), t.ordered.end(), s) -
+                                    t.ordered.begin());
+    }
 }
 
 Runtime::~Runtime() {
@@ -89,13 +131,16 @@ void Runtime::Reset() {
     rt.ClearAll();
     EventBase::ClearAllEvents();
     Time::Reset();
-    for (size_t i = 0; i < systems().size(); ++i)
-        if (auto& s = systems()[i]; s.reset) s.reset();
+    RunSystems(&Systems::reset);
 }
 
 const std::string& Runtime::sceneName(int index) const {
     static const std::string kNoScene;
-    PLATFORM_CHECK(index >= 0 && index < sceneCount(), "scene: scene index out of range", kNoScene);
+    PLATFORM_DEBUG_CHECK(index >= 0 && index < sceneCount(),
+                         "scene: sceneName(" + std::to_string(index) +
+                             "): scene index out of range (" + std::to_string(sceneCount()) +
+                             " scenes)",
+                         kNoScene);
     return scenes_[static_cast<size_t>(index)].name;
 }
 
@@ -391,7 +436,8 @@ void Runtime::DisableComponent(Component* c) {
 
 void Runtime::OnComponentAttached(Component* c) {
     SceneObject* o = c->object_;
-    PLATFORM_CHECK(!o->destroyed_, "runtime: component added to a destroyed object");
+    PLATFORM_DEBUG_CHECK(!o->destroyed_,
+                         "runtime: component added to a destroyed object \"" + o->name + "\"");
     if (building()) {
         if (o->buildId_ != buildId_) pendingActivation_.emplace_back(o);  // an older object
         return;
@@ -526,8 +572,7 @@ void Runtime::Frame(float dt) {
     Time::unscaledTime_ = static_cast<float>(unscaledClock_);
     ++Time::frameCount_;
 
-    for (size_t i = 0; i < systems().size(); ++i)
-        if (auto& s = systems()[i]; s.input) s.input();
+    RunSystems(&Systems::input);
 
     physicsAccumulator_ += scaled;
     int steps = 0;
@@ -537,8 +582,7 @@ void Runtime::Frame(float dt) {
         Time::inFixed_ = true;
         Time::delta_ = Time::kFixedDeltaTime;
         RunFixedUpdates();
-        for (size_t i = 0; i < systems().size(); ++i)
-            if (auto& s = systems()[i]; s.physicsStep) s.physicsStep(Time::kFixedDeltaTime);
+        RunSystems(&Systems::physicsStep, Time::kFixedDeltaTime);
         Time::inFixed_ = false;
         Time::delta_ = scaled;
     }
@@ -548,10 +592,8 @@ void Runtime::Frame(float dt) {
     RunUpdates();
     RunRoutines();
     RunCalls();
-    for (size_t i = 0; i < systems().size(); ++i)
-        if (auto& s = systems()[i]; s.tweens) s.tweens(scaled, dt);
-    for (size_t i = 0; i < systems().size(); ++i)
-        if (auto& s = systems()[i]; s.lateUpdate) s.lateUpdate();
+    RunSystems(&Systems::tweens, scaled, dt);
+    RunSystems(&Systems::lateUpdate);
     RunDestroys();
     if (hasPendingScene_) {
         hasPendingScene_ = false;
@@ -560,8 +602,7 @@ void Runtime::Frame(float dt) {
         LoadSceneNow(name);
     }
     CompactUpdateList();
-    for (size_t i = 0; i < systems().size(); ++i)
-        if (auto& s = systems()[i]; s.render) s.render();
+    RunSystems(&Systems::render);
 }
 
 void Runtime::RunStarts() {

@@ -4,7 +4,9 @@
 //
 // Frame order: input -> physics steps (fixed 0.02 s of scaled time: physics-step hooks, motion,
 // trigger enter/leave) -> first-frame hooks -> frame hooks -> routines -> delayed and repeating
-// calls -> tweens -> deferred destroys -> pending scene load -> render.
+// calls -> tweens -> late systems (media, drawn poses, layout, the game's save) -> deferred
+// destroys -> pending scene load -> render. Within each phase the per-frame systems run in the
+// order of the SystemOrder table below, whenever each was installed.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -29,6 +31,22 @@ struct Template {
 
 // Builds the objects of one scene (roots are created with CreateObject(name)).
 using SceneBuilder = std::function<void()>;
+
+// The per-frame systems, one row each, in the order their hooks run within every phase of the
+// frame (and their resets within Runtime::Reset). The phases a row takes part in:
+enum class SystemOrder : uint8_t {
+    Tweens,          // tweens: every tween, sequence and typewriter advances
+    Media,           // input: the media clock; late: animators, particles, audio, video
+    Input,           // input: the frame's touches, keys and back button
+    Physics,         // input: bodies back at their stepped poses; physics step; late: drawn poses
+    Ui,              // input: the UI's pointer events (after Input); late: layouts
+    Joysticks,       // input: floating joysticks (after Input and the UI)
+    MainThreadWork,  // input: work other threads posted for the game thread
+    GameTouchGate,   // the game's touch gate (reset only)
+    GameSave,        // late: the progress a frame changed is written (after layout)
+    Render,          // render: the frame's draw list is submitted
+    Unset,           // not a row: a system that names none is refused
+};
 
 class Runtime {
   public:
@@ -108,8 +126,10 @@ class Runtime {
     void AppPause(bool paused);
     void AppQuit();
 
-    // Per-frame systems of the runtime (input, physics, tweens, render) hook in here.
+    // Per-frame systems of the runtime and the game (input, physics, tweens, layout, media,
+    // saving, render) hook in here, each at its row of SystemOrder.
     struct Systems {
+        SystemOrder order = SystemOrder::Unset;
         std::function<void()> input;
         std::function<void(float)> physicsStep;    // after the physics-step hooks, one fixed step
         std::function<void(float, float)> tweens;  // scaled, unscaled dt
@@ -117,10 +137,11 @@ class Runtime {
         std::function<void()> render;
         std::function<void()> reset;  // Runtime::Reset
     };
-    // Systems register once per process (also from inside a frame); Reset clears their state
-    // through `reset`.
-    // A deque, so a system registering itself while another one runs leaves the others in place.
-    static std::deque<Systems>& systems();
+    // A system installs once per process (also from inside a frame, even from inside another
+    // system's hook: it joins the phase under way if its row comes after the running one); Reset
+    // clears its state through `reset`. Systems of one row run in the order they were installed.
+    static void InstallSystem(Systems system);
+    static int systemCount();
 
     // Routines and delayed calls (normally reached through Component).
     RoutineId StartRoutine(Component* owner, Routine routine);
@@ -189,6 +210,9 @@ class Runtime {
     static std::vector<PendingDestroy>& DueDestroys();  // kept between frames
     void RemoveRoot(SceneObject* o);
     void CompactUpdateList();
+    // Calls `hook` of every system that has one, in table order.
+    template <class Hook, class... Args>
+    static void RunSystems(Hook Systems::*hook, Args... args);
 
     std::vector<SceneObject*> roots_;
     std::vector<Scene> scenes_;

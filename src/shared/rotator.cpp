@@ -1,7 +1,7 @@
 #include "shared/rotator.h"
 
 #include "platform/tween/tweens.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 void Rotator::OnStart() {
     // A spin for show only: with reduced motion the object stands still.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level/level_hint.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -17,7 +18,7 @@ class ParticleSystem;
 
 class Tutorial;
 
-class TutorialManager : public platform::Component {
+class TutorialManager : public LevelHint {
   public:
     // Tunable: one hint template per level number, the first for level 1.
     std::vector<platform::Template> tutorialPrefabs;

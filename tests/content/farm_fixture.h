@@ -15,6 +15,7 @@
 #include "core/level/level_manager.h"
 #include "core/save/game_progress.h"
 #include "core/save/persistent_data.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_ui_manager.h"
 #include "farm/home_vehicle.h"
 #include "farm/objective_info_ui.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/slider.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_folder.h"
-#include "tutorial/home_tutorial.h"
 
 namespace farm_test {
 using namespace platform;

@@ -18,6 +18,7 @@
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "farm/home_building.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_vehicle_ui.h"
 #include "farm/objective_info_ui.h"
 #include "farm/unlock_building_panel.h"
@@ -34,10 +35,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_order.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_folder.h"
-#include "tutorial/home_tutorial.h"
 
 namespace {
 using namespace platform;

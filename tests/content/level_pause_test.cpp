@@ -1,7 +1,7 @@
 // Pausing every level and leaving it, played through the automation runner: the settings gear
 // pauses (and touches on it and its panel never play), the app's pause opens the panel and ends
 // the gesture under way, and "Back to the farm" leaves with nothing won or lost.
-#include "core/level/level_pause.h"
+#include "services/settings/level_pause.h"
 
 #include <gtest/gtest.h>
 

@@ -74,7 +74,9 @@ class LevelHints : public testing_support::RuntimeTest {
             ASSERT_TRUE(error.empty()) << "line " << step.line << ": " << error;
         }
     }
-    static TutorialManager* Manager() { return UIManager::Instance->tutorial.get(); }
+    static TutorialManager* Manager() {
+        return dynamic_cast<TutorialManager*>(UIManager::Instance->tutorial.get());
+    }
     static Tutorial* Hint() { return Manager() ? Manager()->currentTutorial.get() : nullptr; }
 
     automation::Runner runner_;

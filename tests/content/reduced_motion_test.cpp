@@ -16,7 +16,7 @@
 #include "platform/media/particle_system.h"
 #include "platform/prefs.h"
 #include "platform/ui/graphic.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/farm_fixture.h"
-#include "core/save/save_file.h"
+#include "platform/atomic_file.h"
 #include "core/save/save_graph.h"
 #include "platform/serial/nrbf_reader.h"
 
@@ -15,9 +15,9 @@ class SaveMoments : public FarmTest {
     // What the save file holds now, read back from storage without touching the stores.
     std::shared_ptr<GameData> OnDisk() const {
         std::vector<uint8_t> bytes;
-        if (savefile::ReadWholeFile((dir_ / "save.dat").string(),
+        if (platform::ReadWholeFile((dir_ / "save.dat").string(),
                                     platform::nrbf::Limits{}.maxInputBytes, &bytes,
-                                    nullptr) != savefile::ReadStatus::Ok)
+                                    nullptr) != platform::ReadStatus::Ok)
             return nullptr;
         savefile::Loaded loaded = savefile::Decode(bytes);
         return loaded ? loaded.data : nullptr;

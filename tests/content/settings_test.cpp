@@ -29,8 +29,8 @@
 #include "services/analytics/game_analytics_manager.h"
 #include "services/haptics/haptics.h"
 #include "services/promo/play_more_games.h"
-#include "services/settings/player_choices.h"
 #include "services/settings/settings_ui.h"
+#include "shared/player_choices.h"
 
 using namespace platform;
 namespace ui = platform::ui;

@@ -17,6 +17,7 @@
 #include "farm/home_building.h"
 #include "farm/home_camera.h"
 #include "farm/home_manager.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_ui_manager.h"
 #include "farm/home_vehicle.h"
 #include "farm/objective_info_ui.h"
@@ -31,7 +32,6 @@
 #include "platform/time.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_folder.h"
-#include "tutorial/home_tutorial.h"
 
 namespace farm_test {
 

@@ -39,7 +39,7 @@ TEST_F(Checks, DebugBuildsStopAtAFailedPreconditionNamingFileAndLine) {
 TEST_F(Checks, ReleaseBuildsLogAndReturnASafeValue) {
     LogCapture log;
     EXPECT_EQ(rt().sceneName(-1), "");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "scene: scene index out of range"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "scene: sceneName(-1): scene index out of range"));
     SceneObject* dying = rt().CreateObject("Dying");
     dying->AddComponent<AddsWhileDestroyed>();
     rt().DestroyImmediate(dying);

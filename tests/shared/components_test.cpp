@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/feedback/rotate_in_axis.h"
+#include "core/feedback/vfx_active_only_playing.h"
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
 #include "platform/media/particle_system.h"
@@ -12,9 +14,7 @@
 #include "shared/fit_to_original_size.h"
 #include "shared/relative_screen_size.h"
 #include "shared/rotate_and_face_camera.h"
-#include "shared/rotate_in_axis.h"
 #include "shared/rotator.h"
-#include "shared/vfx_active_only_playing.h"
 #include "shared/vfx_controller.h"
 #include "shared/vfx_custom_spawn_rate.h"
 #include "support/runtime_fixture.h"

@@ -16,8 +16,8 @@
 #include "app/web/web_draw.h"
 #include "content/build_list.h"
 #include "core/coins/coin_balance.h"
-#include "core/level/level_pause.h"
 #include "farm/home_back_control.h"
+#include "farm/home_tutorial.h"
 #include "platform/automation/recording.h"
 #include "platform/automation/runner.h"
 #include "platform/camera.h"
@@ -37,7 +37,7 @@
 #include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
-#include "tutorial/home_tutorial.h"
+#include "services/settings/level_pause.h"
 
 namespace {
 constexpr double kLongestFrameSeconds = 0.1;  // a stall longer than this is not played out

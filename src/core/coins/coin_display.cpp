@@ -4,27 +4,22 @@
 #include <string>
 
 #include "core/coins/coin_balance.h"
+#include "core/coins/coin_events.h"
 #include "core/coins/collect_coins.h"
 #include "core/level/next_level_button.h"
 #include "core/save/game_progress.h"
-#include "farm/objective_info_ui.h"
-#include "farm/unlock_building_panel.h"
-#include "farm/unlock_level_panel.h"
-#include "farm/upgrade_vehicle_panel.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 void CoinManager::OnCreate() {
     text = GetComponentInChildren<platform::Text>();
     if (CollectCoins* display = collectCoins.get()) display->gameObject()->SetActive(false);
     // Heard until first disabled.
-    SubscribeUntilDisable(UnlockLevelPanel::OnLevelPurchased, &CoinManager::HandlePurchase);
-    SubscribeUntilDisable(UnlockBuildingPanel::OnBuildingUnlockedPaid,
-                          &CoinManager::HandlePurchase);
-    SubscribeUntilDisable(UpgradeVehiclePanel::OnVehicleUpgradePurchased,
-                          &CoinManager::HandlePurchase);
-    SubscribeUntilDisable(ObjectiveInfoUI::OnCollectCoins, &CoinManager::HomeCollectCoins);
+    SubscribeUntilDisable(CoinEvents::OnLevelPurchased, &CoinManager::HandlePurchase);
+    SubscribeUntilDisable(CoinEvents::OnBuildingUnlockedPaid, &CoinManager::HandlePurchase);
+    SubscribeUntilDisable(CoinEvents::OnVehicleUpgradePurchased, &CoinManager::HandlePurchase);
+    SubscribeUntilDisable(CoinEvents::OnCollectCoins, &CoinManager::HomeCollectCoins);
     SubscribeUntilDisable(NextLevelButton::OnCollectCoinStart, &CoinManager::StartCollectCoinsAnim);
     SubscribeUntilDisable(CollectCoins::OnCollectCoinsAnimEnd, &CoinManager::EndCollectCoinsAnim);
 }

@@ -5,8 +5,8 @@
 #include "platform/camera.h"
 #include "platform/media/particle_system.h"
 #include "platform/tween/tweens.h"
-#include "services/haptics/haptics.h"
-#include "services/settings/player_choices.h"
+#include "shared/play_haptic.h"
+#include "shared/player_choices.h"
 
 void CrashImpact::OnCreate() {
     SubscribeUntilDisable(UIManager::OnLevelFinished, &CrashImpact::LevelFinished);
@@ -40,5 +40,5 @@ void CrashImpact::Play() {
                                            platform::Vec3(shakeStrength, 0.6f * shakeStrength, 0),
                                            shakeSeconds, 12, 0.6f);
         }
-    Haptics::PlayHaptic(haptic);
+    PlayHaptic(haptic);
 }

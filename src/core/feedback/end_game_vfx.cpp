@@ -14,7 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 using platform::Vec3;
 

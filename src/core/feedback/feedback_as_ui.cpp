@@ -15,9 +15,9 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
+#include "shared/player_choices.h"
 
 using platform::SceneObject;
 using platform::Vec3;

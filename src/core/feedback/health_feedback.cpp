@@ -11,7 +11,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 namespace {
 platform::Vec3 ScreenCentre(const platform::Vec3& keepZ) {

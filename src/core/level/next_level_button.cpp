@@ -5,11 +5,11 @@
 
 #include "core/coins/coin_balance.h"
 #include "core/coins/collect_coins.h"
+#include "core/level/rewarded_video.h"
 #include "core/level/ui_manager.h"
 #include "platform/runtime.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/ads/ad_manager.h"
 
 namespace {
 // 32-bit coin arithmetic holds at its limits instead of overflowing.
@@ -40,7 +40,7 @@ void NextLevelButton::OnCreate() {
 
 void NextLevelButton::OnEnable() {
     if (!isRewarded) return;
-    SubscribeUntilDisable(AdManager::OnRewardedFinishClosed, &NextLevelButton::GetReward);
+    SubscribeUntilDisable(RewardedVideo::OnFinishClosed, &NextLevelButton::GetReward);
     SubscribeUntilDisable(CollectCoins::OnCollectCoinsAnimEnd, &NextLevelButton::ReturnToFarmScene);
 }
 
@@ -56,7 +56,7 @@ bool RewardAlreadyChosen() {
 void NextLevelButton::OnLoadLevel() {
     if (hasReward && RewardAlreadyChosen()) return;
     if (isRewarded) {
-        if (AdManager* ads = AdManager::instance.get()) ads->ShowRewardedVideo();
+        RewardedVideo::OnShowRequested.Raise();
     } else if (hasReward) {
         GetReward();
     } else {

@@ -5,6 +5,7 @@
 
 #include "core/coins/coin_balance.h"
 #include "core/feedback/health_feedback.h"
+#include "core/level/level_hint.h"
 #include "core/level/level_manager.h"
 #include "core/level/loose_level_panel.h"
 #include "core/level/next_level_button.h"
@@ -16,8 +17,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/settings/player_choices.h"
-#include "tutorial/tutorial_manager.h"
+#include "shared/player_choices.h"
 
 using platform::Image;
 using platform::SceneObject;
@@ -56,7 +56,7 @@ void UIManager::OnCreate() {
     HealthLayout = GetComponentInChildren<HealthFeedback>();
     coinManager_ = GetComponentInChildren<CoinManager>();
     WinLevelPanel = GetComponentInChildren<::WinLevelPanel>();
-    tutorial = GetComponentInChildren<TutorialManager>();
+    tutorial = GetComponentInChildren<LevelHint>();
 
     if (LooseLevelPanel && LooseLevelPanel->gameObject()->activeSelf())
         LooseLevelPanel->gameObject()->SetActive(false);

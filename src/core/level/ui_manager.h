@@ -22,7 +22,7 @@ class Text;
 class CoinManager;
 class HealthFeedback;
 class LooseLevelPanel;
-class TutorialManager;
+class LevelHint;
 class WinLevelPanel;
 
 enum class UIState : int32_t {
@@ -67,7 +67,7 @@ class UIManager : public platform::Component {
     platform::Handle<::LooseLevelPanel> LooseLevelPanel;
     platform::Handle<::WinLevelPanel> WinLevelPanel;
     platform::Handle<HealthFeedback> HealthLayout;
-    platform::Handle<TutorialManager> tutorial;  // the level's hint, shown before play
+    platform::Handle<LevelHint> tutorial;  // the level's hint (TutorialManager), shown before play
 
     UIState uiState = UIState::paused;
 

@@ -3,7 +3,6 @@
 #include "core/coins/coin_balance.h"
 #include "core/daily/daily_timer.h"
 #include "core/save/persistent_data.h"
-#include "farm/gameplay_objective.h"
 #include "platform/runtime.h"
 
 std::shared_ptr<HomeBuildingList> GameProgress::buildingsData;
@@ -33,9 +32,10 @@ void RegisterFrameEndSave() {
     if (registered) return;
     registered = true;
     platform::Runtime::Systems sys;
+    sys.order = platform::SystemOrder::GameSave;
     sys.lateUpdate = [] { GameProgress::SaveIfChanged(); };
     sys.reset = [] { Dirty() = false; };
-    platform::Runtime::systems().push_back(std::move(sys));
+    platform::Runtime::InstallSystem(std::move(sys));
 }
 
 template <class T>
@@ -120,14 +120,6 @@ void GameProgress::DeactivateRewardToClaim(const std::string& objectiveName) {
 
 void GameProgress::SetLastObjectivePlayed(const std::string& nameID) {
     LastObjectivePlayedData = GetObjective(nameID);
-}
-
-void GameProgress::SetLastObjectivePlayed(const GameplayObjective* objective) {
-    if (!objective) {
-        LastObjectivePlayedData.reset();
-        return;
-    }
-    SetLastObjectivePlayed(objective->GetNameID());
 }
 
 void GameProgress::UpdateTutorialStep() {

@@ -13,8 +13,6 @@
 #include "core/save/picture_ref.h"
 #include "core/save/save_records.h"
 
-class GameplayObjective;
-
 class GameProgress {
   public:
     static std::shared_ptr<HomeBuildingList> buildingsData;
@@ -45,8 +43,17 @@ class GameProgress {
     static void DeactivateRewardToClaim(const std::string& objectiveName);
     // Null when no objective has this name.
     static void SetLastObjectivePlayed(const std::string& nameID);
-    // The same with the objective component's name (null objective: null).
-    static void SetLastObjectivePlayed(const GameplayObjective* objective);
+    // The same with the objective component's name (null objective: null). Made where it is
+    // called, so the store does not depend on the farm's GameplayObjective above it.
+    template <class Objective>
+    requires requires(const Objective* o) { o->GetNameID(); }
+    static void SetLastObjectivePlayed(const Objective* objective) {
+        if (!objective) {
+            LastObjectivePlayedData.reset();
+            return;
+        }
+        SetLastObjectivePlayed(objective->GetNameID());
+    }
     static void UpdateTutorialStep();
     static void UpdateTutorialFinished(bool finished);
 

@@ -20,8 +20,8 @@ std::string& StoredPath() {
     return path;
 }
 
-savefile::FileWriter*& Writer() {
-    static savefile::FileWriter* writer = nullptr;
+platform::FileWriter*& Writer() {
+    static platform::FileWriter* writer = nullptr;
     return writer;
 }
 
@@ -49,18 +49,18 @@ std::string& Guarded() {
     return reason;
 }
 
-savefile::ReadFileFn& Reader() {
-    static savefile::ReadFileFn reader = nullptr;
+platform::ReadFileFn& Reader() {
+    static platform::ReadFileFn reader = nullptr;
     return reader;
 }
 
-savefile::ReadStatus Read(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
+platform::ReadStatus Read(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
                           std::string* error) {
-    return (Reader() ? Reader() : &savefile::ReadWholeFile)(path, maxBytes, out, error);
+    return (Reader() ? Reader() : &platform::ReadWholeFile)(path, maxBytes, out, error);
 }
 
-savefile::FileWriter& ActiveWriter() {
-    return Writer() ? *Writer() : savefile::SystemFileWriter();
+platform::FileWriter& ActiveWriter() {
+    return Writer() ? *Writer() : platform::SystemFileWriter();
 }
 
 // The largest unusable file kept aside by copying; a larger one is copied by the file system.
@@ -85,8 +85,8 @@ bool KeepUnreadable(const std::string& path, std::string* why, bool quiet = fals
     std::vector<uint8_t> bytes;
     std::string error;
     const auto status = Read(path, kCopyLimit, &bytes, &error);
-    const bool large = status == savefile::ReadStatus::TooLarge;
-    if (status != savefile::ReadStatus::Ok && !large) {
+    const bool large = status == platform::ReadStatus::TooLarge;
+    if (status != platform::ReadStatus::Ok && !large) {
         if (why) *why = error;
         return false;
     }
@@ -99,7 +99,7 @@ bool KeepUnreadable(const std::string& path, std::string* why, bool quiet = fals
         }
         std::vector<uint8_t> old;
         if (!large && fs::file_size(candidate, ec) == bytes.size() &&
-            Read(candidate, kCopyLimit, &old, nullptr) == savefile::ReadStatus::Ok &&
+            Read(candidate, kCopyLimit, &old, nullptr) == platform::ReadStatus::Ok &&
             old == bytes) {
             if (!quiet)
                 platform::Log::Warning("save: " + path + " cannot be read; a copy is kept at " +
@@ -113,7 +113,7 @@ bool KeepUnreadable(const std::string& path, std::string* why, bool quiet = fals
     else if (large)
         copied = fs::copy_file(path, kept, ec) || (fs::remove(kept, ec), false);
     else
-        copied = savefile::WriteFileAtomically(ActiveWriter(), kept, bytes, &error);
+        copied = platform::WriteFileAtomically(ActiveWriter(), kept, bytes, &error);
     if (!copied) {
         if (why) *why = large && ec ? ec.message() : error;
         return false;
@@ -144,10 +144,10 @@ void PersistentData::LoadData() {
     std::vector<uint8_t> bytes;
     std::string error;
     auto status = Read(DataPath(), platform::nrbf::Limits{}.maxInputBytes, &bytes, &error);
-    if (status != savefile::ReadStatus::Ok) {
+    if (status != platform::ReadStatus::Ok) {
         platform::Log::Warning(kNoData);
         std::string why;
-        if (status != savefile::ReadStatus::Missing && !KeepUnreadable(DataPath(), &why))
+        if (status != platform::ReadStatus::Missing && !KeepUnreadable(DataPath(), &why))
             Guard(DataPath(), error.empty() ? why : error);
         return;
     }
@@ -199,7 +199,7 @@ bool PersistentData::SaveData(GameProgressData gameProgress, int coins, HourMinS
         return false;
     }
     std::string error;
-    if (!savefile::WriteFileAtomically(ActiveWriter(), DataPath(), bytes, &error)) {
+    if (!platform::WriteFileAtomically(ActiveWriter(), DataPath(), bytes, &error)) {
         // Said once per reason: a data folder that cannot be written fails the same way on
         // every pause. The reason is the system's, not the step's: a folder turning read-only
         // between a save's steps fails the rename once and every open after it for the same
@@ -219,12 +219,12 @@ bool PersistentData::SaveData(GameProgressData gameProgress, int coins, HourMinS
     return true;
 }
 
-void PersistentData::SetFileWriter(savefile::FileWriter* writer) {
+void PersistentData::SetFileWriter(platform::FileWriter* writer) {
     Writer() = writer;
     ReportedWriteError().clear();  // another file system: its first failure is news
 }
 
-void PersistentData::SetFileReader(savefile::ReadFileFn reader) {
+void PersistentData::SetFileReader(platform::ReadFileFn reader) {
     Reader() = reader;
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/save/save_file.h"
+#include "platform/atomic_file.h"
 #include "core/save/save_records.h"
 
 class PersistentData {
@@ -34,10 +34,10 @@ class PersistentData {
 
     // Routes the file-system steps of SaveData (and of keeping a copy) through `writer`; null
     // restores the real one.
-    static void SetFileWriter(savefile::FileWriter* writer);
+    static void SetFileWriter(platform::FileWriter* writer);
     // Routes the file reads of LoadData (and of keeping a copy) through `reader`; null restores
     // the real one.
-    static void SetFileReader(savefile::ReadFileFn reader);
+    static void SetFileReader(platform::ReadFileFn reader);
 
     static void ResetForTests();
 };

@@ -11,8 +11,8 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/tween/tween.h"
-#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
+#include "shared/player_choices.h"
 #include "shared/vfx_custom_spawn_rate.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/graphic.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 #include "shared/spawner.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // an event for the fill bar, the bottle's milk, the hold detector, the conveyor and the audio.
 // The pipe's rest scale is 1 on all axes.
 #pragma once
+#include "input/pour_events.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -16,11 +17,11 @@ class FTM_GrowWhenHolding : public platform::Component {
     // A pour starts (the fill rate: growFactor).
     static inline platform::Event<float> OnStartFill;
     // The pour ends: the finger lifted.
-    static inline platform::Event<> OnStartDecrease;
+    static inline platform::Event<>& OnStartDecrease = PourEvents::OnStartDecrease;
     // Right after OnStartDecrease, with the relative pour (0 none, 1 the maximum).
     static inline platform::Event<float> OnStartDecreaseWithSize;
     // The pipe is back at rest and no drop is left (its x scale at release).
-    static inline platform::Event<float> OnFinishedDecrease;
+    static inline platform::Event<float>& OnFinishedDecrease = PourEvents::OnFinishedDecrease;
 
     // Tunables.
     // Scale units per second added to the pipe's x and z scale while pouring; also the rate

@@ -6,8 +6,8 @@
 #include "platform/media/mesh_renderer.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
-#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
+#include "shared/player_choices.h"
 
 namespace {
 // Room reserved per tile so that laying strips and dropping vegetables never allocates: a tile

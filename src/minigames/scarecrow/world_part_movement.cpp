@@ -15,7 +15,7 @@
 #include "platform/time.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tweens.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 namespace {
 using platform::Vec3;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/atomic_file.h"
 #include "platform/automation/recording.h"
 #include "platform/data_folder.h"
 #include "platform/input.h"
@@ -136,27 +137,14 @@ void Recorder::Finish() {
 }
 
 bool Recorder::WriteTo(const std::string& path) const {
-    return WriteFileAtomically(path, Text());
+    return WriteRecordingFile(path, Text());
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            Log::Error("recording: cannot write " + path);
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::Error("recording: cannot write " + path);
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+bool WriteRecordingFile(const std::string& path, const std::string& text) {
+    std::string error;
+    if (WriteFileAtomically(path, text, &error)) return true;
+    Log::Error("recording: cannot write " + path + " (" + error + ")");
+    return false;
 }
 
 std::string Recorder::Text() const {

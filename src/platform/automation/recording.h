@@ -131,8 +131,9 @@ class Recorder {
 // The data-folder files a run reads and a recording carries: the save and the preference store.
 inline constexpr const char* kRunFiles[] = {"save.dat", "prefs.txt"};
 
-// Writes `text` to `path` through a temporary file and a rename; false (and a log line) if not.
-bool WriteFileAtomically(const std::string& path, const std::string& text);
+// Writes `text` to `path` as one atomic replacement (platform/atomic_file.h); false and a log line
+// naming the path and the failed step if not.
+bool WriteRecordingFile(const std::string& path, const std::string& text);
 
 // The data folder's files a run depends on, read now (name -> bytes; missing files left out).
 std::vector<std::pair<std::string, std::string>> ReadDataFolderFiles();

@@ -29,6 +29,7 @@ void MediaSystem::Ensure() {
     if (s.registered) return;
     s.registered = true;
     Runtime::Systems sys;
+    sys.order = SystemOrder::Media;
     sys.input = [] { S().clock += Time::unscaledDeltaTime(); };
     sys.lateUpdate = [] {
         const float dt = Time::deltaTime();
@@ -54,7 +55,7 @@ void MediaSystem::Ensure() {
         AudioListener::pause = false;
         Audio::SetBackend(nullptr);
     };
-    Runtime::systems().push_back(std::move(sys));
+    Runtime::InstallSystem(std::move(sys));
 }
 
 }  // namespace platform

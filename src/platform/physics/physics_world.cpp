@@ -21,11 +21,12 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() {
     Runtime::Systems sys;
+    sys.order = SystemOrder::Physics;
     sys.physicsStep = [](float dt) { PhysicsWorld::Get().Step(dt); };
     sys.reset = [] { PhysicsWorld::Get().Clear(); };
     sys.input = [] { PhysicsWorld::Get().RestoreSteppedPoses(); };
     sys.lateUpdate = [] { PhysicsWorld::Get().ShowDrawnPoses(); };
-    Runtime::systems().push_back(std::move(sys));
+    Runtime::InstallSystem(std::move(sys));
     // Room for more touching pairs than a scene has, so a pair beginning does not allocate.
     pairs_.reserve(512);
     began_.reserve(512);

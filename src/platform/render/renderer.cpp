@@ -47,13 +47,14 @@ void Renderer::Install() {
     if (s.installed) return;
     s.installed = true;
     Runtime::Systems sys;
+    sys.order = SystemOrder::Render;
     sys.render = [] { Renderer::RenderFrame(); };
     sys.reset = [] {
         State& st = S();
         st.backend = std::make_unique<HeadlessRenderBackend>();
         st.list.Clear();
     };
-    Runtime::systems().push_back(std::move(sys));
+    Runtime::InstallSystem(std::move(sys));
 }
 
 }  // namespace platform::render

@@ -26,9 +26,10 @@ void Install() {
     Input::Install();        // first, so the frame's touches exist when the joysticks read them
     EventSystem::Install();  // now rather than from inside the frame's input phase
     Runtime::Systems sys;
+    sys.order = SystemOrder::Joysticks;
     sys.input = [] { FloatingJoystick::UpdateAll(); };
     sys.reset = [] { S().enabled.clear(); };
-    Runtime::systems().push_back(std::move(sys));
+    Runtime::InstallSystem(std::move(sys));
 }
 
 bool InSubtree(const SceneObject* object, const SceneObject* root) {

@@ -63,13 +63,14 @@ void MainThreadQueue::Install() {
     if (s.installed) return;
     s.installed = true;
     Runtime::Systems sys;
+    sys.order = SystemOrder::MainThreadWork;
     sys.input = [] { MainThreadQueue::DrainNow(); };
     sys.reset = [] {
         State& st = S();
         std::lock_guard<std::mutex> lock(st.mutex);
         st.waiting.clear();
     };
-    Runtime::systems().push_back(std::move(sys));
+    Runtime::InstallSystem(std::move(sys));
 }
 
 }  // namespace platform

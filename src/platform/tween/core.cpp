@@ -180,9 +180,10 @@ class Engine {
         if (registered_) return;
         registered_ = true;
         Runtime::Systems s;
+        s.order = SystemOrder::Tweens;
         s.tweens = [](float scaled, float unscaled) { Get().Update(scaled, unscaled); };
         s.reset = [] { Get().ResetAll(); };
-        Runtime::systems().push_back(std::move(s));
+        Runtime::InstallSystem(std::move(s));
     }
 
   private:
@@ -499,9 +500,8 @@ bool Engine::RenderRange(uint32_t index, double from, double to, bool callbacks,
     return true;
 }
 
-// The tween phase is registered when the program starts too, not only with the first tween: a
-// first tween made inside another system's step must not grow Runtime::systems() while the frame
-// walks that list.
+// The tween phase is installed when the program starts, not only with the first tween: its row of
+// the system table comes first, and the engine's defaults are reset from the first Runtime::Reset.
 [[maybe_unused]] const bool g_registered = [] {
     Engine::Get().Register();
     return true;

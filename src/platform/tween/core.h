@@ -2,7 +2,7 @@
 // towards an end value over a duration along an ease curve, grouped into sequences, with loops and
 // callbacks. It owns every tween record (a pooled vector of records, reused; callbacks and drivers
 // are stored when a tween is created, so running tweens do not allocate), and advances them in the
-// runtime's tween phase (registered with Runtime::systems() when the first tween is made;
+// runtime's tween phase (installed with Runtime::InstallSystem when the program starts;
 // Runtime::Reset kills every tween without callbacks and restores the default ease).
 //
 // Handles. `Tween` and `Sequence` are two integers (slot, generation) naming a record; they stay

@@ -65,10 +65,11 @@ void EventSystem::Install() {
     // Input's own phase must come first: it makes the touches this system reads.
     Input::Install();
     Runtime::Systems sys;
+    sys.order = SystemOrder::Ui;
     sys.input = [] { EventSystem::ProcessTouches(); };
     sys.lateUpdate = [] { EventSystem::UpdateLayouts(); };
     sys.reset = [] { EventSystem::Reset(); };
-    Runtime::systems().push_back(std::move(sys));
+    Runtime::InstallSystem(std::move(sys));
 }
 
 void EventSystem::Reset() {

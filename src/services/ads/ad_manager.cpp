@@ -30,6 +30,8 @@ void AdManager::OnCreate() {
         instance = this;
     // Heard until first disabled.
     SubscribeUntilDisable(UIManager::OnLevelFinished, &AdManager::ShowInterstitial);
+    // The level flow's requests go to the registered manager, as long as it lives.
+    SubscribeUntilDestroy(RewardedVideo::OnShowRequested, &AdManager::AnswerRewardedRequest);
 }
 
 void AdManager::OnStart() {
@@ -79,6 +81,10 @@ void AdManager::ShowInterstitial() {
         RequestInterstitial();
     }
     levelCount = 0;
+}
+
+void AdManager::AnswerRewardedRequest() {
+    if (instance.get() == this) ShowRewardedVideo();
 }
 
 void AdManager::ShowRewardedVideo() {

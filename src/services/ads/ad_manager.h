@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/level/rewarded_video.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
@@ -18,8 +19,8 @@ class AdManager : public platform::Component {
     // Finished levels since the last interstitial attempt, across scenes.
     static inline int levelCount = 0;
     static constexpr int levelsToPlayAD = 3;
-    // The player has earned the reward of a rewarded video.
-    static inline platform::Event<> OnRewardedFinishClosed;
+    // The player has earned the reward of a rewarded video (the level flow's event).
+    static inline platform::Event<>& OnRewardedFinishClosed = RewardedVideo::OnFinishClosed;
     // Raised by 10 each time a rewarded video is closed.
     static constexpr const char* kRoundsPref = "rounds";
 
@@ -47,6 +48,8 @@ class AdManager : public platform::Component {
     void OnStart() override;
 
   private:
+    // A request of the level flow (RewardedVideo::OnShowRequested): the registered manager shows.
+    void AnswerRewardedRequest();
     void HandleAdLoaded();
     void HandleFailedToReceiveAd(const std::string& message);
     void HandleAdOpened();

@@ -2,12 +2,10 @@
 
 #include "core/level/level_manager.h"
 #include "platform/ui/graphic.h"
+#include "shared/play_haptic.h"
 
 void Haptics::PlayHaptic(platform::HapticType type) {
-    platform::HapticOptions options;
-    options.vibrateWithoutPatterns = false;
-    options.rumbleOnControllers = true;
-    platform::HapticService::Current()->Play(type, options);
+    ::PlayHaptic(type);
 }
 
 void Haptics::OnCreate() {

@@ -20,7 +20,7 @@ class Haptics : public platform::Component {
     void PlayFailHaptics();
     void PlayHitHaptics();
 
-    // Plays `type` with no plain-vibration fallback and with rumble on game controllers.
+    // Plays `type` as the game plays every pattern (::PlayHaptic, shared/play_haptic.h).
     static void PlayHaptic(platform::HapticType type);
 
   protected:

@@ -1,7 +1,7 @@
 #include "services/settings/colour_safe_look.h"
 
-#include "services/settings/player_choices.h"
 #include "services/settings/settings_ui.h"
+#include "shared/player_choices.h"
 
 void ColourSafeLook::OnEnable() {
     SubscribeUntilDisable(SettingsButtonSlider::OnSettingActivate, &ColourSafeLook::OnChoice);

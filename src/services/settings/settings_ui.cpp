@@ -6,7 +6,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
 using platform::Vec2;
 

@@ -2,16 +2,12 @@
 // second, its next 600 frames (throws, scores, spawns and praise included) make no heap
 // allocation. The program counts every global operator new of the process; with
 // FARMSTEAD_TRACE_ALLOCS=1 it prints the stack of each allocation it counts (standard error).
-#include <execinfo.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,50 +25,8 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/services/main_thread_queue.h"
+#include "support/alloc_counter.h"
 #include "support/temp_folder.h"
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-bool g_trace = false;  // inside a counted frame, with tracing asked for
-thread_local bool t_tracing = false;
-
-void TraceAllocation() {
-    if (!g_trace || t_tracing) return;
-    t_tracing = true;  // the trace itself may allocate
-    void* frames[32];
-    const int n = backtrace(frames, 32);
-    static const char kHead[] = "-- allocation in a steady frame:\n";
-    if (write(2, kHead, sizeof kHead - 1) < 0) {}
-    backtrace_symbols_fd(frames, n, 2);
-    t_tracing = false;
-}
-}  // namespace
-
-// The replacements pair malloc with free; GCC cannot see that through the inlined tracing.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    TraceAllocation();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 namespace fs = std::filesystem;
@@ -95,11 +49,11 @@ std::vector<std::string> LevelScripts() {
 }
 
 struct Counted {
-    int frames = 0;        // steady level frames counted
+    int frames = 0;  // steady level frames counted
     uint64_t allocations = 0;
-    int worstFrame = -1;   // level frame with the most allocations
+    int worstFrame = -1;  // level frame with the most allocations
     uint64_t worst = 0;
-    std::string error;     // a failed script step
+    std::string error;  // a failed script step
 };
 
 Counted PlayCounting(const std::string& name, const fs::path& dir) {
@@ -133,12 +87,11 @@ Counted PlayCounting(const std::string& name, const fs::path& dir) {
     // The runner keeps the log lines for expect-log: a copy the harness makes, not the game.
     uint64_t harness = 0;
     const Log::Sink previous = Log::SetSink([&](LogLevel, const std::string& line) {
-        const bool tracing = g_trace;
-        g_trace = false;
-        const uint64_t at = g_allocations.load(std::memory_order_relaxed);
+        const bool tracing = bench::TraceAllocations(false);
+        const uint64_t at = bench::AllocationCount();
         runner.NoteLogLine(line);
-        harness += g_allocations.load(std::memory_order_relaxed) - at;
-        g_trace = tracing;
+        harness += bench::AllocationCount() - at;
+        bench::TraceAllocations(tracing);
     });
     const bool trace = std::getenv("FARMSTEAD_TRACE_ALLOCS") != nullptr;
     int levelFrame = -1;  // frames since the level started, -1 outside a level
@@ -148,14 +101,14 @@ Counted PlayCounting(const std::string& name, const fs::path& dir) {
         const bool playing = level && level->IsLevelStarted();
         if (!after) {
             levelFrame = playing ? levelFrame + 1 : -1;
-            before = g_allocations.load(std::memory_order_relaxed);
+            before = bench::AllocationCount();
             harness = 0;
-            g_trace = trace && levelFrame >= kSettleFrames &&
-                      levelFrame < kSettleFrames + kCountedFrames;
+            bench::TraceAllocations(trace && levelFrame >= kSettleFrames &&
+                                    levelFrame < kSettleFrames + kCountedFrames);
             return;
         }
-        g_trace = false;
-        const uint64_t made = g_allocations.load(std::memory_order_relaxed) - before - harness;
+        bench::TraceAllocations(false);
+        const uint64_t made = bench::AllocationCount() - before - harness;
         // The frame that ends the level (panels, saves) is not a steady frame.
         if (!playing || levelFrame < kSettleFrames || levelFrame >= kSettleFrames + kCountedFrames)
             return;
@@ -189,9 +142,9 @@ TEST(SteadyFrames, EveryPlayScriptsLevelAllocatesNothing) {
         EXPECT_EQ(c.error, "") << name;
         if (c.frames == 0) continue;  // a script that only visits the farm
         ++levels;
-        EXPECT_EQ(c.allocations, 0u) << name << ": " << c.allocations << " allocations in "
-                                     << c.frames << " steady level frames, " << c.worst
-                                     << " of them in level frame " << c.worstFrame;
+        EXPECT_EQ(c.allocations, 0u)
+            << name << ": " << c.allocations << " allocations in " << c.frames
+            << " steady level frames, " << c.worst << " of them in level frame " << c.worstFrame;
     }
     EXPECT_GE(levels, 12) << "every level's winning and losing scripts";
 }

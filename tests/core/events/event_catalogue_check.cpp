@@ -11,6 +11,7 @@
 #include "farm/home_building.h"
 #include "farm/home_camera.h"
 #include "farm/home_manager.h"
+#include "farm/home_tutorial.h"
 #include "farm/home_ui_manager.h"
 #include "farm/home_vehicle.h"
 #include "farm/objective_info_ui.h"
@@ -33,7 +34,6 @@
 #include "minigames/scarecrow/scarecrow_part.h"
 #include "services/ads/ad_manager.h"
 #include "services/settings/settings_ui.h"
-#include "tutorial/home_tutorial.h"
 
 namespace {
 using platform::Event;

@@ -8,7 +8,7 @@
 #include "core/coins/coin_balance.h"
 #include "core/daily/daily_timer.h"
 #include "core/save/persistent_data.h"
-#include "core/save/save_file.h"
+#include "platform/atomic_file.h"
 #include "core/save/save_graph.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
@@ -189,8 +189,8 @@ TEST_F(Progress, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
     rt.Frame(1 / 60.0f);
     EXPECT_EQ(GameProgress::SavesWritten(), 1);
     std::vector<uint8_t> bytes;
-    ASSERT_EQ(savefile::ReadWholeFile(PersistentData::DataPath(), 1 << 20, &bytes, nullptr),
-              savefile::ReadStatus::Ok);
+    ASSERT_EQ(platform::ReadWholeFile(PersistentData::DataPath(), 1 << 20, &bytes, nullptr),
+              platform::ReadStatus::Ok);
     auto loaded = savefile::Decode(bytes);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded.data->coins, 250);
@@ -223,8 +223,8 @@ TEST_F(Progress, SaveDataWritesAndNormalisesTheStore) {
     EXPECT_EQ(Goal0().progress, 0);
     EXPECT_EQ(Goal0().timesCompleted, 1);
     std::vector<uint8_t> bytes;
-    ASSERT_EQ(savefile::ReadWholeFile(PersistentData::DataPath(), 1 << 20, &bytes, nullptr),
-              savefile::ReadStatus::Ok);
+    ASSERT_EQ(platform::ReadWholeFile(PersistentData::DataPath(), 1 << 20, &bytes, nullptr),
+              platform::ReadStatus::Ok);
     auto loaded = savefile::Decode(bytes);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded.data->coins, 777);

@@ -36,7 +36,7 @@ std::shared_ptr<GameProgressData> Progress() {
 }
 
 // Fails one step of a save on purpose and passes the others to the real file system.
-class FailingWriter : public savefile::FileWriter {
+class FailingWriter : public platform::FileWriter {
   public:
     enum Step { kOpen, kWrite, kShortWrite, kFlush, kClose, kRename };
     explicit FailingWriter(Step fail) : fail_(fail) {}
@@ -71,7 +71,7 @@ class FailingWriter : public savefile::FileWriter {
     }
     Step fail_;
     bool injected_ = false;
-    savefile::FileWriter& real_ = savefile::SystemFileWriter();
+    platform::FileWriter& real_ = platform::SystemFileWriter();
 };
 
 class SaveFile : public testing::Test {
@@ -339,15 +339,15 @@ TEST_F(SaveFile, AnUnreadableSaveIsKeptBesideTheNewOneAndNeverOverwritten) {
 
 // A save the game cannot read (no permission, a device error) cannot be copied either: saving it
 // over would lose the player's progress for good. Nothing is written until a copy can be kept.
-savefile::ReadStatus (*g_realRead)(const std::string&, size_t, std::vector<uint8_t>*,
-                                   std::string*) = &savefile::ReadWholeFile;
+platform::ReadStatus (*g_realRead)(const std::string&, size_t, std::vector<uint8_t>*,
+                                   std::string*) = &platform::ReadWholeFile;
 bool g_readFails = false;
-savefile::ReadStatus FlakyRead(const std::string& path, size_t max, std::vector<uint8_t>* out,
+platform::ReadStatus FlakyRead(const std::string& path, size_t max, std::vector<uint8_t>* out,
                                std::string* error) {
     if (g_readFails && path.ends_with("/save.dat")) {
         out->clear();
         if (error) *error = "cannot read: Input/output error";
-        return savefile::ReadStatus::Failed;
+        return platform::ReadStatus::Failed;
     }
     return g_realRead(path, max, out, error);
 }
@@ -387,10 +387,10 @@ TEST_F(SaveFile, AFolderThatCannotBeWrittenIsReportedOnceUntilASaveSucceeds) {
     EXPECT_EQ(log.Count("cannot write"), 1);
     // Once a save has gone through, a new failure is reported again.
     FailingWriter once(FailingWriter::kOpen);
-    struct Toggle : savefile::FileWriter {
+    struct Toggle : platform::FileWriter {
         FailingWriter* failing;
         bool fail = false;
-        savefile::FileWriter& to() { return fail ? *failing : savefile::SystemFileWriter(); }
+        platform::FileWriter& to() { return fail ? *failing : platform::SystemFileWriter(); }
         bool Open(const std::string& p) override { return to().Open(p); }
         bool Write(const uint8_t* d, size_t n) override { return to().Write(d, n); }
         bool Flush() override { return to().Flush(); }
@@ -400,7 +400,7 @@ TEST_F(SaveFile, AFolderThatCannotBeWrittenIsReportedOnceUntilASaveSucceeds) {
         }
         bool Remove(const std::string& p) override { return to().Remove(p); }
         std::string LastError() const override {
-            return fail ? failing->LastError() : savefile::SystemFileWriter().LastError();
+            return fail ? failing->LastError() : platform::SystemFileWriter().LastError();
         }
     } toggle;
     toggle.failing = &once;

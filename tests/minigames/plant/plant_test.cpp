@@ -22,8 +22,8 @@
 #include "platform/physics/collider.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
-#include "services/settings/player_choices.h"
 #include "shared/object_pooling.h"
+#include "shared/player_choices.h"
 #include "support/temp_folder.h"
 
 using namespace platform;

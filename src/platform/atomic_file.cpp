@@ -1,4 +1,4 @@
-#include "core/save/save_file.h"
+#include "platform/atomic_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace savefile {
+namespace platform {
 namespace {
 
 class PosixFileWriter : public FileWriter {
@@ -91,6 +91,11 @@ bool WriteFileAtomically(FileWriter& writer, const std::string& path,
     return true;
 }
 
+bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* error) {
+    const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+    return WriteFileAtomically(SystemFileWriter(), path, {data, text.size()}, error);
+}
+
 ReadStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>* out,
                          std::string* error) {
     out->clear();
@@ -123,4 +128,4 @@ ReadStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<u
     return status;
 }
 
-}  // namespace savefile
+}  // namespace platform

@@ -1,5 +1,6 @@
 // Pausing a level and leaving it. One per level scene, on the level UI's root beside the
-// UIManager.
+// UIManager. It joins the level flow, the gestures and the settings panel, so it stands with the
+// settings, above all three.
 //
 // While the level's settings panel is open the level is paused: the time scale is 0 (the level's
 // clock, physics, spawners, countdowns, routines and tweens stand still), the gestures are

@@ -1,4 +1,4 @@
-#include "shared/vfx_active_only_playing.h"
+#include "core/feedback/vfx_active_only_playing.h"
 
 #include "core/level/ui_manager.h"
 

@@ -3,15 +3,15 @@
 // counter, one integer (1 on, 0 off) per switch under "settings." + the switch's name. Nothing of
 // this goes into the save file.
 //
-// At launch (when the sound registry is made, before any sound plays) ApplyStored hands the stored
-// choices to what carries them out: the sound registry, the haptics switch and the text scale.
+// At launch (when the sound registry is made, before any sound plays) ApplyStoredChoices
+// (services/settings) hands the stored music and sound choices to the registry and ApplyStored the
+// others to what carries them out: the haptics switch and the text scale. The store sits at the
+// bottom of the game's layers, so every effect can ask it.
 // Reduced motion and colour-safe judgement are read where they matter, through ReducedMotion()
 // and ColourSafe(): every effect that moves for show, and every picture that tells good from bad.
 #pragma once
 #include <map>
 #include <string>
-
-#include "platform/component.h"
 
 class PlayerChoices {
   public:
@@ -41,8 +41,9 @@ class PlayerChoices {
     // Every known switch with its stored position.
     static std::map<std::string, bool> All();
 
-    // Applies the stored choices: music and sounds on the sound registry in use (when there is
-    // one), the haptics switch and the text scale.
+    // Applies the stored choices the game holds globally (the haptics switch and the text scale)
+    // and logs what differs from a first launch. Music and sounds go to the registry first
+    // (ApplyStoredChoices).
     static void ApplyStored();
 
     // The single accessors effects check. With reduced motion on, nothing moves for show (no
@@ -72,11 +73,4 @@ class PlayerChoices {
   private:
     // Get with the key already made.
     static bool GetKey(const std::string& key, const char* name);
-};
-
-// Put on the sound registry's object after the registry: applies the stored choices when the
-// registry is made, the moment before the run's first sound can play.
-class ApplyStoredChoices : public platform::Component {
-  protected:
-    void OnCreate() override { PlayerChoices::ApplyStored(); }
 };

@@ -1,6 +1,5 @@
-#include "services/settings/player_choices.h"
+#include "shared/player_choices.h"
 
-#include "audio/audio_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/services/haptics.h"
@@ -47,10 +46,6 @@ std::map<std::string, bool> PlayerChoices::All() {
 }
 
 void PlayerChoices::ApplyStored() {
-    if (AudioManager* registry = AudioManager::_Instance.get()) {
-        registry->EnableMusic(Get(kMusic));
-        registry->EnableSounds(Get(kSounds));
-    }
     std::string changed;
     for (const char* name : kNames) {
         const bool on = Get(name);

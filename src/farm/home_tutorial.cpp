@@ -1,4 +1,4 @@
-#include "tutorial/home_tutorial.h"
+#include "farm/home_tutorial.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shared/rotate_in_axis.h"
+#include "core/feedback/rotate_in_axis.h"
 
 #include "core/level/level_manager.h"
 #include "platform/time.h"

@@ -1,5 +1,6 @@
 // Plays every particle system on its object and below only while a level runs: it starts them
-// when the play button starts the level and stops them when the level ends.
+// when the play button starts the level and stops them when the level ends. It hears the level
+// UI's events, so it stands with the level flow rather than with the shared effects below it.
 #pragma once
 #include <vector>
 

@@ -1,14 +1,15 @@
-// Reading and replacing whole files for the save: bounded reads, and writes that go to a
-// temporary file beside the target, are flushed to storage and then renamed over it, so a write
-// that fails at any step leaves the previous file as it was. The file-system steps sit behind
-// FileWriter so tests can make each of them fail.
+// Reading and replacing whole files (the save, recordings, problem reports): bounded reads, and
+// writes that go to a temporary file beside the target, are flushed to storage and then renamed
+// over it, so a write that fails at any step leaves the previous file as it was. The file-system
+// steps sit behind FileWriter so tests can make each of them fail.
 #pragma once
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace savefile {
+namespace platform {
 
 class FileWriter {
   public:
@@ -36,6 +37,8 @@ std::string TemporaryPath(const std::string& path);
 // absent), the temporary file is removed and `error` says which step failed and why.
 bool WriteFileAtomically(FileWriter& writer, const std::string& path,
                          std::span<const uint8_t> bytes, std::string* error);
+// The same for text, through the real file system.
+bool WriteFileAtomically(const std::string& path, std::string_view text, std::string* error);
 
 enum class ReadStatus { Ok, Missing, TooLarge, Failed };
 
@@ -45,4 +48,4 @@ ReadStatus ReadWholeFile(const std::string& path, size_t maxBytes, std::vector<u
 using ReadFileFn = ReadStatus (*)(const std::string& path, size_t maxBytes,
                                   std::vector<uint8_t>* out, std::string* error);
 
-}  // namespace savefile
+}  // namespace platform

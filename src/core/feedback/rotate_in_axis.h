@@ -1,5 +1,6 @@
 // Turns its object about a fixed axis of its own every frame, `speed` degrees per second,
-// optionally only while the level runs.
+// optionally only while the level runs. It reads the level's state, so it stands with the level
+// flow rather than with the shared motion components below it.
 #pragma once
 #include "platform/component.h"
 #include "platform/math.h"

@@ -1,4 +1,4 @@
-#include "core/level/level_pause.h"
+#include "services/settings/level_pause.h"
 
 #include "core/level/next_level_button.h"
 #include "core/level/ui_manager.h"

@@ -1,0 +1,152 @@
+// English: the source of every text. Each entry is (id, text); the ids are listed in text_ids.h.
+// A counted text has "#one" and "#other" entries. Every other language falls back to these for
+// an entry it does not have.
+#include "shared/texts/texts.h"
+
+namespace texts {
+
+const platform::locale::TextTable& TextsEn() {
+    static const platform::locale::TextTable table{
+        platform::locale::Language::en,
+        {
+            // Level screen
+            {"hud.time", "TIME"},
+            {"pause.paused", "Paused"},
+            {"pause.play_on", "Tap to play on"},
+            // Level end panels
+            {"win.title", "LEVEL COMPLETE"},
+            {"win.no_thanks", "No thanks"},
+            {"win.progress", "lvl.{n}/{max}"},
+            {"level.number", "Level {n}"},
+            {"loss.title", "TRY AGAIN"},
+            {"loss.out_of_hearts", "Out of hearts!"},
+            {"loss.out_of_goods", "Out of goods!"},
+            {"loss.out_of_seeds", "Out of seeds!"},
+            {"loss.out_of_time", "Out of time!"},
+            {"loss.crashed", "Crashed!"},
+            // Praise while playing
+            {"praise.great", "Great!"},
+            {"praise.nice", "Nice!"},
+            {"praise.perfect", "Perfect!"},
+            {"praise.awesome", "Awesome!"},
+            {"praise.just_right", "Just right!"},
+            {"praise.delivered", "Delivered!"},
+            {"praise.special_delivery", "Special delivery!"},
+            {"praise.doorstep", "Right on the doorstep!"},
+            {"praise.great_throw", "Great throw!"},
+            {"praise.nice_aim", "Nice aim!"},
+            {"praise.perfect_pour", "Perfect pour!"},
+            {"praise.creamy", "Creamy!"},
+            {"praise.no_drop_spilt", "Not a drop spilt!"},
+            {"praise.say_cheese", "Say cheese!"},
+            {"praise.perfect_swirl", "Perfect swirl!"},
+            {"praise.gouda_job", "Gouda job!"},
+            {"praise.smooth", "Smooth!"},
+            {"praise.golden", "Golden!"},
+            {"praise.great_harvest", "Great harvest!"},
+            {"praise.nice_swerve", "Nice swerve!"},
+            {"praise.bountiful", "Bountiful!"},
+            {"praise.sprouting", "Sprouting!"},
+            {"praise.green_thumb", "Green thumb!"},
+            {"praise.on_the_row", "Right on the row!"},
+            {"praise.growing_nicely", "Growing nicely!"},
+            {"praise.snug_fit", "Snug fit!"},
+            {"praise.looking_sharp", "Looking sharp!"},
+            {"praise.dapper", "Dapper!"},
+            {"praise.spot_on", "Spot on!"},
+            {"praise.nice_one", "Nice one!"},
+            // The line on the win panel
+            {"win.well_done", "Well done!"},
+            {"win.amazing", "Amazing!"},
+            {"win.level_complete", "Level complete!"},
+            {"win.all_delivered", "All delivered!"},
+            {"win.top_courier", "Top courier!"},
+            {"win.fresh_milk", "Fresh milk!"},
+            {"win.dairy_champion", "Dairy champion!"},
+            {"win.cheese_master", "Cheese master!"},
+            {"win.grate_work", "Grate work!"},
+            {"win.barn_is_full", "Barn is full!"},
+            {"win.harvest_champion", "Harvest champion!"},
+            {"win.field_planted", "Field planted!"},
+            {"win.master_gardener", "Master gardener!"},
+            {"win.crows_beware", "Crows beware!"},
+            {"win.what_a_scarecrow", "What a scarecrow!"},
+            {"win.well_dressed", "Well dressed!"},
+            // Level hints
+            {"hint.aim", "Aim, then let go!"},
+            {"hint.deliver_milk", "Let's deliver the milk!"},
+            {"hint.deliver_vegetables", "Let's deliver the vegetables!"},
+            {"hint.deliver_wheat", "Let's deliver the wheat!"},
+            {"hint.deliver_cheese", "Let's deliver the cheese!"},
+            // The farm
+            {"building.wheat_field", "Wheat field"},
+            {"building.vegetable_fields", "Vegetable fields"},
+            {"building.cow_pasture", "Cow pasture"},
+            {"building.cheese_factory", "Cheese factory"},
+            {"building.apple_orchard", "Apple orchard"},
+            {"building.chicken_coop", "Chicken coop"},
+            {"farm.coming_soon_board", "Coming soon"},
+            {"unlock.coming_soon", "Coming soon!"},
+            {"unlock.expand", "Expand {building}"},
+            {"unlock.next_level", "Unlock the next level"},
+            // The farm tutorial
+            {"farm_tutorial.welcome", "Welcome to your own little farm! Tap here to go on."},
+            {"farm_tutorial.purpose",
+             "Grow crops, care for the animals and earn coins to make your farm bigger."},
+            {"farm_tutorial.tap_wheat", "Let's bring in the harvest. Tap the wheat field!"},
+            {"farm_tutorial.buy_level",
+             "Good work! The delivery is locked. Tap the button to buy it."},
+            {"farm_tutorial.collect",
+             "The wheat is delivered. Tap the coins to collect your reward."},
+            {"farm_tutorial.expand", "Time to expand! Buy the vegetable fields with your coins."},
+            {"farm_tutorial.upgrade_truck", "One last thing: upgrade your delivery truck."},
+            // The settings panel
+            {"settings.title", "Settings"},
+            {"settings.version", "Version {version}"},
+            {"settings.music", "Music"},
+            {"settings.sounds", "Sounds"},
+            {"settings.vibration", "Vibration"},
+            {"settings.larger_text", "Larger text"},
+            {"settings.reduced_motion", "Reduced motion"},
+            {"settings.colour_safe", "Colour-safe"},
+            {"settings.language", "Language"},
+            {"settings.back_to_farm", "Back to the farm"},
+            {"settings.promo", "More farm games soon!"},
+            {"settings.report", "Report a problem"},
+            {"report.saved", "Report saved in the game's folder: {file}"},
+            {"report.downloaded", "Report downloaded: {file}"},
+            {"report.failed", "The report could not be written"},
+            {"report.unavailable", "No report can be made in this run"},
+            // The game's own full-screen ads
+            {"ad.title", "Farmstead"},
+            {"ad.interstitial", "New buildings and levels are waiting on your farm!"},
+            {"ad.rewarded", "Watch to the end to earn your reward"},
+            // The browser page
+            {"page.title", "Farmstead"},
+            {"page.loading", "Loading the farm…"},
+            {"page.play_here", "Play here"},
+            {"page.turn_upright", "Turn your phone upright to play. The game is paused."},
+            {"page.no_webgl",
+             "This browser has no WebGL2, so the farm cannot be drawn here. Try a current Chrome, "
+             "Firefox or Safari."},
+            {"page.context_lost",
+             "The browser took the drawing away (WebGL context lost). Reload the page to draw "
+             "again; your progress is saved when the page is hidden."},
+            {"page.save_failed",
+             "Saving to this browser's storage failed ({why}; is it full?). Your progress stays "
+             "in this page and is saved again at the next pause."},
+            {"page.open_elsewhere", "The farm is already open in another tab."},
+            {"page.moved_elsewhere", "The farm is now playing in another tab."},
+            {"page.no_storage",
+             "This browser refuses to keep data for this page ({why}; private mode?). You can "
+             "play, but progress is lost when the page closes."},
+            {"page.load_failed",
+             "The game could not be loaded ({why}). Reload the page to try again."},
+            {"page.no_drawing",
+             "Drawing is not available in this build: the game runs without a picture."},
+            {"page.stopped", "The game stopped: {why}. Reload the page to start again."},
+        }};
+    return table;
+}
+
+}  // namespace texts

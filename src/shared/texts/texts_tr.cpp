@@ -1,0 +1,15 @@
+// Turkish. Each entry is (id, text) with the English source beside it; an entry left out shows
+// in English. A counted text has only "#other" entries.
+#include "shared/texts/texts.h"
+
+namespace texts {
+
+const platform::locale::TextTable& TextsTr() {
+    static const platform::locale::TextTable table{platform::locale::Language::tr,
+                                                   {
+                                                       // {"settings.music", "..."},  // Music
+                                                   }};
+    return table;
+}
+
+}  // namespace texts
