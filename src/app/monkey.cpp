@@ -348,7 +348,7 @@ int RunMonkey(const MonkeyOptions& options) {
         if (s.rfind("SCE_Level", 0) == 0) ++levels;
     }
     std::printf("monkey: %lld frames, %d lives, %zu scenes visited, %d of %d levels (%s)\n",
-                options.frames - left, lifeCount, seen.size(), levels, content::kLevelScenes,
+                options.frames - left, lifeCount, seen.size(), levels, content::LevelCount(),
                 list.c_str());
     std::fflush(stdout);
     if (ownDir) fs::remove_all(dir);

@@ -41,8 +41,6 @@
 #include "content/content_kit.h"
 #include "content/farm_look.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/level/timer.h"
 #include "input/swirl_detector.h"
@@ -328,7 +326,6 @@ void BuildMixTheCheeseScene() {
     options.praiseTexts = {"Say cheese!", "Perfect swirl!", "Just right!", "Gouda job!", "Smooth!"};
     options.winTexts = {"Cheese master!", "Well done!", "Grate work!"};
     BuildLevelUI(options);
-    AddSceneAudio<MixTheCheese>();
 }
 
 }  // namespace content

@@ -39,8 +39,6 @@
 #include "content/content_kit.h"
 #include "content/farm_look.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "minigames/delivery/bottle_collision_handler.h"
 #include "minigames/delivery/bottle_follow_path.h"
@@ -489,7 +487,6 @@ void BuildDeliveryScene() {
     tiles->amountToPool = kTilePool;
     road->AddComponent<Level1_TileManager>()->initialTiles = kInitialTiles;
     road->AddComponent<RoadWarmUp>();
-    AddSceneAudio<DeliveryAudio>();
 }
 
 }  // namespace content

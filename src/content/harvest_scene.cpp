@@ -46,8 +46,6 @@
 #include "content/farm_look.h"
 #include "content/field_scene_parts.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/save/game_progress.h"
 #include "input/swipe_detector.h"
@@ -289,7 +287,6 @@ void BuildHarvestScene() {
     options.praiseTexts = {"Golden!", "Great harvest!", "Nice swerve!", "Bountiful!", "Great!"};
     options.winTexts = {"Barn is full!", "Well done!", "Harvest champion!"};
     BuildLevelUI(options);
-    AddSceneAudio<HarvestAudio>();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/build_list.h"
 #include "content/content_kit.h"
 #include "platform/media/animator.h"
 #include "platform/media/particle_system.h"
@@ -43,25 +44,6 @@ Picture HandPicture() {
         return b;
     });
 }
-
-const LevelHintLayout kLayouts[] = {
-    // 1 Delivery: press on the joystick's half above the play button, drag up, let go; the
-    // markers are on the houses beside the truck on both sides.
-    {{0.5f, 0.32f}, {{0.2f, 0.48f}, {0.8f, 0.48f}}},
-    // 2 Fill the Milk: hold anywhere below the bottle; the marker is on the bottle on its stand.
-    {{0.5f, 0.38f}, {{0.5f, 0.45f}}},
-    // 3 Mix the Cheese: circle around the swirl machine.
-    {{0.5f, 0.56f}, {{0.5f, 0.56f}}},
-    // 4 Harvest: swipe left and right above the machine; the markers are on the three lanes just
-    // ahead of it.
-    {{0.5f, 0.55f}, {{0.214f, 0.414f}, {0.5f, 0.414f}, {0.786f, 0.414f}}},
-    // 5 Plant: hold over the strips coming towards the tractor; the marker is where the seeds
-    // drop behind it.
-    {{0.5f, 0.58f}, {{0.5f, 0.33f}}},
-    // 6 Scarecrow: drag the new arms lying in front up onto the old ones; markers on both.
-    {{0.5f, 0.235f}, {{0.5f, 0.231f}, {0.5f, 0.646f}}},
-};
-constexpr int kLevels = static_cast<int>(sizeof(kLayouts) / sizeof(kLayouts[0]));
 
 // Seconds and radius (canvas units) of the circle mime.
 constexpr float kSwirlSpeed = 120;  // a turn in 3 s
@@ -116,49 +98,6 @@ Tutorial* MakeRoot(SceneObject* parent, const char* name, const LevelHintLayout&
     return tutorial;
 }
 
-platform::Template DeliveryHint() {
-    return {"DeliveryHint", [](SceneObject* parent) {
-                const LevelHintLayout& layout = kLayouts[0];
-                Tutorial* root = MakeRoot(parent, "DeliveryHint", layout);
-                Text* line =
-                    ui::MakeText(root->gameObject(), "HintText", "Aim, then let go!", {0.5f, 0.72f},
-                                 {0.5f, 0.72f}, {0, 0}, {900, 120}, 64, kHintInk);
-                line->bold = true;
-                line->raycastTarget = false;
-                root->gameObject()->AddComponent<DeliveryTutorial>()->tutorialText = line;
-                auto* drag = MakeHand(root->gameObject(), layout.hand)
-                                 ->gameObject()
-                                 ->AddComponent<TutorialDragAndDropAnim>();
-                drag->maxDisplacement = kDeliveryDrag;
-                return root->gameObject();
-            }};
-}
-
-platform::Template HoldHint(const char* name, int level) {
-    return {name, [name, level](SceneObject* parent) {
-                const LevelHintLayout& layout = kLayouts[level - 1];
-                Tutorial* root = MakeRoot(parent, name, layout);
-                MakeHand(root->gameObject(), layout.hand)
-                    ->gameObject()
-                    ->AddComponent<TutorialHoldAndReleaseAnim>();
-                return root->gameObject();
-            }};
-}
-
-platform::Template SwirlHint() {
-    return {"CheeseHint", [](SceneObject* parent) {
-                const LevelHintLayout& layout = kLayouts[2];
-                Tutorial* root = MakeRoot(parent, "CheeseHint", layout);
-                Image* hand = MakeHand(root->gameObject(), layout.hand);
-                // Starts on the circle, right of the machine.
-                hand->rectTransform()->SetAnchoredPosition(Vec2(kSwirlRadius, 0));
-                auto* swirl = hand->gameObject()->AddComponent<TutorialSwirlAnim>();
-                swirl->relativeRotationCentre = layout.hand;
-                swirl->speed = kSwirlSpeed;
-                return root->gameObject();
-            }};
-}
-
 // The hand's animator: "Click" presses the finger down and up, "Swipe" sweeps it left and right;
 // both loop until the hint goes.
 void AddHandAnimator(SceneObject* handRoot) {
@@ -183,45 +122,117 @@ void AddHandAnimator(SceneObject* handRoot) {
     animator->AddTransition(HandTutorial::kSwipeTrigger, "Swipe");
 }
 
-platform::Template SwipeHint() {
-    return {"HarvestHint", [](SceneObject* parent) {
-                const LevelHintLayout& layout = kLayouts[3];
-                Tutorial* root = MakeRoot(parent, "HarvestHint", layout);
-                // The animator moves the finger inside a still rectangle on the rest point.
-                platform::RectTransform* handRoot = ui::MakeRect(
-                    root->gameObject(), "HandRoot", layout.hand, layout.hand, {0, 0}, {0, 0});
-                Image* hand = ui::MakeImage(handRoot, "Hand", HandPicture(), ui::kCenter,
-                                            ui::kCenter, {0, 0}, kHandSize);
-                hand->rectTransform()->SetPivot(kFingertip);
-                hand->raycastTarget = false;
-                AddHandAnimator(handRoot->gameObject());
-                handRoot->gameObject()->AddComponent<HandTutorial>()->AnimType =
-                    TutorialAnim::swipe;
-                return root->gameObject();
-            }};
-}
-
-platform::Template ScarecrowHint() {
-    return {"ScarecrowHint", [](SceneObject* parent) {
-                const LevelHintLayout& layout = kLayouts[5];
-                Tutorial* root = MakeRoot(parent, "ScarecrowHint", layout);
-                auto* drag = MakeHand(root->gameObject(), layout.hand)
-                                 ->gameObject()
-                                 ->AddComponent<TutorialDragAndDropAnim>();
-                drag->maxDisplacement = kScarecrowDrag;
-                return root->gameObject();
-            }};
-}
-
 }  // namespace
 
-const LevelHintLayout& HintLayout(int level) {
-    return kLayouts[(level >= 1 && level <= kLevels) ? level - 1 : 0];
+LevelHint HoldHint(const char* name, const LevelHintLayout& layout) {
+    return {layout, {name, [name, layout](SceneObject* parent) {
+                         Tutorial* root = MakeRoot(parent, name, layout);
+                         MakeHand(root->gameObject(), layout.hand)
+                             ->gameObject()
+                             ->AddComponent<TutorialHoldAndReleaseAnim>();
+                         return root->gameObject();
+                     }}};
+}
+
+LevelHint DragHint(const char* name, const LevelHintLayout& layout, float reach) {
+    return {layout, {name, [name, layout, reach](SceneObject* parent) {
+                         Tutorial* root = MakeRoot(parent, name, layout);
+                         auto* drag = MakeHand(root->gameObject(), layout.hand)
+                                          ->gameObject()
+                                          ->AddComponent<TutorialDragAndDropAnim>();
+                         drag->maxDisplacement = reach;
+                         return root->gameObject();
+                     }}};
+}
+
+LevelHint SwirlHint(const char* name, const LevelHintLayout& layout) {
+    return {layout, {name, [name, layout](SceneObject* parent) {
+                         Tutorial* root = MakeRoot(parent, name, layout);
+                         Image* hand = MakeHand(root->gameObject(), layout.hand);
+                         // Starts on the circle, right of the rest point.
+                         hand->rectTransform()->SetAnchoredPosition(Vec2(kSwirlRadius, 0));
+                         auto* swirl = hand->gameObject()->AddComponent<TutorialSwirlAnim>();
+                         swirl->relativeRotationCentre = layout.hand;
+                         swirl->speed = kSwirlSpeed;
+                         return root->gameObject();
+                     }}};
+}
+
+LevelHint SwipeHint(const char* name, const LevelHintLayout& layout) {
+    return {layout, {name, [name, layout](SceneObject* parent) {
+                         Tutorial* root = MakeRoot(parent, name, layout);
+                         // The animator moves the finger inside a still rectangle on the rest
+                         // point.
+                         platform::RectTransform* handRoot =
+                             ui::MakeRect(root->gameObject(), "HandRoot", layout.hand, layout.hand,
+                                          {0, 0}, {0, 0});
+                         Image* hand = ui::MakeImage(handRoot, "Hand", HandPicture(), ui::kCenter,
+                                                     ui::kCenter, {0, 0}, kHandSize);
+                         hand->rectTransform()->SetPivot(kFingertip);
+                         hand->raycastTarget = false;
+                         AddHandAnimator(handRoot->gameObject());
+                         handRoot->gameObject()->AddComponent<HandTutorial>()->AnimType =
+                             TutorialAnim::swipe;
+                         return root->gameObject();
+                     }}};
+}
+
+// Press on the joystick's half above the play button, drag up, let go; the markers are on the
+// houses beside the truck on both sides. A line over the road names the move.
+LevelHint DeliveryHint() {
+    const LevelHintLayout layout{{0.5f, 0.32f}, {{0.2f, 0.48f}, {0.8f, 0.48f}}};
+    return {layout, {"DeliveryHint", [layout](SceneObject* parent) {
+                         Tutorial* root = MakeRoot(parent, "DeliveryHint", layout);
+                         Text* line = ui::MakeText(root->gameObject(), "HintText",
+                                                   "Aim, then let go!", {0.5f, 0.72f},
+                                                   {0.5f, 0.72f}, {0, 0}, {900, 120}, 64, kHintInk);
+                         line->bold = true;
+                         line->raycastTarget = false;
+                         root->gameObject()->AddComponent<DeliveryTutorial>()->tutorialText = line;
+                         auto* drag = MakeHand(root->gameObject(), layout.hand)
+                                          ->gameObject()
+                                          ->AddComponent<TutorialDragAndDropAnim>();
+                         drag->maxDisplacement = kDeliveryDrag;
+                         return root->gameObject();
+                     }}};
+}
+
+// Hold anywhere below the bottle; the marker is on the bottle on its stand.
+LevelHint MilkHint() {
+    return HoldHint("MilkHint", {{0.5f, 0.38f}, {{0.5f, 0.45f}}});
+}
+
+// Circle around the swirl machine.
+LevelHint CheeseHint() {
+    return SwirlHint("CheeseHint", {{0.5f, 0.56f}, {{0.5f, 0.56f}}});
+}
+
+// Swipe left and right above the machine; the markers are on the three lanes just ahead of it.
+LevelHint HarvestHint() {
+    return SwipeHint("HarvestHint",
+                     {{0.5f, 0.55f}, {{0.214f, 0.414f}, {0.5f, 0.414f}, {0.786f, 0.414f}}});
+}
+
+// Hold over the strips coming towards the tractor; the marker is where the seeds drop behind it.
+LevelHint PlantHint() {
+    return HoldHint("PlantHint", {{0.5f, 0.58f}, {{0.5f, 0.33f}}});
+}
+
+// Drag the new arms lying in front up onto the old ones; markers on both.
+LevelHint ScarecrowHint() {
+    return DragHint("ScarecrowHint", {{0.5f, 0.235f}, {{0.5f, 0.231f}, {0.5f, 0.646f}}},
+                    kScarecrowDrag);
+}
+
+LevelHintLayout HintLayout(int level) {
+    const LevelRow* row = FindLevel(level);
+    return row ? row->hint().layout : LevelHintLayout{};
 }
 
 std::vector<platform::Template> LevelTutorialTemplates() {
-    return {DeliveryHint(), HoldHint("MilkHint", 2),  SwirlHint(),
-            SwipeHint(),    HoldHint("PlantHint", 5), ScarecrowHint()};
+    std::vector<platform::Template> templates;
+    for (const LevelRow& row : Levels()) templates.push_back(row.hint().prefab);
+    return templates;
 }
 
 TutorialManager* AddLevelTutorials(SceneObject* slot) {

@@ -26,8 +26,6 @@
 #include "content/content_kit.h"
 #include "content/farm_look.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/hold_detector.h"
 #include "minigames/milk/bottle.h"
@@ -295,7 +293,6 @@ void BuildFillTheMilkScene() {
                            "Not a drop spilt!"};
     options.winTexts = {"Fresh milk!", "Well done!", "Dairy champion!"};
     BuildLevelUI(options);
-    AddSceneAudio<FillTheMilkAudio>();
 }
 
 }  // namespace content

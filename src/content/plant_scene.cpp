@@ -38,8 +38,6 @@
 
 #include "content/field_scene_parts.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
@@ -363,7 +361,6 @@ void BuildPlantScene() {
                    Vec3(0));
     splash->SetActive(false);
     miss->AddComponent<WastedSeedFeedback>()->splash = splash;
-    AddSceneAudio<PlantAudio>();
 }
 
 }  // namespace content

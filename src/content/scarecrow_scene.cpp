@@ -39,8 +39,6 @@
 
 #include "content/content_kit.h"
 #include "content/level_ui.h"
-#include "content/scenes.h"
-#include "content/sound_set.h"
 #include "core/level/level_manager.h"
 #include "input/drag_drop_detector.h"
 #include "minigames/scarecrow/scarecrow_part.h"
@@ -319,7 +317,6 @@ void BuildScarecrowScene() {
     options.praiseTexts = {"Snug fit!", "Looking sharp!", "Dapper!", "Spot on!", "Nice one!"};
     options.winTexts = {"Crows beware!", "What a scarecrow!", "Well dressed!"};
     BuildLevelUI(options);
-    AddSceneAudio<ScarecrowAudio>();
 }
 
 }  // namespace content
