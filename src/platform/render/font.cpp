@@ -116,6 +116,13 @@ void Font::Load(bool bold) {
     for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
                   0x2191, 0x2192, 0x2193, 0x2605, 0x2713, 0x2715, 0x2764, 0xFFFD})
         codepoints.push_back(c);
+    // The letters of the French, Polish and Turkish texts beyond Latin-1 (Œ œ; Ą ą Ć ć Ę ę Ł ł
+    // Ń ń Ś ś Ź ź Ż ż; Ğ ğ İ ı Ş ş) and the narrow no-break space French writes before ! ? ;
+    // and between thousands.
+    for (int c : {0x0104, 0x0105, 0x0106, 0x0107, 0x0118, 0x0119, 0x011E, 0x011F, 0x0130, 0x0131,
+                  0x0141, 0x0142, 0x0143, 0x0144, 0x0152, 0x0153, 0x015A, 0x015B, 0x015E, 0x015F,
+                  0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
+        codepoints.push_back(c);
 
     std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
     std::vector<stbtt_packedchar> packed(codepoints.size());
