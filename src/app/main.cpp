@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/baked_assets.h"
 #include "app/headless.h"
 #include "app/save_tool.h"
 #include "app/version.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         std::printf("farmstead %s\n", app::kVersion);
         return 0;
     }
+    app::UseBakedAssets();
     if (argc >= 2 && std::strcmp(argv[1], "--headless") == 0)
         return app::RunHeadless(argc - 2, argv + 2);
     if (argc >= 2 && std::strcmp(argv[1], "save") == 0) return RunSaveTool(argc, argv);

@@ -116,7 +116,8 @@ class Track {
             for (size_t p = 0; p < parts.size(); ++p) {
                 v += parts[p].gain * sine(phase[p]);
                 phase[p] += f * parts[p].ratio / kRate;
-                phase[p] -= std::floor(phase[p]);
+                // Into [0, 1): the same as subtracting the floor, without a call per sample.
+                if (phase[p] >= 1.0) phase[p] -= std::floor(phase[p]);
             }
             f *= step;
             Add(first + i, amp * env.Level(t, duration) * static_cast<float>(v));
@@ -424,12 +425,13 @@ AudioClipHandle SoundClip(const std::string& name) {
 }
 
 namespace {
-// Synthesises the sound set's clips nobody has played yet, one a frame from the second frame on:
-// the first frame makes only what it plays (the farm's music), and a level finds every clip made.
+// Synthesises the sound set's clips nobody has played yet, one a frame from the fifth frame on:
+// the first farm frame (the second frame) makes only what it plays, and a level finds every clip
+// made.
 class MakeSoundsInTurn : public platform::Component {
   protected:
     void OnUpdate() override {
-        if (++frames_ < 2) return;
+        if (++frames_ < 5) return;
         for (const SoundSpec& s : SoundSetSpecs()) {
             const AudioClipHandle h = AudioClips::Find(s.name);
             if (AudioClips::Unmade(h)) {
@@ -460,6 +462,10 @@ AudioManager* EnsureAudioManager() {
     // The player's stored music, sound and other choices, applied as the registry is made.
     object->AddComponent<ApplyStoredChoices>();
     object->AddComponent<MakeSoundsInTurn>();
+    // The farm's music and birds are what the first farm frame plays: made meanwhile on workers,
+    // off that frame's path.
+    AudioClips::MakeAhead(SoundClip("FarmMusic"));
+    AudioClips::MakeAhead(SoundClip("Birds"));
     for (const SoundSpec& s : SoundSetSpecs()) {
         Audio a;
         a.nameID = s.name;

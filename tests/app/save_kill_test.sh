@@ -95,8 +95,9 @@ told=$(grep -c "^error: save: cannot write" "$work/full.log" || true)
 echo "disk full: 21 saves refused, the previous save kept, the player told once"
 rm -f "$fs/filler"
 
-# Read-only mid-game: the file system is remounted read-only while the game saves in a loop.
-{ echo "wait 0.2"; for _ in $(seq 1000); do echo pause; echo resume; echo "frames 20"; done; } \
+# Read-only mid-game: the file system is remounted read-only while the game saves in a loop (long
+# enough, a second or more, that the remount lands mid-run however quickly the game starts).
+{ echo "wait 0.2"; for _ in $(seq 5000); do echo pause; echo resume; echo "frames 20"; done; } \
     >"$work/long.txt"
 "$farmstead" --headless --data-dir "$fs/data" --script "$work/long.txt" --seed 3 >"$work/ro.log" 2>&1 &
 pid=$!

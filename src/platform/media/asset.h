@@ -10,14 +10,20 @@
 //
 // An asset can also be registered by the function that makes it (AddMade): it is made the first
 // time anything resolves a handle to it (or calls Make), so content registered at start-up costs
-// nothing until it is used.
+// nothing until it is used. MakeAhead starts making one on a worker thread, for an asset that
+// will surely be wanted soon (the first scene's music) and that a first use would otherwise wait
+// for; its maker must then touch nothing shared.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/compat/threads.h"
 
 namespace platform {
 
@@ -64,6 +70,7 @@ class AssetRegistry {
                 }
                 if (s.maker && s.madeName == asset.name) {
                     s.maker = nullptr;
+                    s.ahead = {};
                     s.asset = std::make_unique<T>(std::move(asset));
                     ++s.version;
                     return AssetHandle<T>(static_cast<uint32_t>(i + 1), s.generation);
@@ -104,6 +111,21 @@ class AssetRegistry {
     }
     // Makes the asset now if it is registered by its maker and not made yet.
     static void Make(const AssetHandle<T>& h) { Lookup(h); }
+    // Starts making the asset on a worker thread if it is registered by its maker and not made
+    // (or being made) yet; its first use waits for the worker. Builds without threads make it at
+    // first use, as without this call.
+    static void MakeAhead(const AssetHandle<T>& h) {
+#if FARMSTEAD_HAS_THREADS
+        Slot* s = SlotOf(h);
+        if (!s || s->asset || !s->maker || s->ahead.valid()) return;
+        // A process that ends first waits for its workers before its statics go.
+        static const bool waits = std::atexit(&WaitForWorkers) == 0;
+        (void)waits;
+        s->ahead = std::async(std::launch::async, s->maker);
+#else
+        (void)h;
+#endif
+    }
     // True when the handle's asset is registered by its maker and not made yet.
     static bool Unmade(const AssetHandle<T>& h) {
         const Slot* s = SlotOf(h);
@@ -153,6 +175,7 @@ class AssetRegistry {
         Slot& s = d.slots[h.index_ - 1];
         s.asset.reset();
         s.maker = nullptr;
+        s.ahead = {};  // waits for a worker still making it
         ++s.generation;
         d.free.push_back(h.index_ - 1);
     }
@@ -171,6 +194,7 @@ class AssetRegistry {
             if (d.slots[i].asset || d.slots[i].maker) {
                 d.slots[i].asset.reset();
                 d.slots[i].maker = nullptr;
+                d.slots[i].ahead = {};
                 ++d.slots[i].generation;
             }
             d.free.push_back(static_cast<uint32_t>(d.slots.size() - 1 - i));
@@ -178,12 +202,17 @@ class AssetRegistry {
     }
 
   private:
+    static void WaitForWorkers() {
+        for (Slot& s : data().slots)
+            if (s.ahead.valid()) s.ahead.wait();
+    }
     struct Slot {
         std::unique_ptr<T> asset;
         uint32_t generation = 1;
         uint32_t version = 1;
         T (*maker)() = nullptr;  // makes the asset at first use (AddMade)
         std::string madeName;    // the name it is registered under until then
+        std::future<T> ahead;    // the worker making it (MakeAhead), until its first use
     };
     static Slot* SlotOf(const AssetHandle<T>& h) {
         if (h.index_ == 0) return nullptr;
@@ -195,7 +224,7 @@ class AssetRegistry {
     static void MakeSlot(Slot& s) {
         T (*make)() = s.maker;
         s.maker = nullptr;
-        s.asset = std::make_unique<T>(make());
+        s.asset = std::make_unique<T>(s.ahead.valid() ? s.ahead.get() : make());
         s.asset->name = s.madeName;
     }
     struct Data {

@@ -29,25 +29,6 @@ uint32_t NextNoise(uint32_t& s) {  // xorshift32
 }
 }  // namespace
 
-float Envelope::Level(float t, float duration) const {
-    if (duration <= 0 || t < 0 || t > duration) return 0;
-    float a = std::max(0.0f, attack), r = std::max(0.0f, release), d = std::max(0.0f, decay);
-    if (a + r > duration) {
-        float k = duration / (a + r);
-        a *= k;
-        r *= k;
-    }
-    const float s = std::clamp(sustain, 0.0f, 1.0f);
-    auto beforeRelease = [&](float x) {
-        if (x < a) return x / a;
-        if (x < a + d) return 1.0f + (s - 1.0f) * ((x - a) / d);
-        return s;
-    };
-    // The release falls from whatever level the note had reached when it began.
-    if (r > 0 && t > duration - r) return beforeRelease(duration - r) * ((duration - t) / r);
-    return beforeRelease(t);
-}
-
 SynthBuffer::SynthBuffer(int sampleRate) : sampleRate_(sampleRate > 0 ? sampleRate : 22050) {}
 
 float SynthBuffer::length() const {

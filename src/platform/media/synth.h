@@ -10,6 +10,7 @@
 //
 // Units: seconds, hertz; amplitudes are linear in [0, 1] (the mix is clipped to [-1, 1]).
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,7 +28,24 @@ struct Envelope {
     float release = 0.02f;  // seconds from the held level to silence, ending with the note
     // Level at `t` seconds into a note of `duration` seconds. When attack + release are longer
     // than the note they are shortened in proportion.
-    float Level(float t, float duration) const;
+    float Level(float t, float duration) const {
+        if (duration <= 0 || t < 0 || t > duration) return 0;
+        float a = std::max(0.0f, attack), r = std::max(0.0f, release), d = std::max(0.0f, decay);
+        if (a + r > duration) {
+            float k = duration / (a + r);
+            a *= k;
+            r *= k;
+        }
+        const float s = std::clamp(sustain, 0.0f, 1.0f);
+        auto beforeRelease = [&](float x) {
+            if (x < a) return x / a;
+            if (x < a + d) return 1.0f + (s - 1.0f) * ((x - a) / d);
+            return s;
+        };
+        // The release falls from whatever level the note had reached when it began.
+        if (r > 0 && t > duration - r) return beforeRelease(duration - r) * ((duration - t) / r);
+        return beforeRelease(t);
+    }
 };
 
 class SynthBuffer {

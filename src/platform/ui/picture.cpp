@@ -225,6 +225,15 @@ Bitmap::Bitmap(int width, int height, const Vec4& fill)
     Clear(fill);
 }
 
+Bitmap Bitmap::FromPixels(int width, int height, const uint8_t* rgba) {
+    Bitmap b;
+    b.width_ = std::max(width, 0);
+    b.height_ = std::max(height, 0);
+    const size_t bytes = static_cast<size_t>(b.width_) * static_cast<size_t>(b.height_) * 4;
+    b.pixels_.assign(rgba, rgba + bytes);
+    return b;
+}
+
 Vec4 Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Vec4(0);
     const uint8_t* px = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -332,12 +341,17 @@ struct Entry {
     Bitmap bitmap;
     Vec4 border{0};
     uint32_t version = 1;
+    // A baked picture's pixels (static storage) until its bitmap is first asked for; its size
+    // stands in for the bitmap's meanwhile.
+    const uint8_t* baked = nullptr;
+    int bakedWidth = 0, bakedHeight = 0;
+    bool fromBake = false;  // the pixels are the baked ones (not painted in this process)
 };
 std::vector<std::unique_ptr<Entry>>& Entries() {
     static auto* list = new std::vector<std::unique_ptr<Entry>>;
     return *list;
 }
-const Entry* Lookup(Picture p) {
+Entry* Lookup(Picture p) {
     auto& list = Entries();
     if (p.id == 0 || p.id > list.size()) return nullptr;
     return list[p.id - 1].get();
@@ -346,12 +360,12 @@ const Entry* Lookup(Picture p) {
 
 int Picture::width() const {
     const Entry* e = Lookup(*this);
-    return e ? e->bitmap.width() : 0;
+    return !e ? 0 : e->baked ? e->bakedWidth : e->bitmap.width();
 }
 
 int Picture::height() const {
     const Entry* e = Lookup(*this);
-    return e ? e->bitmap.height() : 0;
+    return !e ? 0 : e->baked ? e->bakedHeight : e->bitmap.height();
 }
 
 const Bitmap* Picture::bitmap() const {
@@ -365,6 +379,8 @@ Picture PictureRegistry::Add(std::string name, Bitmap bitmap, const Vec4& border
             Entry& e = *list[existing.id - 1];
             e.bitmap = std::move(bitmap);
             e.border = border;
+            e.baked = nullptr;
+            e.fromBake = false;
             ++e.version;
             return existing;
         }
@@ -384,9 +400,30 @@ Picture PictureRegistry::Find(std::string_view name) {
     return Picture{};
 }
 
-const Bitmap* PictureRegistry::Get(Picture p) {
+Picture PictureRegistry::AddBaked(std::string name, int width, int height, const Vec4& border,
+                                  const uint8_t* pixels) {
+    Picture p = Add(std::move(name), Bitmap(), border);
+    Entry& e = *Entries()[p.id - 1];
+    e.baked = pixels;
+    e.bakedWidth = std::max(width, 0);
+    e.bakedHeight = std::max(height, 0);
+    e.fromBake = true;
+    return p;
+}
+
+bool PictureRegistry::Baked(Picture p) {
     const Entry* e = Lookup(p);
-    return e ? &e->bitmap : nullptr;
+    return e && e->fromBake;
+}
+
+const Bitmap* PictureRegistry::Get(Picture p) {
+    Entry* e = Lookup(p);
+    if (!e) return nullptr;
+    if (e->baked) {
+        e->bitmap = Bitmap::FromPixels(e->bakedWidth, e->bakedHeight, e->baked);
+        e->baked = nullptr;
+    }
+    return &e->bitmap;
 }
 
 const std::string& PictureRegistry::Name(Picture p) {

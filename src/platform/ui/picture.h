@@ -77,6 +77,8 @@ class Bitmap {
   public:
     Bitmap() = default;
     Bitmap(int width, int height, const Vec4& fill = Vec4(0));
+    // A copy of `rgba`: width * height * 4 bytes laid out as pixels() is.
+    static Bitmap FromPixels(int width, int height, const uint8_t* rgba);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -129,6 +131,14 @@ class PictureRegistry {
     // version rises, so a renderer uploads it again); an empty name always makes a new entry.
     // `border` is the nine-slice border in pixels: left, bottom, right, top.
     static Picture Add(std::string name, Bitmap bitmap, const Vec4& border = Vec4(0));
+    // Registers a picture painted ahead of time (see picture_bake.h): `pixels` (width * height *
+    // 4 bytes, laid out as Bitmap::pixels(), in storage that lives as long as the process) are
+    // copied into a bitmap only when one is first asked for (Get), so a run that never draws
+    // never touches them. Its size is known at once. Add under its name replaces it.
+    static Picture AddBaked(std::string name, int width, int height, const Vec4& border,
+                            const uint8_t* pixels);
+    // Whether the picture's pixels are the baked ones (AddBaked), not painted in this process.
+    static bool Baked(Picture picture);
     // The picture of that name, or none.
     static Picture Find(std::string_view name);
     static const Bitmap* Get(Picture picture);
