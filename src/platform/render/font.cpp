@@ -560,7 +560,7 @@ float DrawnFontSize(const Text& text) {
             font.Layout(measured, size, r, text.alignment, layout);
             float widest = 0;
             for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
-            if (widest > room) size = std::max(base * kSmallestShare, size * room / widest);
+            if (widest > room) size = std::max(base, size * room / widest);
         }
     } else if (font.loaded() && !font.Fits(measured, size, r, text.alignment)) {
         // The largest size that fits, to a tenth of a unit: between the font size and the grown

@@ -13,12 +13,15 @@ const platform::locale::TextTable& TextsDe() {
             {"hud.time", "ZEIT"},  // TIME
             {"pause.paused", "Pause"},  // Paused
             {"pause.play_on", "Tippen zum Weiterspielen"},  // Tap to play on
+            {"hud.play", "SPIELEN"},  // PLAY
             // Level end panels
             {"win.title", "LEVEL GESCHAFFT"},  // LEVEL COMPLETE
             {"win.no_thanks", "Nein, danke"},  // No thanks
             {"win.progress", "Lvl. {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Level {n}"},  // Level {n}
             {"loss.title", "NOCH EIN VERSUCH"},  // TRY AGAIN
+            {"loss.retry", "NOCHMAL"},  // RETRY
+            {"loss.farm", "HOF"},  // FARM
             {"loss.out_of_hearts", "Keine Herzen mehr!"},  // Out of hearts!
             {"loss.out_of_goods", "Keine Waren mehr!"},  // Out of goods!
             {"loss.out_of_seeds", "Kein Saatgut mehr!"},  // Out of seeds!

@@ -14,12 +14,15 @@ const platform::locale::TextTable& TextsJa() {
             {"hud.time", "タイム"},  // TIME
             {"pause.paused", "一時停止"},  // Paused
             {"pause.play_on", "タップして再開"},  // Tap to play on
+            {"hud.play", "プレイ"},  // PLAY
             // Level end panels
             {"win.title", "レベルクリア"},  // LEVEL COMPLETE
             {"win.no_thanks", "けっこうです"},  // No thanks
             {"win.progress", "Lv.{n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "レベル {n}"},  // Level {n}
-            {"loss.title", "リトライ"},  // TRY AGAIN
+            {"loss.title", "もう一回！"},  // TRY AGAIN
+            {"loss.retry", "リトライ"},  // RETRY
+            {"loss.farm", "農場"},  // FARM
             {"loss.out_of_hearts", "ハートがなくなった！"},  // Out of hearts!
             {"loss.out_of_goods", "荷物がなくなった！"},  // Out of goods!
             {"loss.out_of_seeds", "タネがなくなった！"},  // Out of seeds!

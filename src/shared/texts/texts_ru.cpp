@@ -13,12 +13,15 @@ const platform::locale::TextTable& TextsRu() {
             {"hud.time", "ВРЕМЯ"},  // TIME
             {"pause.paused", "Пауза"},  // Paused
             {"pause.play_on", "Нажми, чтобы продолжить"},  // Tap to play on
+            {"hud.play", "ИГРАТЬ"},  // PLAY
             // Level end panels
             {"win.title", "УРОВЕНЬ ПРОЙДЕН"},  // LEVEL COMPLETE
             {"win.no_thanks", "Нет, спасибо"},  // No thanks
             {"win.progress", "ур. {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Уровень {n}"},  // Level {n}
             {"loss.title", "ПОПРОБУЙ ЕЩЁ"},  // TRY AGAIN
+            {"loss.retry", "ЕЩЁ РАЗ"},  // RETRY
+            {"loss.farm", "ФЕРМА"},  // FARM
             {"loss.out_of_hearts", "Сердца закончились!"},  // Out of hearts!
             {"loss.out_of_goods", "Товар закончился!"},  // Out of goods!
             {"loss.out_of_seeds", "Семена закончились!"},  // Out of seeds!
