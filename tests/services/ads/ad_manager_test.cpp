@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/level/level_test_support.h"
+#include "core/level/rewarded_video.h"
 #include "core/level/ui_manager.h"
 #include "platform/log.h"
 #include "platform/media/audio_source.h"
@@ -29,7 +30,6 @@ class AdManagerTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        level_test::ResetStatics();
         dir_ = level_test::UseFreshDataFolder();
         network_ = std::make_shared<FakeAdNetwork>();
         AdNetwork::Use(network_);
@@ -38,7 +38,6 @@ class AdManagerTest : public testing_support::RuntimeTest {
     void TearDown() override {
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
     AdManager* Make(const char* name = "AdManager", bool noAds = false) {
@@ -82,7 +81,6 @@ TEST_F(AdManagerTest, FirstFrameInitializesAndLoadsBothAdsUnlessDisabled) {
     EXPECT_TRUE(network_->loads()[0].request.keywords.empty());
 
     Runtime::Reset();
-    AdManager::instance.reset();
     auto second = std::make_shared<FakeAdNetwork>();
     AdNetwork::Use(second);
     {
@@ -245,4 +243,18 @@ TEST_F(AdManagerTest, AnUnloadedSceneNoLongerCountsLevels) {
     FinishLevels(1);
     EXPECT_EQ(AdManager::levelCount, 0);
     EXPECT_FALSE(AdManager::instance);
+}
+
+// The win panel asks through the level flow's RewardedVideo event: the registered manager alone
+// answers, and once it is gone nobody does.
+TEST_F(AdManagerTest, TheLevelFlowsRewardedRequestReachesTheRegisteredManagerOnly) {
+    Make("First");
+    Make("Second");
+    Start();
+    ASSERT_EQ(Loads(AdFormat::Rewarded), 2);  // each manager's first load
+    RewardedVideo::OnShowRequested.Raise();   // not loaded yet: the first starts a new load
+    EXPECT_EQ(Loads(AdFormat::Rewarded), 3);
+    rt().DestroyImmediate(rt().Find("First"));
+    RewardedVideo::OnShowRequested.Raise();
+    EXPECT_EQ(Loads(AdFormat::Rewarded), 3);
 }
