@@ -38,6 +38,8 @@
 #include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "services/settings/level_pause.h"
+#include "platform/locale/language.h"
+#include "platform/locale/language_choice.h"
 #include "shared/texts/texts.h"
 
 namespace {
@@ -90,7 +92,29 @@ std::string Escape(const std::string& s) {
     return out;
 }
 
+// The browser's languages, most wanted first (navigator.languages), comma-separated.
+EM_JS(void, ReadBrowserLanguages, (char* out, int size), {
+    var list = (navigator.languages && navigator.languages.length) ? navigator.languages
+                                                                   : [navigator.language || ''];
+    stringToUTF8(list.join(','), out, size);
+});
+
+// Tells the page the language the game is in, for its own lines around the game.
+void TellPageTheLanguage() {
+    static int told = -1;
+    const int now = static_cast<int>(texts::Current());
+    if (now == told) return;
+    told = now;
+    const std::string code(platform::locale::Code(texts::Current()));
+    EM_ASM(
+        {
+            if (Module.onLanguage) Module.onLanguage(UTF8ToString($0));
+        },
+        code.c_str());
+}
+
 void Frame() {
+    TellPageTheLanguage();
     App& app = TheApp();
     const double now = emscripten_get_now() / 1000.0;
     double dt = now - app.lastFrame;
@@ -226,6 +250,12 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_rect(const char* name) {
     return app.answer.c_str();
 }
 
+// The Japanese face's baked form is in the data folder's font folder now (the page fetched it):
+// Japanese texts are drawn from the next frame on.
+EMSCRIPTEN_KEEPALIVE void farmstead_face_ready() {
+    platform::render::Font::ReloadJapanese();
+}
+
 // The page's run as a recording (the text a replay reads), alive until the next query.
 EMSCRIPTEN_KEEPALIVE const char* farmstead_recording() {
     App& app = TheApp();
@@ -268,6 +298,33 @@ int main(int argc, char** argv) {
     platform::Screen::SetSize(width, height);
     // The faces the page ships (a build-time cut of DejaVu Sans to the glyphs the game draws).
     platform::render::Font::SetFolder("/fonts");
+    // The Japanese face is not in the first download: the page fetches it the first time a
+    // Japanese text is drawn, writes it where the game looks, and calls farmstead_face_ready.
+    platform::render::Font::SetMissingFaceHook([](const std::string& path) {
+        EM_ASM(
+            {
+                if (Module.onNeedFace) Module.onNeedFace(UTF8ToString($0));
+            },
+            path.c_str());
+    });
+    // The language: the player's stored choice, else the browser's first the game speaks.
+    {
+        char list[512] = {0};
+        ReadBrowserLanguages(list, sizeof list);
+        std::vector<std::string> wanted;
+        std::string one;
+        for (const char* c = list;; ++c) {
+            if (*c == ',' || *c == '\0') {
+                if (!one.empty()) wanted.push_back(one);
+                one.clear();
+                if (*c == '\0') break;
+            } else {
+                one += *c;
+            }
+        }
+        texts::SetLanguage(
+            platform::locale::ChosenLanguage(platform::locale::FirstSpoken(wanted)));
+    }
     app.drawing = webapp::StartDrawing(width, height);
     // Without an audio device the game keeps the silent one (and says so once).
     platform::openal::InstallOpenAl();
