@@ -209,6 +209,8 @@ Font::Font(Face face) {
         LoadJapanese();
         return;
     }
+    atlasWidth_ = kAtlasWidth;
+    atlasHeight_ = kAtlasHeight;
     Load(face == Face::bold);
 }
 
