@@ -39,8 +39,9 @@ page = open(sys.argv[1], encoding='utf-8').read()
 texts = open(sys.argv[2], encoding='utf-8').read().strip()
 sys.stdout.write(page.replace('@WASM_BYTES@', sys.argv[3]).replace('@PAGE_TEXTS@', texts))
 PY
-# The Japanese face: fetched by the page only when Japanese is shown.
-cp "$build/web-fonts-ja/ipagp.atlas" "$site/ipagp.atlas"
+# The Japanese face and the Cyrillic cut of DejaVu: fetched by the page only when Japanese or
+# Russian is shown.
+cp "$build/web-fonts-ja/"*.atlas "$site/"
 for f in "$build"/src/farmstead_web.data; do [ -f "$f" ] && cp "$f" "$site/farmstead.data"; done
 # The icon, drawn by the game's own picture code (the native build's icon tool), for the web app
 # manifest; then the service worker, named after a hash of everything it keeps.
@@ -68,8 +69,8 @@ done
 total=0
 for f in "$site"/*; do
   case $f in *.gz) continue ;; esac
-  if [ "$(basename "$f")" = ipagp.atlas ]; then  # on demand, not part of the first visit
-    printf 'web: %-20s %9d bytes, %8d sent only when Japanese is shown\n' "$(basename "$f")" \
+  if [[ $f == *.atlas ]]; then  # on demand, not part of the first visit
+    printf 'web: %-20s %9d bytes, %8d sent only when its language is shown\n' "$(basename "$f")" \
       "$(stat -c %s "$f")" "$(stat -c %s "$f.gz" 2>/dev/null || stat -c %s "$f")"
     continue
   fi

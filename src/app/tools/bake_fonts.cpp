@@ -30,6 +30,17 @@ int main(int argc, char** argv) {
     }
     if (argc == 4) {
         texts::RegisterAll();
+        // The Cyrillic cut of both faces, fetched by the page only when Russian is shown.
+        texts::SetLanguage(texts::Language::ru);
+        for (bool bold : {false, true}) {
+            const std::string out = std::string(argv[3]) + (bold ? "/DejaVuSans-Bold-Cyrillic.atlas"
+                                                                 : "/DejaVuSans-Cyrillic.atlas");
+            const platform::render::Font& font = platform::render::Font::Get(bold);
+            if (!font.loaded() || !font.SaveBaked(out)) {
+                std::fprintf(stderr, "farmstead_font_bake: cannot bake %s\n", out.c_str());
+                return 1;
+            }
+        }
         texts::SetLanguage(texts::Language::ja);
         const std::string out = std::string(argv[3]) + "/ipagp.atlas";
         const platform::render::Font& font = platform::render::Font::Get(false);

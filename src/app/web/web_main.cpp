@@ -23,6 +23,8 @@
 #include "platform/camera.h"
 #include "platform/data_folder.h"
 #include "platform/input.h"
+#include "platform/locale/language.h"
+#include "platform/locale/language_choice.h"
 #include "platform/log.h"
 #include "platform/openal/openal_backend.h"
 #include "platform/prefs.h"
@@ -38,8 +40,6 @@
 #include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "services/settings/level_pause.h"
-#include "platform/locale/language.h"
-#include "platform/locale/language_choice.h"
 #include "shared/texts/texts.h"
 
 namespace {
@@ -95,8 +95,8 @@ std::string Escape(const std::string& s) {
 // The browser's languages, most wanted first (navigator.languages), comma-separated.
 EM_JS(void, ReadBrowserLanguages, (char* out, int size), {
     var list = (navigator.languages && navigator.languages.length) ? navigator.languages
-                                                                   : [navigator.language || ''];
-    stringToUTF8(list.join(','), out, size);
+                                                                   : [navigator.language];
+    stringToUTF8(list.join(","), out, size);
 });
 
 // Tells the page the language the game is in, for its own lines around the game.
@@ -322,8 +322,7 @@ int main(int argc, char** argv) {
                 one += *c;
             }
         }
-        texts::SetLanguage(
-            platform::locale::ChosenLanguage(platform::locale::FirstSpoken(wanted)));
+        texts::SetLanguage(platform::locale::ChosenLanguage(platform::locale::FirstSpoken(wanted)));
     }
     app.drawing = webapp::StartDrawing(width, height);
     // Without an audio device the game keeps the silent one (and says so once).

@@ -65,16 +65,22 @@ std::unique_ptr<Font>& Slot(bool bold) {
     static auto* slots = new std::unique_ptr<Font>[2];
     return slots[bold ? 1 : 0];
 }
+// DejaVu with the Cyrillic letters too, while the game is in Russian (kept out of the Latin atlas,
+// whose packing, and so every other language's drawn pixels, stay as they are).
+std::unique_ptr<Font>& CyrillicSlot(bool bold) {
+    static auto* slots = new std::unique_ptr<Font>[2];
+    return slots[bold ? 1 : 0];
+}
 // The Japanese face serves regular and bold texts alike (it has no bold cut).
 std::unique_ptr<Font>& JapaneseSlot() {
     static auto* slot = new std::unique_ptr<Font>();
     return *slot;
 }
-// The face texts were last laid out with: a switch to or from the Japanese face lays every text
-// out again.
-bool& LastWasJapanese() {
-    static bool japanese = false;
-    return japanese;
+// The faces texts were last laid out with (0 Latin, 1 Cyrillic, 2 Japanese): a switch lays every
+// text out again.
+int& LastFaces() {
+    static int faces = 0;
+    return faces;
 }
 std::function<void(const std::string&)>& MissingFaceHook() {
     static auto* hook = new std::function<void(const std::string&)>();
@@ -151,10 +157,18 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 }
 
 Font& Font::Get(bool bold) {
-    const bool japanese = locale::Catalog::current() == locale::Language::ja;
-    if (japanese != LastWasJapanese()) {
-        LastWasJapanese() = japanese;
+    const locale::Language language = locale::Catalog::current();
+    const bool japanese = language == locale::Language::ja;
+    const bool cyrillic = language == locale::Language::ru;
+    const int faces = japanese ? 2 : cyrillic ? 1 : 0;
+    if (faces != LastFaces()) {
+        LastFaces() = faces;
         Text::Relayout();
+    }
+    if (cyrillic) {
+        auto& slot = CyrillicSlot(bold);
+        if (!slot) slot.reset(new Font(bold ? Face::cyrillicBold : Face::cyrillicRegular));
+        return *slot;
     }
     if (japanese) {
         auto& slot = JapaneseSlot();
@@ -170,6 +184,8 @@ void Font::SetFolder(std::string folder) {
     Folder() = std::move(folder);
     Slot(false).reset();
     Slot(true).reset();
+    CyrillicSlot(false).reset();
+    CyrillicSlot(true).reset();
     JapaneseSlot().reset();
 }
 
@@ -179,6 +195,8 @@ void Font::SetMissingFaceHook(std::function<void(const std::string&)> hook) {
 
 void Font::ReloadJapanese() {
     JapaneseSlot().reset();
+    CyrillicSlot(false).reset();
+    CyrillicSlot(true).reset();
     Text::Relayout();
 }
 
@@ -211,7 +229,8 @@ Font::Font(Face face) {
     }
     atlasWidth_ = kAtlasWidth;
     atlasHeight_ = kAtlasHeight;
-    Load(face == Face::bold);
+    Load(face == Face::bold || face == Face::cyrillicBold,
+         face == Face::cyrillicRegular || face == Face::cyrillicBold);
 }
 
 void Font::LoadJapanese() {
@@ -236,10 +255,17 @@ void Font::LoadJapanese() {
                  ".ttf, fonts-ipafont-gothic); Japanese text is not drawn");
 }
 
-void Font::Load(bool bold) {
+void Font::Load(bool bold, bool cyrillic) {
     const std::string face = Folder() + (bold ? "/DejaVuSans-Bold" : "/DejaVuSans");
-    const char* picture = bold ? "FontAtlasBold" : "FontAtlasRegular";
-    if (LoadBaked(face + ".atlas", picture)) return;
+    const char* picture = cyrillic ? (bold ? "FontAtlasBoldCyrillic" : "FontAtlasRegularCyrillic")
+                                   : (bold ? "FontAtlasBold" : "FontAtlasRegular");
+    const std::string baked = face + (cyrillic ? "-Cyrillic.atlas" : ".atlas");
+    if (LoadBaked(baked, picture)) return;
+    std::error_code error;
+    if (cyrillic && MissingFaceHook() && !std::filesystem::exists(face + ".ttf", error)) {
+        MissingFaceHook()(baked);  // the browser fetches it, as the Japanese face
+        return;
+    }
     // Printable ASCII, Latin-1 and a few signs the texts use.
     std::vector<int> codepoints;
     for (int c = 32; c < 127; ++c) codepoints.push_back(c);
@@ -255,8 +281,10 @@ void Font::Load(bool bold) {
                   0x015E, 0x015F, 0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
         codepoints.push_back(c);
     // Russian: the basic Cyrillic capitals and small letters, and Ё ё.
-    for (int c = 0x0410; c <= 0x044F; ++c) codepoints.push_back(c);
-    for (int c : {0x0401, 0x0451}) codepoints.push_back(c);
+    if (cyrillic) {
+        for (int c = 0x0410; c <= 0x044F; ++c) codepoints.push_back(c);
+        for (int c : {0x0401, 0x0451}) codepoints.push_back(c);
+    }
     Bake(face + ".ttf", codepoints, picture);
 }
 

@@ -8,6 +8,8 @@
 // Missing font files log one warning; such a font lays out nothing (text stays invisible, the
 // game goes on).
 //
+// While the game is in Russian, texts are drawn with a cut of the DejaVu faces that holds the
+// Cyrillic letters too (the Latin atlas stays as it was, so no other language's pixels move).
 // While the game is in Japanese, every text is drawn with the Japanese face (IPA P Gothic, regular
 // and bold alike), loaded the first time a Japanese text is laid out: natively from its TrueType
 // file, baked to the letters of the registered Japanese and English texts; in the browser from its
@@ -61,7 +63,8 @@ class Font {
     // Called with the path of the Japanese face's baked form when it is wanted and neither it
     // nor the TrueType face is there (the browser fetches it then and calls ReloadJapanese).
     static void SetMissingFaceHook(std::function<void(const std::string&)> hook);
-    // Forgets the Japanese face, so the next Japanese text loads it again; lays texts out anew.
+    // Forgets the Japanese face (and the Cyrillic cut of DejaVu, which the browser fetches the
+    // same way), so the next text loads it again; lays texts out anew.
     static void ReloadJapanese();
     // The code points the Japanese face's atlas holds.
     static std::vector<uint32_t> JapaneseCodepoints();
@@ -103,9 +106,9 @@ class Font {
     bool SaveBaked(const std::string& path) const;
 
   private:
-    enum class Face { regular, bold, japanese };
+    enum class Face { regular, bold, cyrillicRegular, cyrillicBold, japanese };
     explicit Font(Face face);
-    void Load(bool bold);
+    void Load(bool bold, bool cyrillic);
     void LoadJapanese();
     void Bake(const std::string& path, const std::vector<int>& codepoints, const char* picture);
     bool LoadBaked(const std::string& path, const char* picture);

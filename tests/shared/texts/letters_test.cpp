@@ -56,12 +56,14 @@ TEST(Letters, EveryLetterOfTheTextsIsInTheFaces) {
         GTEST_SKIP() << "fonts-dejavu missing";
     const texts::Language shown = texts::Current();
     texts::SetLanguage(texts::Language::en);  // the DejaVu faces, whatever was shown before
+    texts::RegisterAll();
     for (bool bold : {false, true}) {
-        const Font& font = Font::Get(bold);
-        ASSERT_TRUE(font.loaded());
-        const platform::Vec2 missing = AtlasSpot(font, "?");
         for (texts::Language language : platform::locale::kLanguages) {
             if (language == texts::Language::ja) continue;
+            texts::SetLanguage(language);  // Russian has a cut of its own
+            const Font& font = Font::Get(bold);
+            ASSERT_TRUE(font.loaded());
+            const platform::Vec2 missing = AtlasSpot(font, "?");
             for (const platform::locale::TextEntry& e : texts::TableFor(language).entries)
                 for (uint32_t cp : CodePoints(e.text)) {
                     if (cp == '?') continue;
