@@ -29,9 +29,12 @@ int main(int argc, char** argv) {
         }
     }
     if (argc == 4) {
-        texts::RegisterAll();
+        // The tables built into this tool (the browser game fetches them as files).
+        platform::locale::Catalog::Register(texts::TextsEn());
+        platform::locale::Catalog::Register(texts::TextsJa());
+        platform::locale::Catalog::Register(texts::TextsRu());
         // The Cyrillic cut of both faces, fetched by the page only when Russian is shown.
-        texts::SetLanguage(texts::Language::ru);
+        platform::locale::Catalog::SetCurrent(texts::Language::ru);
         for (bool bold : {false, true}) {
             const std::string out = std::string(argv[3]) + (bold ? "/DejaVuSans-Bold-Cyrillic.atlas"
                                                                  : "/DejaVuSans-Cyrillic.atlas");
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        texts::SetLanguage(texts::Language::ja);
+        platform::locale::Catalog::SetCurrent(texts::Language::ja);
         const std::string out = std::string(argv[3]) + "/ipagp.atlas";
         const platform::render::Font& font = platform::render::Font::Get(false);
         if (!font.loaded() || !font.SaveBaked(out)) {

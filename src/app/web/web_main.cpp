@@ -38,6 +38,7 @@
 #include "platform/services/problem_report.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "services/settings/level_pause.h"
 #include "shared/texts/texts.h"
@@ -211,8 +212,9 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
                   app.quit ? "true" : "false", static_cast<long long>(platform::Time::frameCount()),
                   webapp::FrameDrawn() ? "true" : "false", webapp::Samples(),
                   platform::HapticService::hapticsActive() ? "true" : "false");
-    app.answer =
-        "{\"scene\":\"" + Escape(rt.activeScene()) + "\"," + buf + "\"camera\":" + camera + "}";
+    app.answer = "{\"scene\":\"" + Escape(rt.activeScene()) + "\",\"language\":\"" +
+                 std::string(platform::locale::Code(texts::Current())) + "\"," + buf +
+                 "\"camera\":" + camera + "}";
     return app.answer.c_str();
 }
 
@@ -254,6 +256,21 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_rect(const char* name) {
 // Japanese texts are drawn from the next frame on.
 EMSCRIPTEN_KEEPALIVE void farmstead_face_ready() {
     platform::render::Font::ReloadJapanese();
+}
+
+// A language's text table is in /texts now (the page fetched it): texts show in it at once.
+EMSCRIPTEN_KEEPALIVE void farmstead_texts_ready() {
+    texts::ReloadTables();
+}
+
+// The string the named text shows, or null when it is missing or not a text.
+EMSCRIPTEN_KEEPALIVE const char* farmstead_text(const char* name) {
+    App& app = TheApp();
+    app.answer = "null";
+    platform::SceneObject* object = platform::Runtime::Get().Find(name ? name : "");
+    if (auto* text = object ? object->GetComponent<platform::Text>() : nullptr)
+        app.answer = "\"" + Escape(text->text) + "\"";
+    return app.answer.c_str();
 }
 
 // The page's run as a recording (the text a replay reads), alive until the next query.
@@ -304,6 +321,16 @@ int main(int argc, char** argv) {
         EM_ASM(
             {
                 if (Module.onNeedFace) Module.onNeedFace(UTF8ToString($0));
+            },
+            path.c_str());
+    });
+    // Another language's texts are fetched when it is first shown (the first visit carries
+    // English alone): the page writes the file where the game reads it and calls
+    // farmstead_texts_ready.
+    texts::SetMissingTableHook([](const std::string& path) {
+        EM_ASM(
+            {
+                if (Module.onNeedTexts) Module.onNeedTexts(UTF8ToString($0));
             },
             path.c_str());
     });

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""Prints the browser page's own texts (the "page." entries of src/shared/texts/texts_*.cpp) as
-one JSON object, language code -> id -> text, for scripts/web.sh to put into the page. The C++
-tables stay the one place a text is written.
-Usage: scripts/page_texts.py TEXTS_DIR"""
+"""Writes the game's text tables (src/shared/texts/texts_*.cpp) as the JSON files the browser
+game fetches when a language is first shown: OUT_DIR/texts-CODE.json, id -> text, for every
+language but English (built in). The C++ tables stay the one place a text is written.
+Usage: scripts/text_tables.py TEXTS_DIR OUT_DIR"""
 import json
 import pathlib
 import re
 import sys
 
-ENTRY = re.compile(r'\{"(page\.[a-z_]+)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}')
+ENTRY = re.compile(r'\{"([a-z_.#]+)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\}')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
@@ -20,18 +20,19 @@ def unescape(text):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    out = {}
+    out = pathlib.Path(sys.argv[2])
     for path in sorted(pathlib.Path(sys.argv[1]).glob('texts_*.cpp')):
         code = path.stem[len('texts_'):]
+        if code == 'en':
+            continue
         table = {}
         for m in ENTRY.finditer(path.read_text(encoding='utf-8')):
             table[m.group(1)] = unescape(''.join(LITERAL.findall(m.group(2))))
-        out[code] = table
-    # Safe inside a <script> element: no "</" can close it early.
-    print(json.dumps(out, ensure_ascii=False, sort_keys=True).replace('</', '<\\/'))
+        (out / ('texts-' + code + '.json')).write_text(
+            json.dumps(table, ensure_ascii=False, sort_keys=True), encoding='utf-8')
     return 0
 
 
