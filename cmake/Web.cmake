@@ -26,7 +26,14 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 # Size first: the page downloads all of it. No exceptions are caught in the browser build (the
 # save reader bounds every size before allocating).
 add_compile_options(-Oz)
+# Whole-program optimisation: the linker sees every library at once, drops what nothing reaches
+# and folds the rest.
+add_compile_options(-flto)
+add_link_options(-flto)
 # clang 14 finds the coroutine machinery in std::experimental (platform/compat/coroutine.h) and
 # warns at every routine that the fallback goes away in later releases.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-Oz -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432)
+# The small allocator (the game allocates at loads, not per frame) and the browser's own text
+# decoder, both for size.
+add_link_options(-Oz -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sMALLOC=emmalloc
+                 -sTEXTDECODER=2)

@@ -34,8 +34,8 @@ cp "$build/src/farmstead_web.wasm" "$site/farmstead.wasm"
 sed "s/@WASM_BYTES@/$(stat -c %s "$site/farmstead.wasm")/" "$root/src/app/web/page/index.html" > "$site/index.html"
 # The other languages' texts (the game's and the page's own lines), fetched when one is shown.
 python3 "$root/scripts/text_tables.py" "$root/src/shared/texts" "$site"
-# The Japanese face and the Cyrillic cut of DejaVu: fetched by the page only when Japanese or
-# Russian is shown.
+# The Japanese face and the wider cut of DejaVu (Cyrillic, the Polish and Turkish letters, Œ œ):
+# fetched by the page only when Japanese, or Russian, Polish, Turkish or French, is shown.
 cp "$build/web-fonts-ja/"*.atlas "$site/"
 for f in "$build"/src/farmstead_web.data; do [ -f "$f" ] && cp "$f" "$site/farmstead.data"; done
 # The icon, drawn by the game's own picture code (the native build's icon tool), for the web app
@@ -47,6 +47,10 @@ if [ ! -f "$icons/farmstead-512.png" ]; then
   cmake --build "$native" -j "$jobs" --target farmstead_icons
 fi
 cp "$icons/farmstead-192.png" "$site/icon-192.png"
+# The small icon is part of the first visit: recompressed losslessly when zopflipng is there.
+if command -v zopflipng > /dev/null; then
+  zopflipng -y --iterations=15 "$site/icon-192.png" "$site/icon-192.png" > /dev/null
+fi
 cp "$icons/farmstead-512.png" "$site/icon-512.png"
 cp "$root/src/app/web/page/manifest.webmanifest" "$site/manifest.webmanifest"
 # (The large icon is left to the browser, which fetches it when the game is installed.)

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         platform::locale::Catalog::Register(texts::TextsEn());
         platform::locale::Catalog::Register(texts::TextsJa());
         platform::locale::Catalog::Register(texts::TextsRu());
-        // The Cyrillic cut of both faces, fetched by the page only when Russian is shown.
+        // The wider cut of both faces (Cyrillic, the Polish and Turkish letters, Œ œ), fetched by the
+        // page only when Russian, Polish, Turkish or French is shown.
         platform::locale::Catalog::SetCurrent(texts::Language::ru);
         for (bool bold : {false, true}) {
             const std::string out = std::string(argv[3]) + (bold ? "/DejaVuSans-Bold-Cyrillic.atlas"

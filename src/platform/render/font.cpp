@@ -159,7 +159,10 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 Font& Font::Get(bool bold) {
     const locale::Language language = locale::Catalog::current();
     const bool japanese = language == locale::Language::ja;
-    const bool cyrillic = language == locale::Language::ru;
+    // The languages whose letters go beyond Latin-1 take the wider cut of DejaVu (fetched on first
+    // use in the browser), so the first download carries only what the other languages draw.
+    const bool cyrillic = language == locale::Language::ru || language == locale::Language::pl ||
+                          language == locale::Language::tr || language == locale::Language::fr;
     const int faces = japanese ? 2 : cyrillic ? 1 : 0;
     if (faces != LastFaces()) {
         LastFaces() = faces;
@@ -273,15 +276,15 @@ void Font::Load(bool bold, bool cyrillic) {
     for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
                   0x2191, 0x2192, 0x2193, 0x2605, 0x2713, 0x2715, 0x2764, 0xFFFD})
         codepoints.push_back(c);
-    // The letters of the French, Polish and Turkish texts beyond Latin-1 (Œ œ; Ą ą Ć ć Ę ę Ł ł
-    // Ń ń Ś ś Ź ź Ż ż; Ğ ğ İ ı Ş ş) and the narrow no-break space French writes before ! ? ;
-    // and between thousands.
-    for (int c : {0x0104, 0x0105, 0x0106, 0x0107, 0x0118, 0x0119, 0x011E, 0x011F, 0x0130,
-                  0x0131, 0x0141, 0x0142, 0x0143, 0x0144, 0x0152, 0x0153, 0x015A, 0x015B,
-                  0x015E, 0x015F, 0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
-        codepoints.push_back(c);
-    // Russian: the basic Cyrillic capitals and small letters, and Ё ё.
+    // The wider cut: the letters of the French, Polish and Turkish texts beyond Latin-1 (Œ œ;
+    // Ą ą Ć ć Ę ę Ł ł Ń ń Ś ś Ź ź Ż ż; Ğ ğ İ ı Ş ş), the narrow no-break space French writes
+    // before ! ? ; and between thousands, and for Russian the basic Cyrillic capitals and small
+    // letters with Ё ё.
     if (cyrillic) {
+        for (int c : {0x0104, 0x0105, 0x0106, 0x0107, 0x0118, 0x0119, 0x011E, 0x011F, 0x0130,
+                      0x0131, 0x0141, 0x0142, 0x0143, 0x0144, 0x0152, 0x0153, 0x015A, 0x015B,
+                      0x015E, 0x015F, 0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
+            codepoints.push_back(c);
         for (int c = 0x0410; c <= 0x044F; ++c) codepoints.push_back(c);
         for (int c : {0x0401, 0x0451}) codepoints.push_back(c);
     }

@@ -8,8 +8,10 @@
 // Missing font files log one warning; such a font lays out nothing (text stays invisible, the
 // game goes on).
 //
-// While the game is in Russian, texts are drawn with a cut of the DejaVu faces that holds the
-// Cyrillic letters too (the Latin atlas stays as it was, so no other language's pixels move).
+// While the game is in Russian, Polish, Turkish or French, texts are drawn with a wider cut of the
+// DejaVu faces that holds their letters beyond Latin-1 too (Cyrillic, the Polish and Turkish
+// letters, Œ œ and the narrow no-break space); the Latin atlas stays small for the first download
+// and its packing, so the other languages' pixels, stays as it was.
 // While the game is in Japanese, every text is drawn with the Japanese face (IPA P Gothic, regular
 // and bold alike), loaded the first time a Japanese text is laid out: natively from its TrueType
 // file, baked to the letters of the registered Japanese and English texts; in the browser from its
@@ -63,7 +65,7 @@ class Font {
     // Called with the path of the Japanese face's baked form when it is wanted and neither it
     // nor the TrueType face is there (the browser fetches it then and calls ReloadJapanese).
     static void SetMissingFaceHook(std::function<void(const std::string&)> hook);
-    // Forgets the Japanese face (and the Cyrillic cut of DejaVu, which the browser fetches the
+    // Forgets the Japanese face (and the wider cut of DejaVu, which the browser fetches the
     // same way), so the next text loads it again; lays texts out anew.
     static void ReloadJapanese();
     // The code points the Japanese face's atlas holds.
