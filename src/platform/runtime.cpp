@@ -160,6 +160,7 @@ void Runtime::ClearAll() {
     scenes_.clear();
     activeSceneName_.clear();
     activeSceneId_ = 0;
+    sceneAwaitsFirstFrame_ = false;
     hasPendingScene_ = false;
     pendingScene_.clear();
     physicsAccumulator_ = 0;
@@ -540,6 +541,7 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     UnloadScene();
     activeSceneName_ = name;
     activeSceneId_ = nextSceneId_++;
+    sceneAwaitsFirstFrame_ = true;
     physicsAccumulator_ = 0;
     BeginBuild();
     if (builder) builder();
@@ -588,6 +590,7 @@ void Runtime::Frame(float dt) {
     }
     if (steps == 8) physicsAccumulator_ = 0;  // far behind: drop the backlog
 
+    sceneAwaitsFirstFrame_ = false;
     RunStarts();
     RunUpdates();
     RunRoutines();
