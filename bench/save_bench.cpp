@@ -1,6 +1,9 @@
-// Save encode and decode of the fresh farm and of a large farm (50 buildings of 5 objectives,
-// 10 vehicles), in memory: records to bytes and bytes to records. scripts/bench_save.sh runs
-// the reference runtime's formatter on the same graphs and prints the ratios.
+// Save encode and decode in memory (records to bytes, bytes to records) of three saves: a small
+// one (two buildings without objectives, 1.5 KB), the typical one (the fresh farm: the
+// game's six buildings and two vehicles, 2.5 KB) and a large one (50 buildings of 5 objectives,
+// 10 vehicles, 20 KB). Each case reports the bytes and the heap allocations per call.
+// scripts/bench_save.sh runs the reference runtime's formatter on the same graphs and prints the
+// ratios.
 #include <benchmark/benchmark.h>
 
 #include "../tests/peer/save_graphs.h"
@@ -39,6 +42,8 @@ void Read(benchmark::State& state, const char* graph) {
     state.counters["allocs"] = static_cast<double>(allocations) / state.iterations();
 }
 
+BENCHMARK_CAPTURE(Write, empty_lists, "empty_lists");
+BENCHMARK_CAPTURE(Read, empty_lists, "empty_lists");
 BENCHMARK_CAPTURE(Write, fresh_farm, "fresh_farm");
 BENCHMARK_CAPTURE(Read, fresh_farm, "fresh_farm");
 BENCHMARK_CAPTURE(Write, large_farm, "large_farm");

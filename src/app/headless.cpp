@@ -236,10 +236,10 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
     // The language: --lang, else the player's stored choice, else the system's for a player at
     // the window; a scripted or replayed run without either stays in English on every machine.
     const bool atTheWindow = scriptPath.empty() && replayPath.empty() && hooks.play;
-    texts::SetLanguage(lang ? *lang
-                            : platform::locale::ChosenLanguage(
-                                  atTheWindow ? platform::locale::SystemLanguage()
-                                              : platform::locale::Language::en));
+    texts::SetLanguage(
+        lang ? *lang
+             : platform::locale::ChosenLanguage(atTheWindow ? platform::locale::SystemLanguage()
+                                                            : platform::locale::Language::en));
     if (!replayPath.empty()) {
         std::string error;
         if (!platform::automation::PrepareReplay(replay, error)) {
@@ -321,9 +321,9 @@ int RunGame(int argc, char** argv, const GameHooks& hooks) {
             const std::string path = platform::DataFolder::File(name);
             if (!platform::automation::WriteRecordingFile(
                     path, rec->ReportText(platform::automation::ReadDataFolderFiles())))
-                return std::string("The report could not be written");
+                return texts::Tr(texts::TextId::ReportFailed);
             std::fprintf(stderr, "farmstead: problem report written to %s\n", path.c_str());
-            return "Report saved in the game's folder: " + name;
+            return texts::Tr(texts::TextId::ReportSaved, {{"file", name}});
         });
     }
     if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {

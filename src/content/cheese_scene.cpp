@@ -323,8 +323,9 @@ void BuildMixTheCheeseScene() {
     BuildMachine(stand + Vec3(0, kMachineHeight, 0));
 
     LevelUIOptions options;
-    options.praiseTexts = {"Say cheese!", "Perfect swirl!", "Just right!", "Gouda job!", "Smooth!"};
-    options.winTexts = {"Cheese master!", "Well done!", "Grate work!"};
+    options.praiseTexts = {"praise.say_cheese", "praise.perfect_swirl", "praise.just_right",
+                           "praise.gouda_job", "praise.smooth"};
+    options.winTexts = {"win.cheese_master", "win.well_done", "win.grate_work"};
     BuildLevelUI(options);
 }
 

@@ -473,9 +473,9 @@ void BuildDeliveryScene() {
     LevelUIOptions options;
     options.useJoystick = true;
     options.ammoCrate = true;  // the counter shows the goods still on the truck
-    options.praiseTexts = {"Delivered!", "Special delivery!", "Right on the doorstep!",
-                           "Great throw!", "Nice aim!"};
-    options.winTexts = {"All delivered!", "Well done!", "Top courier!"};
+    options.praiseTexts = {"praise.delivered", "praise.special_delivery", "praise.doorstep",
+                           "praise.great_throw", "praise.nice_aim"};
+    options.winTexts = {"win.all_delivered", "win.well_done", "win.top_courier"};
     LevelUI levelUI = BuildLevelUI(options);
     // The house markers: the UI's first child, drawn beneath the rest of the level UI.
     ui::MakeStretched(levelUI.canvas, "TargetMarkers")->transform().SetSiblingIndex(0);

@@ -284,8 +284,9 @@ void BuildHarvestScene() {
     tiles->initialTiles = 2;
 
     LevelUIOptions options;
-    options.praiseTexts = {"Golden!", "Great harvest!", "Nice swerve!", "Bountiful!", "Great!"};
-    options.winTexts = {"Barn is full!", "Well done!", "Harvest champion!"};
+    options.praiseTexts = {"praise.golden", "praise.great_harvest", "praise.nice_swerve",
+                           "praise.bountiful", "praise.great"};
+    options.winTexts = {"win.barn_is_full", "win.well_done", "win.harvest_champion"};
     BuildLevelUI(options);
 }
 

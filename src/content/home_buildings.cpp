@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/media/mesh_renderer.h"
 #include "platform/physics/collider.h"
+#include "shared/texts/local_text.h"
 
 namespace content::home {
 namespace {
@@ -50,8 +51,9 @@ void ComingSoonBoard(SceneObject* coop) {
     platform::Canvas* canvas =
         ui::MakeWorldCanvas("ComingSoonBoard", coop, Vec2(500, 90), 0.005f, 1);
     canvas->transform().SetLocalPosition(Vec3(0, 0.78f, -1.66f));
-    Text* words = ui::MakeText(canvas, "Text", "Coming soon", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 56,
-                               ui_look::kRedDark);
+    Text* words =
+        ui::MakeText(canvas, "Text", "", Vec2(0), Vec2(1), {0, 0}, {0, 0}, 56, ui_look::kRedDark);
+    texts::Show(words, texts::TextId::FarmComingSoonBoard);
     words->bold = true;
     words->raycastTarget = false;
 }
@@ -88,7 +90,7 @@ class SaleTag : public platform::Component {
         const float alpha = state == kNone ? 0.0f : 1.0f;
         f->raycastTarget = buy;
         if (auto* button = f->GetComponent<Button>()) button->interactable = buy;
-        if (Text* t = price.get()) t->text = std::to_string(cost);
+        texts::ShowNumber(price.get(), cost);
         ShowPriceLook(f, price.get(), coin.get(), buy, alpha);
         if (Text* t = name.get()) t->color = Vec4(1, 1, 1, alpha);
     }
@@ -112,8 +114,9 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, HomeBuilding* owner, int 
     panel->cashAmountToCollect = rewardCoins;
     panel->cashSprite = CashPicture();
 
-    Text* level = ui::MakeText(canvas, "LevelText", "Level 1", ui::kCenter, ui::kCenter, {0, -46},
+    Text* level = ui::MakeText(canvas, "LevelText", "", ui::kCenter, ui::kCenter, {0, -46},
                                {240, 40}, 32, Vec4(1), platform::TextAlignment::MiddleCenter);
+    texts::Show(level, texts::TextId::LevelNumber, {texts::NumberArg("n", 1)});
     level->raycastTarget = false;
     level->bold = true;
     Button* play = ui::MakeButton(canvas, "PlayLevelButton", RoundedPanel("FarmButton", Vec4(1)),
@@ -135,8 +138,9 @@ ObjectiveInfoUI* ObjectivePanel(SceneObject* building, HomeBuilding* owner, int 
                                44, Vec4(1));
     price->bold = true;
     price->raycastTarget = false;
-    Text* name = ui::MakeText(unlock, "Name", owner->GetPlayerName(), ui::kCenter, ui::kCenter,
-                              {0, -86}, {280, 40}, 28, Vec4(1));
+    Text* name = ui::MakeText(unlock, "Name", "", ui::kCenter, ui::kCenter, {0, -86}, {280, 40}, 28,
+                              Vec4(1));
+    texts::ShowKey(name, owner->playerName.empty() ? owner->GetNameID() : owner->playerName);
     name->bold = true;
     name->raycastTarget = false;
     auto* tag = unlock->gameObject()->AddComponent<SaleTag>();
@@ -268,23 +272,23 @@ HomeBuilding* DressChickenField(SceneObject* o, const BuildingStock& stock) {
     return b;
 }
 
-// One row per building, in the order they are made. A player name is a field of its row, so
-// that it can become a text id.
+// One row per building, in the order they are made. The player name is the key of the name in the
+// text table.
 // clang-format off
 const BuildingRow kBuildingRows[] = {
     // name, player name, objective, icon, delivers, owned, reward coins, position, fill colour,
     // kind and models, objective kind
-    {"WheatField", "Wheat field", "Wheat", &kWheatBadge, true, true, 100,
+    {"WheatField", "building.wheat_field", "Wheat", &kWheatBadge, true, true, 100,
      {-6, 0, -2}, {0.95f, 0.8f, 0.3f, 1}, DressWheatField, AddObjectiveOf<Wheat>},
-    {"VegetablesFields", "Vegetable fields", "Vegetables", &kCarrotBadge, true, false, 100,
+    {"VegetablesFields", "building.vegetable_fields", "Vegetables", &kCarrotBadge, true, false, 100,
      {0, 0, -2}, {0.4f, 0.75f, 0.3f, 1}, DressVegetablesFields, AddObjectiveOf<Vegetables>},
-    {"Cows", "Cow pasture", "Milk", &kMilkBadge, true, false, 120,
+    {"Cows", "building.cow_pasture", "Milk", &kMilkBadge, true, false, 120,
      {6, 0, -2}, {0.95f, 0.95f, 1, 1}, DressCows, AddObjectiveOf<Milk>},
-    {"CheeseFactory", "Cheese factory", "Cheese", &kCheeseBadge, true, false, 150,
+    {"CheeseFactory", "building.cheese_factory", "Cheese", &kCheeseBadge, true, false, 150,
      {-6, 0, 5}, {1, 0.85f, 0.35f, 1}, DressCheeseFactory, AddObjectiveOf<Cheese>},
-    {"AppleFarm", "Apple orchard", "Apples", &kAppleBadge, false, false, 80,
+    {"AppleFarm", "building.apple_orchard", "Apples", &kAppleBadge, false, false, 80,
      {0, 0, 5}, {0.85f, 0.25f, 0.2f, 1}, DressAppleFarm, AddObjectiveOf<Apples>},
-    {"ChickenField", "Chicken coop", "Chickens", &kEggBadge, true, false, 0,
+    {"ChickenField", "building.chicken_coop", "Chickens", &kEggBadge, true, false, 0,
      {6, 0, 5}, {0.9f, 0.9f, 0.7f, 1}, DressChickenField, AddObjectiveOf<Chickens>},
 };
 // clang-format on

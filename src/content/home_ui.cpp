@@ -21,6 +21,7 @@
 #include "farm/unlock_building_panel.h"
 #include "farm/unlock_level_panel.h"
 #include "platform/screen.h"
+#include "shared/texts/local_text.h"
 
 namespace content::home {
 namespace {
@@ -28,15 +29,11 @@ namespace {
 // Coins of the daily gift, paid when the countdown has run out.
 constexpr int kDailyGiftCoins = 50;
 
-// The tutorial's seven sentences, one per step.
+// The tutorial's seven sentences, one per step, as keys of the text table.
 const std::vector<std::string> kTutorialSentences = {
-    "Welcome to your own little farm! Tap here to go on.",
-    "Grow crops, care for the animals and earn coins to make your farm bigger.",
-    "Let's bring in the harvest. Tap the wheat field!",
-    "Good work! The delivery is locked. Tap the button to buy it.",
-    "The wheat is delivered. Tap the coins to collect your reward.",
-    "Time to expand! Buy the vegetable fields with your coins.",
-    "One last thing: upgrade your delivery truck.",
+    "farm_tutorial.welcome",       "farm_tutorial.purpose", "farm_tutorial.tap_wheat",
+    "farm_tutorial.buy_level",     "farm_tutorial.collect", "farm_tutorial.expand",
+    "farm_tutorial.upgrade_truck",
 };
 
 UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
@@ -54,7 +51,7 @@ UnlockBuildingPanel* BuildingSalePanel(platform::Canvas* hud) {
     panel->image->raycastTarget = false;
     panel->purchaseButton =
         ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
-                       {0, 110}, {360, 150}, "150", ui_look::kButtonSize);
+                       {0, 110}, {360, 150}, texts::Number(150), ui_look::kButtonSize);
     ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
                   {62, 0}, {76, 76})
         ->raycastTarget = false;
@@ -69,14 +66,15 @@ UnlockLevelPanel* LevelSalePanel(platform::Canvas* hud) {
     ui::MakeImage(o, "Dim", Picture{}, {0, 0}, {1, 1}, {0, 0}, {0, 0}, Vec4(0, 0, 0, 0.5f));
     Image* card = ui::MakeImage(o, "Card", ui_look::CardPicture(), ui::kCenter, ui::kCenter, {0, 0},
                                 {800, 700});
-    ui::MakeText(card, "Title", "Unlock the next level", ui::kTop, ui::kTop, {0, -110}, {580, 150},
-                 ui_look::kHeadingSize - 4, ui_look::kInk)
-        ->bold = true;
+    Text* title = ui::MakeText(card, "Title", "", ui::kTop, ui::kTop, {0, -110}, {580, 150},
+                               ui_look::kHeadingSize - 4, ui_look::kInk);
+    title->bold = true;
+    texts::Show(title, texts::TextId::UnlockNextLevel);
     panel->image =
         ui::MakeImage(card, "LevelImage", Picture{}, ui::kCenter, ui::kCenter, {0, 40}, {240, 240});
     panel->purchaseButton =
         ui::MakeButton(card, "BuyButton", ui_look::GreenButton(), ui::kBottom, ui::kBottom,
-                       {0, 100}, {360, 150}, "50", ui_look::kButtonSize);
+                       {0, 100}, {360, 150}, texts::Number(50), ui_look::kButtonSize);
     ui::MakeImage(panel->purchaseButton.get(), "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft,
                   {62, 0}, {76, 76})
         ->raycastTarget = false;

@@ -20,6 +20,7 @@
 #include "platform/media/particle_system.h"
 #include "platform/tween/tweens.h"
 #include "shared/player_choices.h"
+#include "shared/texts/texts.h"
 
 namespace content::home {
 namespace {
@@ -46,8 +47,8 @@ void UpgradeUI(SceneObject* vehicle) {
     // The button's price: the panel's text; a coin before it says it is paid in coins.
     ui::MakeImage(buy, "CoinIcon", CashPicture(), ui::kLeft, ui::kLeft, {38, 0}, {54, 54})
         ->raycastTarget = false;
-    panel->text =
-        ui::MakeText(buy, "Price", "50", ui::kCenter, ui::kCenter, {28, 0}, {110, 80}, 42);
+    panel->text = ui::MakeText(buy, "Price", texts::Number(50), ui::kCenter, ui::kCenter, {28, 0},
+                               {110, 80}, 42);
     panel->text->bold = true;
     panel->text->raycastTarget = false;
     // The arrow rides on the button's corner like a badge. It bobs to the absolute local height

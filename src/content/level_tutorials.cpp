@@ -7,6 +7,7 @@
 #include "platform/media/animator.h"
 #include "platform/media/particle_system.h"
 #include "platform/random.h"
+#include "shared/texts/local_text.h"
 #include "tutorial/delivery_tutorial.h"
 #include "tutorial/hand_tutorial.h"
 #include "tutorial/tutorial_manager.h"
@@ -183,9 +184,10 @@ LevelHint DeliveryHint() {
     const LevelHintLayout layout{{0.5f, 0.32f}, {{0.2f, 0.48f}, {0.8f, 0.48f}}};
     return {layout, {"DeliveryHint", [layout](SceneObject* parent) {
                          Tutorial* root = MakeRoot(parent, "DeliveryHint", layout);
-                         Text* line = ui::MakeText(root->gameObject(), "HintText",
-                                                   "Aim, then let go!", {0.5f, 0.72f},
-                                                   {0.5f, 0.72f}, {0, 0}, {900, 120}, 64, kHintInk);
+                         Text* line =
+                             ui::MakeText(root->gameObject(), "HintText", "", {0.5f, 0.72f},
+                                          {0.5f, 0.72f}, {0, 0}, {900, 120}, 64, kHintInk);
+                         texts::Show(line, texts::TextId::HintAim);
                          line->bold = true;
                          line->raycastTarget = false;
                          root->gameObject()->AddComponent<DeliveryTutorial>()->tutorialText = line;

@@ -38,11 +38,13 @@
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/rotator.h"
 #include "shared/show_with_child.h"
+#include "shared/texts/local_text.h"
 
 namespace content {
 namespace {
 
 // Colours of the level UI: the game's one UI palette.
+using texts::TextId;
 using ui_look::kDim;
 using ui_look::kGold;
 using ui_look::kGreen;
@@ -214,8 +216,9 @@ void BuildTopBar(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions& o
     timerChip->raycastTarget = false;
     out.timerText = ui::MakeText(timerChip, "TimerText", "", ui::kBottom, ui::kBottom, {0, 8},
                                  {300, 100}, 84, kWhite);
-    Text* timerLabel = ui::MakeText(out.timerText, "TimerLabel", "TIME", ui::kTop, ui::kTop,
-                                    {0, 40}, {300, 40}, 30, kGold);
+    Text* timerLabel = ui::MakeText(out.timerText, "TimerLabel", "", ui::kTop, ui::kTop, {0, 40},
+                                    {300, 40}, 30, kGold);
+    texts::Show(timerLabel, TextId::HudTime);
     timerLabel->bold = true;
     timerLabel->raycastTarget = false;
     timerChip->gameObject()->AddComponent<ShowWithChild>()->child = out.timerText;
@@ -325,14 +328,16 @@ void BuildPause(platform::Canvas* canvas, LevelUI& out) {
     // In the bottom right corner: clear of the panel (which reaches down the left side) on tall
     // and on wide screens.
     Text* paused =
-        ui::MakeText(dim, "PausedText", "Paused", ui::kBottomRight, ui::kBottomRight, {-230, 260},
+        ui::MakeText(dim, "PausedText", "", ui::kBottomRight, ui::kBottomRight, {-230, 260},
                      {380, 100}, ui_look::kTitleSize, kWhite, platform::TextAlignment::MiddleRight);
     paused->bold = true;
     paused->raycastTarget = false;
-    ui::MakeText(dim, "PlayOnText", "Tap to play on", ui::kBottomRight, ui::kBottomRight,
-                 {-230, 180}, {380, 70}, ui_look::kBodySize, kWhite,
-                 platform::TextAlignment::MiddleRight)
-        ->raycastTarget = false;
+    texts::Show(paused, TextId::PausePaused);
+    Text* playOn =
+        ui::MakeText(dim, "PlayOnText", "", ui::kBottomRight, ui::kBottomRight, {-230, 180},
+                     {380, 70}, ui_look::kBodySize, kWhite, platform::TextAlignment::MiddleRight);
+    playOn->raycastTarget = false;
+    texts::Show(playOn, TextId::PausePlayOn);
     out.settingsSlot->transform().SetAsLastSibling();
 
     out.pause = canvas->gameObject()->AddComponent<LevelPause>();
@@ -360,9 +365,10 @@ void BuildWinPanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions&
     Image* winCard = ui::MakeImage(winDim, "Card", CardPicture(), ui::kCenter, ui::kCenter, {0, 80},
                                    {860, 1000});
     winCard->type = platform::ImageType::Sliced;
-    Text* winTitle = ui::MakeText(winCard, "Title", "LEVEL COMPLETE", ui::kTop, ui::kTop, {0, -110},
-                                  {760, 110}, 64, kInk);
+    Text* winTitle =
+        ui::MakeText(winCard, "Title", "", ui::kTop, ui::kTop, {0, -110}, {760, 110}, 64, kInk);
     winTitle->bold = true;
+    texts::Show(winTitle, TextId::WinTitle);
     Image* icon = ui::MakeImage(winCard, "ObjectiveIcon", Picture{}, ui::kTop, ui::kTop, {0, -300},
                                 {220, 220});
     ui::SliderLook progressLook;
@@ -382,10 +388,12 @@ void BuildWinPanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOptions&
     out.rewardedButton = MakeEndButton(
         winCard, "RewardedButton", ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -250},
         {560, 170}, "x3", out.fadeImage, true, true, options);
-    out.noThanksButton = MakeEndButton(winCard, "NoThanksButton", Picture{}, {0, -420}, {460, 100},
-                                       "No thanks", out.fadeImage, false, true, options);
+    out.noThanksButton =
+        MakeEndButton(winCard, "NoThanksButton", Picture{}, {0, -420}, {460, 100},
+                      texts::Tr(TextId::WinNoThanks), out.fadeImage, false, true, options);
     out.noThanksButton->GetComponent<Image>()->color = Vec4(1, 1, 1, 0);
     out.noThanksButton->GetComponentInChildren<Text>(true)->color = kInk;
+    texts::Show(out.noThanksButton->GetComponentInChildren<Text>(true), TextId::WinNoThanks);
     out.winPanel->NoThanksButton = out.noThanksButton->GetComponent<platform::Button>();
 }
 
@@ -406,11 +414,12 @@ void BuildLossReason(Image* card, LevelUI& out, const LevelUIOptions& options) {
     auto at = [&](LossReason why) -> LooseLevelPanel::Reason& {
         return panel->reasons[static_cast<size_t>(why)];
     };
-    at(LossReason::hearts) = {"Out of hearts!", BrokenHeartPicture()};
+    at(LossReason::hearts) = {std::string(texts::Key(TextId::LossOutOfHearts)),
+                              BrokenHeartPicture()};
     at(LossReason::goods) = {options.goodsLossLine,
                              options.goodsAreSeeds ? ui_look::SeedPicture() : CratePicture()};
-    at(LossReason::time) = {"Out of time!", ClockPicture()};
-    at(LossReason::obstacle) = {"Crashed!", CrashPicture()};
+    at(LossReason::time) = {std::string(texts::Key(TextId::LossOutOfTime)), ClockPicture()};
+    at(LossReason::obstacle) = {std::string(texts::Key(TextId::LossCrashed)), CrashPicture()};
 }
 
 // The loss panel: the retry button with its countdown ring, and the way back to the farm.
@@ -421,9 +430,10 @@ void BuildLoosePanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOption
     Image* looseCard = ui::MakeImage(looseDim, "Card", CardPicture(), ui::kCenter, ui::kCenter,
                                      {0, 80}, {860, 860});
     looseCard->type = platform::ImageType::Sliced;
-    Text* looseTitle = ui::MakeText(looseCard, "Title", "TRY AGAIN", ui::kTop, ui::kTop, {0, -110},
-                                    {760, 110}, 64, kInk);
+    Text* looseTitle =
+        ui::MakeText(looseCard, "Title", "", ui::kTop, ui::kTop, {0, -110}, {760, 110}, 64, kInk);
     looseTitle->bold = true;
+    texts::Show(looseTitle, TextId::LossTitle);
     platform::RectTransform* countdown =
         ui::MakeRect(looseCard, "RetryCountdown", ui::kCenter, ui::kCenter, {0, 60}, {240, 240});
     Image* ringFill = ui::MakeImage(countdown, "CountdownFill", RingPicture(), Vec2(0), Vec2(1),

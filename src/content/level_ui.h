@@ -61,10 +61,12 @@ struct LevelUIOptions {
     // Seconds the collect-coins display plays before the coins are credited.
     float collectSeconds = 1.6f;
     int flyingCoins = 8;
-    std::vector<std::string> praiseTexts{"Great!", "Nice!", "Perfect!", "Awesome!"};
-    std::vector<std::string> winTexts{"Well done!", "Amazing!", "Level complete!"};
+    // Praise, win lines and the goods line are keys of the text table (src/shared/texts).
+    std::vector<std::string> praiseTexts{"praise.great", "praise.nice", "praise.perfect",
+                                         "praise.awesome"};
+    std::vector<std::string> winTexts{"win.well_done", "win.amazing", "win.level_complete"};
     // The loss panel's line when the goods (or seeds) ran out, and its picture: seeds or a crate.
-    std::string goodsLossLine = "Out of goods!";
+    std::string goodsLossLine = "loss.out_of_goods";
     bool goodsAreSeeds = false;
     // The ammunition counter shows a seed beside its number.
     bool ammoPicture = false;

@@ -289,9 +289,9 @@ void BuildFillTheMilkScene() {
     BuildFillBar();
 
     LevelUIOptions options;
-    options.praiseTexts = {"Perfect pour!", "Just right!", "Creamy!", "Great!",
-                           "Not a drop spilt!"};
-    options.winTexts = {"Fresh milk!", "Well done!", "Dairy champion!"};
+    options.praiseTexts = {"praise.perfect_pour", "praise.just_right", "praise.creamy",
+                           "praise.great", "praise.no_drop_spilt"};
+    options.winTexts = {"win.fresh_milk", "win.well_done", "win.dairy_champion"};
     BuildLevelUI(options);
 }
 

@@ -345,10 +345,10 @@ void BuildPlantScene() {
     tiles->maxSpeed = kMaxSpeed;
 
     LevelUIOptions options;
-    options.praiseTexts = {"Sprouting!", "Green thumb!", "Right on the row!", "Great!",
-                           "Growing nicely!"};
-    options.winTexts = {"Field planted!", "Well done!", "Master gardener!"};
-    options.goodsLossLine = "Out of seeds!";
+    options.praiseTexts = {"praise.sprouting", "praise.green_thumb", "praise.on_the_row",
+                           "praise.great", "praise.growing_nicely"};
+    options.winTexts = {"win.field_planted", "win.well_done", "win.master_gardener"};
+    options.goodsLossLine = "loss.out_of_seeds";
     options.goodsAreSeeds = true;
     options.ammoPicture = true;  // the seed counter shows a seed
     BuildLevelUI(options);

@@ -314,8 +314,9 @@ void BuildScarecrowScene() {
     BuildLooseParts();
 
     LevelUIOptions options;
-    options.praiseTexts = {"Snug fit!", "Looking sharp!", "Dapper!", "Spot on!", "Nice one!"};
-    options.winTexts = {"Crows beware!", "What a scarecrow!", "Well dressed!"};
+    options.praiseTexts = {"praise.snug_fit", "praise.looking_sharp", "praise.dapper",
+                           "praise.spot_on", "praise.nice_one"};
+    options.winTexts = {"win.crows_beware", "win.what_a_scarecrow", "win.well_dressed"};
     BuildLevelUI(options);
 }
 

@@ -11,14 +11,17 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/promo/play_more_games.h"
+#include "services/settings/language_switch.h"
 #include "services/settings/settings_ui.h"
 #include "shared/player_choices.h"
+#include "shared/texts/local_text.h"
 
 namespace content {
 namespace {
 using platform::VideoClip;
 using platform::VideoClipHandle;
 using platform::VideoClips;
+using texts::TextId;
 
 constexpr Vec4 kPanel{1.0f, 0.96f, 0.86f, 0.97f};
 constexpr Vec4 kEdge{0.55f, 0.36f, 0.20f, 1};
@@ -113,7 +116,7 @@ class VideoScreen : public platform::Component {
 // The panel's switch rows, top to bottom: label, switch object name, switch name (the key of the
 // stored choice) and what the switch does. The labels are the player-facing texts of the panel.
 struct SwitchSpec {
-    const char* label;
+    texts::TextId label;
     const char* switchName;
     const char* nameID;
     void (*addEffect)(SceneObject*);
@@ -123,19 +126,22 @@ void Add(SceneObject* o) {
     o->AddComponent<Effect>();
 }
 const SwitchSpec kSwitches[] = {
-    {"Music", "MusicSwitch", PlayerChoices::kMusic, &Add<Settings_Music>},
-    {"Sounds", "SoundsSwitch", PlayerChoices::kSounds, &Add<Settings_Sounds>},
-    {"Vibration", "HapticsSwitch", PlayerChoices::kHaptics, &Add<Settings_Haptics>},
-    {"Larger text", "LargerTextSwitch", PlayerChoices::kLargerText, &Add<Settings_LargerText>},
-    {"Reduced motion", "ReducedMotionSwitch", PlayerChoices::kReducedMotion,
+    {TextId::SettingsMusic, "MusicSwitch", PlayerChoices::kMusic, &Add<Settings_Music>},
+    {TextId::SettingsSounds, "SoundsSwitch", PlayerChoices::kSounds, &Add<Settings_Sounds>},
+    {TextId::SettingsVibration, "HapticsSwitch", PlayerChoices::kHaptics, &Add<Settings_Haptics>},
+    {TextId::SettingsLargerText, "LargerTextSwitch", PlayerChoices::kLargerText,
+     &Add<Settings_LargerText>},
+    {TextId::SettingsReducedMotion, "ReducedMotionSwitch", PlayerChoices::kReducedMotion,
      &Add<Settings_StoredChoice>},
-    {"Colour-safe", "ColourSafeSwitch", PlayerChoices::kColourSafe, &Add<Settings_StoredChoice>},
+    {TextId::SettingsColourSafe, "ColourSafeSwitch", PlayerChoices::kColourSafe,
+     &Add<Settings_StoredChoice>},
 };
 
 constexpr float kPanelWidth = 660;
 constexpr float kRowWidth = 600;
-constexpr float kRowHeight = 100;
-constexpr float kRowGap = 10;
+constexpr float kRowHeight = 90;
+constexpr float kRowGap = 6;
+constexpr float kFingerHeight = 120;  // a button a finger presses surely
 constexpr float kPromoHeight = 220;
 constexpr float kPromoWidth = 340;
 
@@ -161,9 +167,10 @@ void SwitchRow(SceneObject* panel, float y, const SwitchSpec& spec) {
     SceneObject* line = ui::MakeRect(panel, std::string(spec.nameID) + "Row", ui::kTop, ui::kTop,
                                      {0, y}, {kRowWidth, kRowHeight})
                             ->gameObject();
-    ui::MakeText(line, "Label", spec.label, ui::kLeft, ui::kLeft, {20 + 195, 0}, {390, 90}, 44,
-                 kInk, platform::TextAlignment::MiddleLeft)
-        ->raycastTarget = false;
+    Text* label = ui::MakeText(line, "Label", "", ui::kLeft, ui::kLeft, {20 + 195, 0}, {390, 90},
+                               44, kInk, platform::TextAlignment::MiddleLeft);
+    label->raycastTarget = false;
+    texts::Show(label, spec.label);
     Button* button = ui::MakeButton(line, spec.switchName, Picture{}, ui::kRight, ui::kRight,
                                     {-95, 0}, {170, 80});
     button->GetComponent<Image>()->color = Vec4(1, 1, 1, 0);  // the slider shows the switch
@@ -195,13 +202,38 @@ void SwitchRow(SceneObject* panel, float y, const SwitchSpec& spec) {
     spec.addEffect(button->gameObject());
     button->onClick.Subscribe(sw, &SettingsButtonSlider::DoFillOrEmpty);
 }
+// The language row: its label, and a button naming the language that moves on to the next.
+void LanguageRow(SceneObject* panel, float y) {
+    SceneObject* line =
+        ui::MakeRect(panel, "LanguageRow", ui::kTop, ui::kTop, {0, y}, {kRowWidth, kFingerHeight})
+            ->gameObject();
+    Text* label = ui::MakeText(line, "Label", "", ui::kLeft, ui::kLeft, {20 + 150, 0}, {300, 90},
+                               44, kInk, platform::TextAlignment::MiddleLeft);
+    label->raycastTarget = false;
+    texts::Show(label, TextId::SettingsLanguage);
+    Button* button = ui::MakeButton(line, "LanguageSwitch", TrackPicture(), ui::kRight, ui::kRight,
+                                    {-130, 0}, {250, kFingerHeight}, " ", 36, Vec4(1));
+    button->GetComponent<Image>()->color = kOn;
+    button->GetComponent<Image>()->type = platform::ImageType::Sliced;
+    auto* language = button->gameObject()->AddComponent<LanguageSwitch>();
+    language->label = button->GetComponentInChildren<Text>(true);
+    button->onClick.Subscribe(language, &LanguageSwitch::Next);
+}
+
 // "Report a problem": a press makes a report (see platform/services/problem_report.h) and the
 // line under the button says where it went.
 class ReportProblemButton : public platform::Component {
   public:
     platform::Handle<platform::Text> status;
     void Report() {
-        if (platform::Text* t = status.get()) t->text = platform::ProblemReport::Make();
+        platform::Text* t = status.get();
+        if (!t) return;
+        if (!platform::ProblemReport::available()) {
+            texts::Show(t, TextId::ReportUnavailable);
+            return;
+        }
+        texts::Unfollow(t);
+        t->text = platform::ProblemReport::Make();  // the front end's sentence, in the language
     }
 };
 
@@ -211,9 +243,10 @@ void ReportButton(SceneObject* panel) {
                                     ui::kBottomRight, {-30 - 120, 84 + 60}, {240, 120});
     button->GetComponent<Image>()->color = kOff;
     button->GetComponent<Image>()->type = platform::ImageType::Sliced;
-    ui::MakeText(button, "Label", "Report a problem", Vec2(0), Vec2(1), {0, 0}, {-24, -12}, 30,
-                 Vec4(1))
-        ->raycastTarget = false;
+    Text* label =
+        ui::MakeText(button, "Label", "", Vec2(0), Vec2(1), {0, 0}, {-24, -12}, 30, Vec4(1));
+    label->raycastTarget = false;
+    texts::Show(label, TextId::SettingsReport);
     Text* status = ui::MakeText(panel, "ReportStatus", "", ui::kBottomRight, ui::kBottomRight,
                                 {-30 - 130, 50}, {260, 60}, 22, kInk);
     status->raycastTarget = false;
@@ -234,21 +267,27 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft, Button** backToFa
                                  {kPanelWidth, 100});
     panel->type = platform::ImageType::Sliced;
     settings->SettingsPanel = panel->gameObject();
-    ui::MakeText(panel, "Title", "Settings", ui::kTop, ui::kTop, {0, -60}, {500, 80}, 56, kInk)
-        ->bold = true;
-    ui::MakeText(panel, "Version", std::string("Version ") + app::kVersion, ui::kTop, ui::kTop,
-                 {0, -122}, {400, 36}, 26, Vec4(kInk.x, kInk.y, kInk.z, 0.6f))
-        ->raycastTarget = false;
-    PanelRows rows(-150);
+    Text* title =
+        ui::MakeText(panel, "Title", "", ui::kTop, ui::kTop, {0, -60}, {500, 80}, 56, kInk);
+    title->bold = true;
+    texts::Show(title, TextId::SettingsTitle);
+    Text* version = ui::MakeText(panel, "Version", "", ui::kTop, ui::kTop, {0, -122}, {400, 36}, 26,
+                                 Vec4(kInk.x, kInk.y, kInk.z, 0.6f));
+    version->raycastTarget = false;
+    texts::Show(version, TextId::SettingsVersion, {texts::Arg("version", app::kVersion)});
+    PanelRows rows(-140);
     for (const SwitchSpec& spec : kSwitches)
         SwitchRow(panel->gameObject(), rows.Row(kRowHeight), spec);
+    LanguageRow(panel->gameObject(), rows.Row(kFingerHeight));
     if (backToFarm) {
-        rows.Row(kRowGap);                    // a little apart from the switches
-        constexpr float kButtonHeight = 120;  // a finger's target
-        *backToFarm = ui::MakeButton(panel, "BackToFarmButton", ui_look::OrangeButton(), ui::kTop,
-                                     ui::kTop, {0, rows.Row(kButtonHeight)},
-                                     {kRowWidth - 60, kButtonHeight}, "Back to the farm", 48);
+        rows.Row(kRowGap);  // a little apart from the switches
+        constexpr float kButtonHeight = kFingerHeight;
+        *backToFarm =
+            ui::MakeButton(panel, "BackToFarmButton", ui_look::OrangeButton(), ui::kTop, ui::kTop,
+                           {0, rows.Row(kButtonHeight)}, {kRowWidth - 60, kButtonHeight},
+                           texts::Tr(TextId::SettingsBackToFarm), 48);
         (*backToFarm)->GetComponent<Image>()->type = platform::ImageType::Sliced;
+        texts::Show((*backToFarm)->GetComponentInChildren<Text>(true), TextId::SettingsBackToFarm);
     }
 
     Image* promo = ui::MakeImage(
@@ -260,9 +299,10 @@ SettingsUI* BuildSettingsPanel(Button* button, bool opensLeft, Button** backToFa
     player->isLooping = true;
     promo->gameObject()->AddComponent<PlayMoreGames>()->videos = {PromoClip()};
     promo->gameObject()->AddComponent<VideoScreen>();
-    ui::MakeText(promo, "PromoText", "More farm games soon!", ui::kBottom, ui::kBottom, {0, 26},
-                 {kPromoWidth - 20, 44}, 26, Vec4(1))
-        ->raycastTarget = false;
+    Text* promoText = ui::MakeText(promo, "PromoText", "", ui::kBottom, ui::kBottom, {0, 26},
+                                   {kPromoWidth - 20, 44}, 26, Vec4(1));
+    promoText->raycastTarget = false;
+    texts::Show(promoText, TextId::SettingsPromo);
     ReportButton(panel->gameObject());
 
     const float height = rows.Height(kPromoHeight + 40);

@@ -55,6 +55,17 @@ SceneObject* HomeBuildingFeedback::PlayParticles(const Template& particleSystem,
 
 // --- HomeBuilding -----------------------------------------------------------------------------
 
+std::string HomeBuilding::GetPlayerName() const {
+    return texts::TrKey(playerName.empty() ? nameID : playerName);
+}
+
+texts::ShownArg HomeBuilding::PlayerNameArg(std::string placeholder) const {
+    const std::string& name = playerName.empty() ? nameID : playerName;
+    const texts::TextId id = texts::IdOf(name);
+    if (id != texts::TextId::count) return texts::Arg(std::move(placeholder), id);
+    return texts::Arg(std::move(placeholder), name);
+}
+
 void HomeBuilding::OnCreate() {
     objectives_ = GetComponentsInChildren<GameplayObjective>();
     nameID = gameObject()->name;

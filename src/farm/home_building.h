@@ -15,6 +15,7 @@
 #include "platform/media/material.h"
 #include "platform/runtime.h"
 #include "platform/ui/picture.h"
+#include "shared/texts/local_text.h"
 
 class GameplayObjective;
 
@@ -58,8 +59,9 @@ class HomeBuilding : public platform::Component {
     platform::MaterialHandle UnlockedMat, LockedMat;  // owned / not-owned surface
     HomeBuildingFeedback homeBuildingFeedback;
     // What a player reads and sees for the building where it is offered for sale ("Vegetable
-    // fields" and its picture). The name falls back to the object name when left empty; the
-    // object name stays the key of the save record.
+    // fields" and its picture). The name is a key of the text table ("building.vegetable_fields")
+    // or, for anything else, shown as it stands; it falls back to the object name when left
+    // empty. The object name stays the key of the save record.
     std::string playerName;
     platform::Picture picture;
 
@@ -70,7 +72,10 @@ class HomeBuilding : public platform::Component {
     // The main objective (a building without objectives is a content error: null).
     GameplayObjective* GetObjective() const;
     const std::string& GetNameID() const { return nameID; }
-    const std::string& GetPlayerName() const { return playerName.empty() ? nameID : playerName; }
+    // The name in the current language.
+    std::string GetPlayerName() const;
+    // The name as a placeholder's value that follows a language switch.
+    texts::ShownArg PlayerNameArg(std::string placeholder) const;
     bool GetIsUnlocked() const { return isUnlocked; }
     platform::MaterialHandle GetUnlockedMat() const { return UnlockedMat; }
     platform::MaterialHandle GetLockedMat() const { return LockedMat; }

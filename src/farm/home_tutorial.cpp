@@ -10,10 +10,12 @@
 #include "farm/objective_info_ui.h"
 #include "farm/ui_fade.h"
 #include "platform/camera.h"
+#include "platform/locale/catalog.h"
 #include "platform/screen.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "shared/texts/texts.h"
 
 namespace tween = platform::tween;
 using platform::SceneObject;
@@ -34,14 +36,19 @@ TutorialStep::TutorialStep(std::string sentence, bool hasActionToCompleteStep,
       _hasActionToCompleteStep(hasActionToCompleteStep),
       _focusObject(focusObject) {}
 
+std::string TutorialStep::Sentence() const {
+    return texts::TrKey(_sentence);
+}
+
 void TutorialStep::DoStep(platform::Image* focusRef, platform::Text* textRef) const {
     if (textRef) {
         tween::KillTweens(textRef);
         // A sentence that came in with the box's fade-in stays as it is; a new one types out.
-        if (textRef->text != _sentence) {
+        const std::string sentence = Sentence();
+        if (textRef->text != sentence) {
             textRef->text.clear();
             tween::TypeText(
-                textRef, [textRef](const std::string& s) { textRef->text = s; }, _sentence, 0.5f);
+                textRef, [textRef](const std::string& s) { textRef->text = s; }, sentence, 0.5f);
         }
         textRef->color.w = 1.0f;
     }
@@ -86,6 +93,17 @@ void HomeTutorial::OnCreate() {
     }
     SubscribeUntilDisable(HomeCamera::OnCameraBlendToTutorialEnd,
                           &HomeTutorial::PresentCurrentStep);
+    textsVersion_ = platform::locale::Catalog::version();
+}
+
+void HomeTutorial::OnUpdate() {
+    const uint32_t version = platform::locale::Catalog::version();
+    if (version == textsVersion_) return;
+    textsVersion_ = version;
+    platform::Text* label = text.get();
+    if (!label || !currentTutorialStep || label->text.empty()) return;
+    tween::KillTweens(label);
+    label->text = currentTutorialStep->Sentence();
 }
 
 void HomeTutorial::BuildSteps() {
@@ -136,7 +154,7 @@ void HomeTutorial::Show(std::shared_ptr<TutorialData> tutorialData) {
         textCointainerButton ? textCointainerButton->GetComponent<platform::Image>() : nullptr;
     if (text && currentTutorialStep) {
         tween::KillTweens(text.get());
-        text->text = currentTutorialStep->_sentence;
+        text->text = currentTutorialStep->Sentence();
         if (box) text->color.w = std::min(text->color.w, box->color.w);
     }
 

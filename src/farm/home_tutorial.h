@@ -30,8 +30,11 @@ class TutorialStep {
     TutorialStep(std::string sentence, bool hasActionToCompleteStep,
                  platform::SceneObject* focusObject);
 
-    std::string _sentence;
+    std::string _sentence;  // a key of the text table ("farm_tutorial.welcome")
     bool _hasActionToCompleteStep = false;
+
+    // The sentence in the current language.
+    std::string Sentence() const;
     platform::Handle<platform::SceneObject> _focusObject;
 
     // Types the sentence into `textRef` (0.5 s) and moves the ring `focusRef` over the focus
@@ -83,8 +86,11 @@ class HomeTutorial : public platform::Component {
 
   protected:
     void OnCreate() override;
+    // A language switch while a sentence shows: the sentence in the new language, whole.
+    void OnUpdate() override;
 
   private:
+    uint32_t textsVersion_ = 0;
     void BuildSteps();
     void ChooseStep();
     // Presents the current step once the camera has reached its viewpoint.

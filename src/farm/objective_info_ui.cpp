@@ -12,6 +12,7 @@
 #include "platform/ui/slider.h"
 #include "services/settings/settings_ui.h"
 #include "shared/player_choices.h"
+#include "shared/texts/local_text.h"
 
 namespace tween = platform::tween;
 using platform::Image;
@@ -102,9 +103,9 @@ void ObjectiveInfoUI::SetDataByUnlock(bool isBuildingUnlocked) {
     SetShown(UnlockBuildingButton.get(), !isBuildingUnlocked);
     if (isBuildingUnlocked && progressText && objectiveRef)
         // Players count from one: a fresh building (no completed run) reads "Level 1".
-        progressText->text =
-            "Level " +
-            std::to_string(static_cast<long long>(objectiveRef->GetTimesCompleted()) + 1);
+        texts::Show(
+            progressText.get(), texts::TextId::LevelNumber,
+            {texts::NumberArg("n", static_cast<long long>(objectiveRef->GetTimesCompleted()) + 1)});
 }
 
 void ObjectiveInfoUI::SetUIOfBuildingComingSoon() {

@@ -6,6 +6,7 @@
 #include "farm/home_building.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "shared/texts/local_text.h"
 
 void UnlockBuildingPanel::OnCreate() {
     if (purchaseButton) purchaseButton->onClick.Subscribe(this, &UnlockBuildingPanel::BuyBuilding);
@@ -16,7 +17,10 @@ void UnlockBuildingPanel::Show(HomeBuilding* building) {
     if (!building || buildingRef == building) return;
     GameplayObjective* objective = building->GetObjective();
     const bool comingSoon = !objective || objective->GetLevelSceneByProgress() < 0;
-    if (text) text->text = comingSoon ? "Coming soon!" : "Expand " + building->GetPlayerName();
+    if (comingSoon)
+        texts::Show(text.get(), texts::TextId::UnlockComingSoon);
+    else
+        texts::Show(text.get(), texts::TextId::UnlockExpand, {building->PlayerNameArg("building")});
     if (platform::Image* picture = image.get()) {
         picture->picture = building->picture;
         picture->gameObject()->SetActive(static_cast<bool>(building->picture.id));
@@ -28,7 +32,7 @@ void UnlockBuildingPanel::Show(HomeBuilding* building) {
             purchaseButton->interactable = false;
         } else {
             if (auto* label = purchaseButton->GetComponentInChildren<platform::Text>(true))
-                label->text = std::to_string(buildingPrice);
+                texts::ShowNumber(label, buildingPrice);
             purchaseButton->interactable = CoinManager::CanSubstractCoins(buildingPrice);
         }
     }

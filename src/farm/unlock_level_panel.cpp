@@ -6,6 +6,7 @@
 #include "farm/home_tutorial.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
+#include "shared/texts/local_text.h"
 
 void UnlockLevelPanel::OnCreate() {
     if (purchaseButton) purchaseButton->onClick.Subscribe(this, &UnlockLevelPanel::BuyLevel);
@@ -19,7 +20,7 @@ void UnlockLevelPanel::Show(GameplayObjective* objective) {
     if (image) image->picture = objective->GetSpriteByProgress();
     if (purchaseButton) {
         if (auto* label = purchaseButton->GetComponentInChildren<platform::Text>(true))
-            label->text = std::to_string(levelPrice);
+            texts::ShowNumber(label, levelPrice);
         purchaseButton->interactable = CoinManager::CanSubstractCoins(levelPrice);
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/selectable.h"
 #include "services/settings/settings_ui.h"
 #include "shared/player_choices.h"
+#include "shared/texts/local_text.h"
 
 namespace tween = platform::tween;
 
@@ -37,7 +38,7 @@ int UpgradeVehiclePanel::GetUpgradePrice() const {
 }
 
 void UpgradeVehiclePanel::SetPriceText() {
-    if (text) text->text = std::to_string(GetUpgradePrice());
+    texts::ShowNumber(text.get(), GetUpgradePrice());
 }
 
 void UpgradeVehiclePanel::DoAnim() {

@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/rect_transform.h"
+#include "shared/texts/texts.h"
 
 using namespace platform;
 using farm_test::FarmTest;
@@ -197,7 +198,7 @@ TEST_F(FarmUI, TutorialResumesAtTheSavedStep) {
     RunSeconds(1.0f);
     EXPECT_EQ(Find("Main Camera")->transform().position(),
               Find("TutorialPositions/5")->transform().position());
-    EXPECT_EQ(Widget<Text>("TutorialBox/Text")->text, tutorial->sentences[5]);
+    EXPECT_EQ(Widget<Text>("TutorialBox/Text")->text, texts::TrKey(tutorial->sentences[5]));
     // The ring sits over the focused button, grown to 1.5.
     SceneObject* ring = Find("HomeTutorial/Focus");
     const Vec3 screen = Camera::main()->WorldToScreenPoint(

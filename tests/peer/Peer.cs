@@ -3,7 +3,7 @@
 // member order, lists as arrays of their entries), and times the formatter on the same graphs.
 //   write-all DIR      DIR/<name>.bin for every named graph
 //   dump-all DIR       DIR/<name>.json for every DIR/<name>.bin ("ERROR: ..." when unreadable)
-//   bench MILLISECONDS per-operation times of the fresh and the large farm
+//   bench MILLISECONDS per-operation times of the small (empty lists), the fresh and the large farm
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
@@ -144,7 +144,7 @@ public static class Peer {
 
     static int Bench(int ms) {
         var formatter = new BinaryFormatter();
-        foreach (var name in new[] { "fresh_farm", "large_farm" }) {
+        foreach (var name in new[] { "empty_lists", "fresh_farm", "large_farm" }) {
             var data = Graphs.Build(name);
             var buffer = new MemoryStream();
             formatter.Serialize(buffer, data);

@@ -38,6 +38,7 @@
 #include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "services/settings/level_pause.h"
+#include "shared/texts/texts.h"
 
 namespace {
 constexpr double kLongestFrameSeconds = 0.1;  // a stall longer than this is not played out
@@ -304,7 +305,7 @@ int main(int argc, char** argv) {
                     1000);
             },
             text.c_str());
-        return std::string("Report downloaded: farmstead-report.txt");
+        return texts::Tr(texts::TextId::ReportDownloaded, {{"file", "farmstead-report.txt"}});
     });
     if (rt.sceneCount() == 0 || !rt.LoadSceneNow(rt.sceneName(0))) {
         std::fprintf(stderr, "farmstead: no scene to start\n");

@@ -11,6 +11,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "shared/player_choices.h"
+#include "shared/texts/local_text.h"
 
 void CoinManager::OnCreate() {
     text = GetComponentInChildren<platform::Text>();
@@ -29,7 +30,7 @@ void CoinManager::OnStart() {
 }
 
 void CoinManager::UpdateText() {
-    if (platform::Text* label = text.get()) label->text = std::to_string(numCoins);
+    texts::ShowNumber(text.get(), numCoins);  // with the language's thousands separator
 }
 
 void CoinManager::ShowLanded(int landed, int of) {
@@ -40,7 +41,7 @@ void CoinManager::ShowLanded(int landed, int of) {
 
 void CoinManager::ShowCount(int value) {
     if (platform::Text* label = text.get()) {
-        label->text = std::to_string(value);
+        texts::ShowNumber(label, value);
         if (!PlayerChoices::ReducedMotion()) {
             platform::tween::KillTweens(label->gameObject(), true);
             platform::tween::PunchScale(label->gameObject(), platform::Vec3(kLandBounce),

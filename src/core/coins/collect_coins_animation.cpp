@@ -10,6 +10,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
 #include "shared/player_choices.h"
+#include "shared/texts/texts.h"
 
 using platform::SceneObject;
 using platform::Text;
@@ -25,7 +26,7 @@ void CollectCoinsAnimation::OnEnable() {
     if (Text* label = amountText.get()) {
         UIManager* ui = UIManager::Instance.get();
         CoinManager* coins = ui ? ui->coinManager() : nullptr;
-        label->text = coins ? "+" + std::to_string(coins->cashToCollect) : "";
+        label->text = coins ? "+" + texts::Number(coins->cashToCollect) : "";
         if (!PlayerChoices::ReducedMotion())
             platform::tween::PunchScale(label->transform().parentObject(), Vec3(0.3f), 0.4f, 4,
                                         0.5f);

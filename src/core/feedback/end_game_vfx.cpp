@@ -15,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "shared/player_choices.h"
+#include "shared/texts/local_text.h"
 
 using platform::Vec3;
 
@@ -55,7 +56,8 @@ void EndGameVFX::PlayVFX() {
         platform::SceneObject* copy = rt.Spawn(WinTextPrefab, nullptr);
         platform::Text* text = copy->GetComponentInChildren<platform::Text>(true);
         if (text && !winTexts.empty())
-            text->text = winTexts[platform::Random::Range(0, static_cast<int>(winTexts.size()))];
+            texts::WriteKey(  // a key of the text table
+                text, winTexts[platform::Random::Range(0, static_cast<int>(winTexts.size()))]);
         if (text && !winTextsColors.empty())
             text->color =
                 winTextsColors[platform::Random::Range(0, static_cast<int>(winTextsColors.size()))];

@@ -32,7 +32,7 @@ class EndGameVFX : public platform::Component {
     // Tunables.
     platform::Template WinConfetiPrefab;  // carries a particle system
     platform::Template WinTextPrefab;     // carries a text
-    std::vector<std::string> winTexts;
+    std::vector<std::string> winTexts;    // keys of the text table ("win.well_done")
     std::vector<platform::Vec4> winTextsColors;
     float height = 0.3f;  // confetti height, fraction of the screen height
     float scale = 0.3f;

@@ -18,6 +18,7 @@
 #include "shared/object_pooling.h"
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/player_choices.h"
+#include "shared/texts/local_text.h"
 
 using platform::SceneObject;
 using platform::Vec3;
@@ -110,7 +111,7 @@ void FeedbackAsUI::PlayText() {
     item->SetActive(true);
     platform::Text* text = item->GetComponentInChildren<platform::Text>(true);
     if (text) {
-        text->text = phrase;
+        texts::WriteKey(text, phrase);  // a key of the text table
         if (!hitTextsColor.empty())
             text->color =
                 hitTextsColor[platform::Random::Range(0, static_cast<int>(hitTextsColor.size()))];

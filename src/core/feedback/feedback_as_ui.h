@@ -34,7 +34,7 @@ class FeedbackAsUI : public platform::Component {
     float zOffset = 0;  // bursts this much nearer the camera than the spawn point's depth
     platform::Vec2 minMaxX{0.3f, 0.7f};  // screen fractions bursts are placed within
     platform::Vec2 minMaxY{0.3f, 0.7f};
-    std::vector<std::string> hitTexts;
+    std::vector<std::string> hitTexts;  // keys of the text table ("praise.great")
     std::vector<platform::Vec4> hitTextsColor;
     platform::Handle<ObjectPoolingRandomPrefab> hitPool;
     platform::Handle<ObjectPoolingRandomPrefab> failPool;

@@ -6,6 +6,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_tweens.h"
 #include "shared/rotator.h"
+#include "shared/texts/local_text.h"
 
 void LooseLevelPanel::OnCreate() {
     resetTimer = GetComponentInChildren<ResetTimer>();
@@ -20,7 +21,7 @@ void LooseLevelPanel::ShowReason() {
     const auto why = static_cast<size_t>(level ? level->lossReason() : LossReason::none);
     const Reason& reason = reasons[why < reasons.size() ? why : 0];
     if (platform::Text* text = reasonText.get()) {
-        text->text = reason.line;
+        texts::ShowKey(text, reason.line);  // a key of the text table
         text->gameObject()->SetActive(!reason.line.empty());
     }
     if (platform::Image* image = reasonImage.get()) {

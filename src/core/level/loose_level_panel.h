@@ -23,7 +23,7 @@ class LooseLevelPanel : public platform::Component {
     // Tunables: what the panel says for each reason (by LossReason's value; an empty line hides
     // the text, an empty picture the image), and where.
     struct Reason {
-        std::string line;
+        std::string line;  // a key of the text table ("loss.out_of_time")
         platform::Picture picture;
     };
     std::array<Reason, 5> reasons;

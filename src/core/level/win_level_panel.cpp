@@ -11,6 +11,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_tweens.h"
+#include "shared/texts/local_text.h"
 
 namespace {
 constexpr float kNoThanksDelaySeconds = 1.5f;
@@ -26,7 +27,7 @@ std::string Number(float v) {
 }  // namespace
 
 std::string WinLevelPanel::ProgressText(float value, float maximum) {
-    return "lvl." + Number(value) + "/" + Number(maximum);
+    return texts::Tr(texts::TextId::WinProgress, {{"n", Number(value)}, {"max", Number(maximum)}});
 }
 
 void WinLevelPanel::OnCreate() {
@@ -85,7 +86,7 @@ void WinLevelPanel::UpdateProgressSlider() {
     if (!objective) return;
     RecordWin();
     if (platform::Text* text = winText.get())
-        text->text = "Level " + std::to_string(objective->progress);
+        texts::Show(text, texts::TextId::LevelNumber, {texts::NumberArg("n", objective->progress)});
     if (platform::Slider* slider = progressSlider.get())
         platform::ui::ValueTo(slider, static_cast<float>(objective->progress), animProgressTime)
             .OnComplete([this] { RefreshProgressText(); })

@@ -101,30 +101,123 @@ float Value::AsSingle() const {
     return v;
 }
 
-NodeId Graph::AddObject(std::shared_ptr<const ClassInfo> cls, std::vector<Value> values) {
-    Node n;
-    n.kind = Node::Kind::Object;
-    n.cls = std::move(cls);
-    n.values = std::move(values);
-    nodes.push_back(std::move(n));
+Graph::Graph() : arena_(std::make_unique<Arena>()) {}
+
+Graph::Graph(const Graph& other)
+    : nodes(other.nodes),
+      root(other.root),
+      arena_(std::make_unique<Arena>()),
+      classes_(other.classes_),
+      types_(other.types_) {}
+
+Graph::Graph(Graph&& other) noexcept
+    : nodes(std::move(other.nodes)),
+      root(other.root),
+      arena_(std::move(other.arena_)),
+      classes_(std::move(other.classes_)),
+      types_(std::move(other.types_)) {}
+
+Graph& Graph::operator=(const Graph& other) {
+    if (this != &other) *this = Graph(other);
+    return *this;
+}
+
+Graph& Graph::operator=(Graph&& other) noexcept {
+    if (this == &other) return *this;
+    nodes.clear();  // before the arena their values live in goes
+    nodes = std::move(other.nodes);
+    root = other.root;
+    arena_ = std::move(other.arena_);
+    classes_ = std::move(other.classes_);
+    types_ = std::move(other.types_);
+    return *this;
+}
+
+Graph::~Graph() {
+    nodes.clear();
+}
+
+void Graph::Clear() {
+    nodes.clear();
+    root = 0;
+    classes_.clear();
+    types_.clear();
+    if (arena_) {
+        arena_->Reset();
+    } else {
+        arena_ = std::make_unique<Arena>();
+    }
+}
+
+const ClassInfo* Graph::Keep(std::shared_ptr<const ClassInfo> cls) {
+    for (const auto& known : classes_)
+        if (known == cls) return known.get();
+    return Own(std::move(cls));
+}
+
+const TypeRef* Graph::Keep(std::shared_ptr<const TypeRef> type) {
+    for (const auto& known : types_)
+        if (known == type) return known.get();
+    return Own(std::move(type));
+}
+
+const ClassInfo* Graph::Own(std::shared_ptr<const ClassInfo> cls) {
+    classes_.push_back(std::move(cls));
+    return classes_.back().get();
+}
+
+const TypeRef* Graph::Own(std::shared_ptr<const TypeRef> type) {
+    types_.push_back(std::move(type));
+    return types_.back().get();
+}
+
+NodeId Graph::AddNode(Node::Kind kind, uint32_t offset) {
+    Node& n = nodes.emplace_back(arena_.get());
+    n.kind = kind;
+    n.offset = offset;
     return static_cast<NodeId>(nodes.size() - 1);
+}
+
+NodeId Graph::AddObject(std::shared_ptr<const ClassInfo> cls, std::vector<Value> values) {
+    const ClassInfo* kept = Keep(std::move(cls));
+    NodeId id = AddNode(Node::Kind::Object);
+    nodes[id].cls = kept;
+    nodes[id].values.assign(values.begin(), values.end());
+    return id;
+}
+
+NodeId Graph::AddObject(const ClassInfo* cls, std::initializer_list<Value> values) {
+    NodeId id = AddNode(Node::Kind::Object);
+    nodes[id].cls = cls;
+    nodes[id].values.assign(values.begin(), values.end());
+    return id;
 }
 
 NodeId Graph::AddString(std::string text) {
-    Node n;
-    n.kind = Node::Kind::String;
-    n.text = std::move(text);
-    nodes.push_back(std::move(n));
-    return static_cast<NodeId>(nodes.size() - 1);
+    NodeId id = AddNode(Node::Kind::String);
+    nodes[id].text = std::move(text);
+    return id;
+}
+
+NodeId Graph::AddString(std::string_view text) {
+    NodeId id = AddNode(Node::Kind::String);
+    nodes[id].text.assign(text);
+    return id;
 }
 
 NodeId Graph::AddArray(std::shared_ptr<const TypeRef> element, std::vector<Value> values) {
-    Node n;
-    n.kind = Node::Kind::Array;
-    n.element = std::move(element);
-    n.values = std::move(values);
-    nodes.push_back(std::move(n));
-    return static_cast<NodeId>(nodes.size() - 1);
+    const TypeRef* kept = Keep(std::move(element));
+    NodeId id = AddNode(Node::Kind::Array);
+    nodes[id].element = kept;
+    nodes[id].values.assign(values.begin(), values.end());
+    return id;
+}
+
+NodeId Graph::AddArray(const TypeRef* element, std::span<const Value> values) {
+    NodeId id = AddNode(Node::Kind::Array);
+    nodes[id].element = element;
+    nodes[id].values.assign(values.begin(), values.end());
+    return id;
 }
 
 std::string Error::Describe() const {

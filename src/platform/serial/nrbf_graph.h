@@ -5,11 +5,15 @@
 // objects and cycles are plain indices and need no ownership.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/serial/arena.h"
 
 namespace platform::nrbf {
 
@@ -128,23 +132,67 @@ struct Value {
     bool operator==(const Value&) const = default;
 };
 
+// A node's member values or elements. In a graph that has an arena (every graph the reader
+// and the save build) they live in it; copies live on the heap.
+using ValueList = std::vector<Value, ArenaAllocator<Value>>;
+
 struct Node {
     enum class Kind : uint8_t { Object, String, Array };
     Kind kind = Kind::Object;
-    std::shared_ptr<const ClassInfo> cls;    // Object: its class
-    std::shared_ptr<const TypeRef> element;  // Array: the element type
-    std::string text;                        // String: UTF-8
-    std::vector<Value> values;               // Object: one per member; Array: the elements
-    uint32_t offset = 0;                     // where the node's record starts in the bytes read
+    uint32_t offset = 0;               // where the node's record starts in the bytes read
+    const ClassInfo* cls = nullptr;    // Object: its class, kept alive by the graph
+    const TypeRef* element = nullptr;  // Array: the element type, kept alive by the graph
+    std::string text;                  // String: UTF-8
+    ValueList values;                  // Object: one per member; Array: the elements
+
+    Node() = default;
+    explicit Node(Arena* arena) : values(ArenaAllocator<Value>(arena)) {}
 };
 
-struct Graph {
+// Owns its nodes, the classes and element types they point to (shared with whoever else holds
+// them), and the arena their value lists live in. Clear() empties it for reuse and keeps the
+// memory. Copies are independent of the original.
+class Graph {
+  public:
     std::vector<Node> nodes;
     NodeId root = 0;
 
+    Graph();
+    Graph(const Graph& other);
+    Graph(Graph&& other) noexcept;
+    Graph& operator=(const Graph& other);
+    Graph& operator=(Graph&& other) noexcept;
+    ~Graph();
+
     NodeId AddObject(std::shared_ptr<const ClassInfo> cls, std::vector<Value> values);
+    // For classes that outlive the graph (static metadata, or kept with Keep()).
+    NodeId AddObject(const ClassInfo* cls, std::initializer_list<Value> values);
     NodeId AddString(std::string text);
+    NodeId AddString(std::string_view text);
+    NodeId AddString(const char* text) { return AddString(std::string_view(text)); }
     NodeId AddArray(std::shared_ptr<const TypeRef> element, std::vector<Value> values);
+    // For element types that outlive the graph.
+    NodeId AddArray(const TypeRef* element, std::span<const Value> values);
+    // A node of the kind with its value list in the arena (and nothing else set).
+    NodeId AddNode(Node::Kind kind, uint32_t offset = 0);
+
+    // Keeps the metadata alive as long as the graph and returns it, for Node::cls or
+    // Node::element; keeping the same one twice keeps it once.
+    const ClassInfo* Keep(std::shared_ptr<const ClassInfo> cls);
+    const TypeRef* Keep(std::shared_ptr<const TypeRef> type);
+    // The same without looking for it first, for metadata the graph cannot hold yet.
+    const ClassInfo* Own(std::shared_ptr<const ClassInfo> cls);
+    const TypeRef* Own(std::shared_ptr<const TypeRef> type);
+
+    // No nodes, no root; the memory stays for the next graph.
+    void Clear();
+
+    Arena* arena() { return arena_.get(); }
+
+  private:
+    std::unique_ptr<Arena> arena_;
+    std::vector<std::shared_ptr<const ClassInfo>> classes_;
+    std::vector<std::shared_ptr<const TypeRef>> types_;
 };
 
 // What went wrong, and where in the input bytes when it came from reading.

@@ -165,7 +165,7 @@ class Writer {
         }
     }
 
-    bool Elements(const std::vector<Value>& values) {
+    bool Elements(const ValueList& values) {
         uint32_t nulls = 0;
         for (const Value& v : values) {
             if (v.IsNull()) {
@@ -206,7 +206,7 @@ class Writer {
             StringRecord(id, node.text);
             return true;
         }
-        const ClassInfo* cls = node.cls.get();
+        const ClassInfo* cls = node.cls;
         if (!cls) return Problem("object without a class");
         if (node.values.size() != cls->members.size())
             return Problem("object of " + cls->name + " has " + std::to_string(node.values.size()) +

@@ -8,7 +8,9 @@
 #include "platform/media/audio_source.h"
 #include "platform/number_text.h"
 #include "platform/prefs.h"
+#include "platform/services/house_ads.h"
 #include "platform/time.h"
+#include "shared/texts/texts.h"
 
 using platform::Log;
 
@@ -69,11 +71,22 @@ void AdManager::RequestRewardedVideo() {
     ad.LoadAd(platform::AdRequest());
 }
 
+void AdManager::WordHouseAds() {
+    // The game's own cards speak the language the game is in at the moment they show.
+    auto local =
+        std::dynamic_pointer_cast<platform::LocalAdNetwork>(platform::AdNetwork::Current());
+    if (!local) return;
+    local->title = texts::Tr(texts::TextId::AdTitle);
+    local->interstitialMessage = texts::Tr(texts::TextId::AdInterstitial);
+    local->rewardedMessage = texts::Tr(texts::TextId::AdRewarded);
+}
+
 void AdManager::ShowInterstitial() {
     if (noAds || disableAds) return;
     ++levelCount;
     if (levelCount < levelsToPlayAD) return;
     if (interstitial_ && interstitial_->IsLoaded()) {
+        WordHouseAds();
         interstitial_->Show();
         Log::Info("Show intersticial");
     } else {
@@ -93,6 +106,7 @@ void AdManager::ShowRewardedVideo() {
         return;
     }
     Log::Info("SHOW REWARDED");
+    WordHouseAds();
     rewarded_->Show();
 }
 

@@ -48,6 +48,8 @@ class AdManager : public platform::Component {
     void OnStart() override;
 
   private:
+    // The house-ad card's texts in the current language, just before a card may show.
+    void WordHouseAds();
     // A request of the level flow (RewardedVideo::OnShowRequested): the registered manager shows.
     void AnswerRewardedRequest();
     void HandleAdLoaded();

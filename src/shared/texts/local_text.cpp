@@ -28,6 +28,7 @@ ShownArg NumberArg(std::string name, long long number) {
 }
 
 std::string LocalText::Compose() const {
+    if (numberOnly) return Number(count);
     if (id == TextId::count) return {};
     std::vector<TextArg> filled;
     filled.reserve(args.size() + 1);
@@ -50,10 +51,15 @@ std::string LocalText::Compose() const {
 }
 
 void LocalText::Refresh() {
-    if (id == TextId::count) return;  // following nothing
+    if (id == TextId::count && !numberOnly) return;  // following nothing
     written_ = true;
     version_ = platform::locale::Catalog::version();
-    if (auto* label = GetComponent<platform::Text>()) label->text = Compose();
+    auto* label = GetComponent<platform::Text>();
+    if (!label) return;
+    if (!counted && !numberOnly && args.empty())
+        label->text.assign(View(id));  // reuses the label's room
+    else
+        label->text = Compose();
 }
 
 void LocalText::OnEnable() {
@@ -78,6 +84,7 @@ LocalText* Show(platform::Text* label, TextId id, std::vector<ShownArg> args) {
     if (!local) return nullptr;
     local->id = id;
     local->counted = false;
+    local->numberOnly = false;
     local->args = std::move(args);
     local->Refresh();
     return local;
@@ -89,15 +96,48 @@ LocalText* ShowCount(platform::Text* label, TextId id, long long count,
     if (!local) return nullptr;
     local->id = id;
     local->counted = true;
+    local->numberOnly = false;
     local->count = count;
     local->args = std::move(args);
     local->Refresh();
     return local;
 }
 
+LocalText* ShowNumber(platform::Text* label, long long number) {
+    LocalText* local = Follow(label);
+    if (!local) return nullptr;
+    local->id = TextId::count;
+    local->numberOnly = true;
+    local->count = number;
+    local->args.clear();
+    local->Refresh();
+    return local;
+}
+
+void WriteKey(platform::Text* label, std::string_view key) {
+    if (!label) return;
+    Unfollow(label);
+    const TextId id = IdOf(key);
+    label->text.assign(id != TextId::count && !IsCounted(id) ? View(id) : key);
+}
+
+void ShowKey(platform::Text* label, std::string_view key) {
+    if (!label) return;
+    const TextId id = IdOf(key);
+    if (id != TextId::count && !IsCounted(id)) {
+        Show(label, id);
+        return;
+    }
+    Unfollow(label);
+    label->text = std::string(key);
+}
+
 void Unfollow(platform::Text* label) {
     if (!label) return;
-    if (auto* local = label->GetComponent<LocalText>()) local->id = TextId::count;
+    if (auto* local = label->GetComponent<LocalText>()) {
+        local->id = TextId::count;
+        local->numberOnly = false;
+    }
 }
 
 }  // namespace texts

@@ -35,6 +35,7 @@ class LocalText : public platform::Component {
   public:
     TextId id = TextId::count;
     bool counted = false;
+    bool numberOnly = false;  // shows `count` alone, as the language writes numbers
     long long count = 0;
     std::vector<ShownArg> args;
 
@@ -57,6 +58,15 @@ LocalText* Show(platform::Text* label, TextId id, std::vector<ShownArg> args = {
 // The same for a counted text: the plural form for `count`, {n} the count.
 LocalText* ShowCount(platform::Text* label, TextId id, long long count,
                      std::vector<ShownArg> args = {});
+// For tunables that hold a text's key ("praise.great"): shows that text as Show does; anything
+// that is no key is written as it stands (and not followed).
+void ShowKey(platform::Text* label, std::string_view key);
+// A whole number alone (a price, a coin count), as the language writes it.
+LocalText* ShowNumber(platform::Text* label, long long number);
+// For a short-lived label (a praise line that flies off): writes the text of `key` (or `key` as it
+// stands when it is no key) once, without following the language and without allocating when the
+// label's string has room.
+void WriteKey(platform::Text* label, std::string_view key);
 // Stops `label` following a table text (its string is left as it is), for code that is about to
 // write something of its own there.
 void Unfollow(platform::Text* label);

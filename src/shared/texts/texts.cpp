@@ -81,6 +81,11 @@ std::string Tr(TextId id, std::initializer_list<TextArg> args) {
     return platform::locale::Fill(text, args);
 }
 
+std::string_view View(TextId id) {
+    EnsureRegistered();
+    return Catalog::Find(Key(id));
+}
+
 std::string Count(TextId id, long long count, std::initializer_list<TextArg> args) {
     EnsureRegistered();
     std::vector<TextArg> all{{"n", Number(count)}};

@@ -41,6 +41,8 @@ TextId IdOf(std::string_view key);
 // The text of `id` in the current language (English for an entry the language lacks), with its
 // placeholders filled from `args`.
 std::string Tr(TextId id, std::initializer_list<TextArg> args = {});
+// The same without placeholders filled, as the table holds it (valid while the tables are).
+std::string_view View(TextId id);
 // A counted text: the plural form for `count`, with {n} the count as the language writes it.
 std::string Count(TextId id, long long count, std::initializer_list<TextArg> args = {});
 // A whole number as the current language writes it (thousands separators).

@@ -63,7 +63,7 @@ const platform::locale::TextTable& TextsEs() {
             {"win.fresh_milk", "¡Leche fresca!"},  // Fresh milk!
             {"win.dairy_champion", "¡Campeón lechero!"},  // Dairy champion!
             {"win.cheese_master", "¡Maestro quesero!"},  // Cheese master!
-            {"win.grate_work", "¡Queso de campeonato!"},  // Grate work!
+            {"win.grate_work", "¡Obra maestra!"},  // Grate work!
             {"win.barn_is_full", "¡Granero lleno!"},  // Barn is full!
             {"win.harvest_champion", "¡Rey de la cosecha!"},  // Harvest champion!
             {"win.field_planted", "¡Campo sembrado!"},  // Field planted!
@@ -119,7 +119,7 @@ const platform::locale::TextTable& TextsEs() {
             {"settings.colour_safe", "Modo daltónico"},  // Colour-safe
             {"settings.language", "Idioma"},  // Language
             {"settings.back_to_farm", "Volver a la granja"},  // Back to the farm
-            {"settings.promo", "¡Pronto, más juegos!"},  // More farm games soon!
+            {"settings.promo", "¡Más juegos muy pronto!"},  // More farm games soon!
             {"settings.report", "Informar de un problema"},  // Report a problem
             // Report saved in the game's folder: {file}
             {"report.saved", "Informe guardado en la carpeta del juego: {file}"},

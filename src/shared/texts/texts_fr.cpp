@@ -12,7 +12,7 @@ const platform::locale::TextTable& TextsFr() {
             // Level screen
             {"hud.time", "TEMPS"},  // TIME
             {"pause.paused", "Pause"},  // Paused
-            {"pause.play_on", "Touche pour reprendre"},  // Tap to play on
+            {"pause.play_on", "Touche pour jouer"},  // Tap to play on
             // Level end panels
             {"win.title", "NIVEAU TERMINÉ"},  // LEVEL COMPLETE
             {"win.no_thanks", "Non merci"},  // No thanks
@@ -106,8 +106,8 @@ const platform::locale::TextTable& TextsFr() {
             {"farm_tutorial.collect", "Le blé est livré. Touche les pièces pour récupérer ta "
              "récompense."},
             // Time to expand! Buy the vegetable fields with your coins.
-            {"farm_tutorial.expand", "Place à l’expansion\u202F! Achète le potager avec tes "
-             "pièces."},
+            {"farm_tutorial.expand", "Il est temps de t’agrandir\u202F! Achète le potager avec "
+             "tes pièces."},
             // One last thing: upgrade your delivery truck.
             {"farm_tutorial.upgrade_truck", "Une dernière chose\u00A0: améliore ton camion de "
              "livraison."},

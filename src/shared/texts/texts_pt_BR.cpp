@@ -46,7 +46,7 @@ const platform::locale::TextTable& TextsPtBr() {
             {"praise.nice_swerve", "Bela desviada!"},  // Nice swerve!
             {"praise.bountiful", "Que fartura!"},  // Bountiful!
             {"praise.sprouting", "Brotando!"},  // Sprouting!
-            {"praise.green_thumb", "Mão boa pra plantar!"},  // Green thumb!
+            {"praise.green_thumb", "Dedo verde!"},  // Green thumb!
             {"praise.on_the_row", "Bem no canteiro!"},  // Right on the row!
             {"praise.growing_nicely", "Crescendo bem!"},  // Growing nicely!
             {"praise.snug_fit", "Encaixou!"},  // Snug fit!

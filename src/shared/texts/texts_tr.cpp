@@ -11,7 +11,7 @@ const platform::locale::TextTable& TextsTr() {
             // Level screen
             {"hud.time", "SÜRE"},  // TIME
             {"pause.paused", "Duraklatıldı"},  // Paused
-            {"pause.play_on", "Devam etmek için dokun"},  // Tap to play on
+            {"pause.play_on", "Devam için dokun"},  // Tap to play on
             // Level end panels
             {"win.title", "SEVİYE TAMAMLANDI"},  // LEVEL COMPLETE
             {"win.no_thanks", "Hayır, sağ ol"},  // No thanks

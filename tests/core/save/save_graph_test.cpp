@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <random>
 
+#include "platform/serial/nrbf_reader.h"
 #include "platform/serial/nrbf_writer.h"
 
 using namespace platform::nrbf;
@@ -44,7 +47,7 @@ void Retype(Graph& g, NodeId node, const std::string& member, PrimitiveType type
     auto cls = std::make_shared<ClassInfo>(*g.nodes[node].cls);
     int index = cls->MemberIndex(member);
     cls->members[index].type = TypeRef::Primitive(type);
-    g.nodes[node].cls = cls;
+    g.nodes[node].cls = g.Keep(cls);
     g.nodes[node].values[index] = v;
 }
 
@@ -67,7 +70,7 @@ TEST(SaveGraph, RefusesGraphsTheGameCannotLoad) {
          [](Graph& g) {
              auto cls = std::make_shared<ClassInfo>(*g.nodes[g.root].cls);
              cls->library = "Other, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
-             g.nodes[g.root].cls = cls;
+             g.nodes[g.root].cls = g.Keep(cls);
          },
          "not GameData of library Farmstead", true},
         {"no_progress", [](Graph& g) { Member(g, g.root, "gameProgressData") = Value::Null(); },
@@ -130,7 +133,7 @@ TEST(SaveGraph, RefusesGraphsTheGameCannotLoad) {
          [](Graph& g) {
              auto cls = std::make_shared<ClassInfo>(*g.nodes[g.root].cls);
              cls->members.pop_back();
-             g.nodes[g.root].cls = cls;
+             g.nodes[g.root].cls = g.Keep(cls);
              g.nodes[g.root].values.pop_back();
          },
          "GameData has no member secs", false},
@@ -149,6 +152,66 @@ TEST(SaveGraph, RefusesGraphsTheGameCannotLoad) {
     }
 }
 
+// A writer may record a class's members in another order: members are found by name, once per
+// class, and the records read the same.
+TEST(SaveGraph, ReadsRecordsWhoseClassListsTheMembersInAnotherOrder) {
+    Graph g = savefile::ToGraph(*Farm());
+    NodeId objective = FindClass(g, "GameplayObjectiveData");
+    auto reversed = std::make_shared<ClassInfo>(*g.nodes[objective].cls);
+    std::reverse(reversed->members.begin(), reversed->members.end());
+    const ClassInfo* shuffled = g.Keep(reversed);
+    const ClassInfo* original = g.nodes[objective].cls;
+    for (Node& n : g.nodes) {
+        if (n.kind != Node::Kind::Object || n.cls != original) continue;
+        n.cls = shuffled;
+        std::reverse(n.values.begin(), n.values.end());
+    }
+    auto bytes = Write(g);
+    ASSERT_TRUE(bytes) << bytes.error().Describe();
+    savefile::Loaded loaded = savefile::Decode(bytes.value());
+    ASSERT_TRUE(loaded) << loaded.error.Describe();
+    const auto& goal = *(*(*loaded.data->gameProgressData->buildings)[1]->objectives)[0];
+    EXPECT_EQ(goal.name, "CowsGoal");
+    EXPECT_EQ(goal.progress, 1);
+    EXPECT_EQ(goal.totalLevels, 2);
+    EXPECT_EQ(goal.timesCompleted, 3);
+    EXPECT_EQ(goal.deliveryLevelPos, 1);
+}
+
+// Decode reads the save's own classes by their bytes; whatever the input, it must decide as the
+// plain reader followed by the record check does: the same records, or the same message at the
+// same byte. Truncations and random changes of a valid save, compared both ways.
+TEST(SaveGraph, DecodeDecidesAsThePlainReaderOnEveryDamagedSave) {
+    const std::vector<uint8_t> valid = savefile::Encode(*Farm());
+    auto both = [](const std::vector<uint8_t>& bytes, const std::string& label) {
+        savefile::Loaded fast = savefile::Decode(bytes);
+        savefile::Loaded plain;
+        if (auto graph = Read(bytes)) {
+            plain = savefile::FromGraph(graph.value());
+        } else {
+            plain.error = graph.error();
+        }
+        ASSERT_EQ(bool(fast), bool(plain)) << label << ": " << plain.error.Describe();
+        if (fast) {
+            EXPECT_EQ(savefile::Encode(*fast.data), savefile::Encode(*plain.data)) << label;
+        } else {
+            EXPECT_EQ(fast.error.Describe(), plain.error.Describe()) << label;
+            EXPECT_EQ(fast.wrongRoot, plain.wrongRoot) << label;
+        }
+    };
+    for (size_t n = 0; n < valid.size(); ++n)
+        both(std::vector<uint8_t>(valid.begin(), valid.begin() + n), "cut at " + std::to_string(n));
+    std::mt19937 rng(31);
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<uint8_t> bytes = valid;
+        for (int k = 0; k < 1 + i % 3; ++k) {  // a random byte or one bit flipped
+            uint8_t& b = bytes[rng() % bytes.size()];
+            b = static_cast<uint8_t>(i % 2 ? rng() : b ^ (1u << (rng() % 8)));
+        }
+        both(bytes, "change " + std::to_string(i));
+    }
+}
+
 TEST(SaveGraph, KeepsSharedRecordsSharedAndListStateIntact) {
     auto data = Farm();
     auto& buildings = *data->gameProgressData->buildings;
@@ -164,6 +227,30 @@ TEST(SaveGraph, KeepsSharedRecordsSharedAndListStateIntact) {
     EXPECT_NE(read[0], read[1]);
     EXPECT_EQ(read[1]->objectives->Items()[0]->name, "CowsGoal");
     EXPECT_EQ(loaded.data->gameProgressData->tutorialData->_currentStep, 3);
+}
+
+// Another writer may let two lists share one item array: their entries are then shared records,
+// whole in both lists.
+TEST(SaveGraph, ListsSharingAnItemArrayShareWholeEntries) {
+    Graph g = savefile::ToGraph(*Farm());
+    std::vector<NodeId> lists;
+    for (NodeId i = 0; i < g.nodes.size(); ++i)
+        if (g.nodes[i].kind == Node::Kind::Object &&
+            g.nodes[i].cls->name.find("List`1[[GameplayObjectiveData") != std::string::npos)
+            lists.push_back(i);
+    ASSERT_EQ(lists.size(), 2u);
+    Member(g, lists[1], "_items") = Member(g, lists[0], "_items");
+    auto bytes = Write(g);
+    ASSERT_TRUE(bytes) << bytes.error().Describe();
+    for (bool plain : {false, true}) {
+        savefile::Loaded loaded = plain ? savefile::FromGraph(Read(bytes.value()).value())
+                                        : savefile::Decode(bytes.value());
+        ASSERT_TRUE(loaded) << loaded.error.Describe();
+        const auto& buildings = *loaded.data->gameProgressData->buildings;
+        const auto& first = (*buildings[0]->objectives)[0];
+        EXPECT_EQ(first, (*buildings[1]->objectives)[0]);
+        EXPECT_EQ(first->name, "WheatFieldGoal");
+    }
 }
 
 TEST(RecordList, GrowsAsThePlatformListDoes) {

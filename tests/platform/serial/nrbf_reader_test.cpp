@@ -105,6 +105,49 @@ TEST(NrbfReader, WrittenGraphReadsBackWithEqualValuesAndBytes) {
     EXPECT_EQ(again.value(), bytes.value());
 }
 
+// Classes and element types the caller knows are read as the caller's own objects; the others
+// are the graph's. A graph read into again keeps its memory, one refused is left empty, and a
+// copy does not depend on the graph it was copied from.
+TEST(NrbfReader, ReadsKnownMetadataAsTheCallersAndReusesTheGraph) {
+    const std::vector<uint8_t> bytes = Write(Sample()).value();
+    Known known;
+    {
+        Graph plain = Read(bytes).value();
+        const Node& root = plain.nodes[plain.root];
+        known.classes.push_back(std::make_shared<const ClassInfo>(*root.cls));
+        known.types.push_back(
+            std::make_shared<const TypeRef>(*plain.nodes[root.values[11].node].element));
+    }
+    Graph g;
+    Error error;
+    ASSERT_TRUE(ReadInto(bytes, g, &error, {}, &known)) << error.Describe();
+    const Node& root = g.nodes[g.root];
+    EXPECT_EQ(root.cls, known.classes[0].get());
+    const Node& items = g.nodes[root.values[11].node];
+    EXPECT_EQ(items.element, known.types[0].get());
+    EXPECT_NE(g.nodes[items.values[0].node].cls, nullptr);  // Item: not known, the graph's own
+    EXPECT_EQ(Write(g).value(), bytes);
+
+    const size_t memory = g.arena()->Capacity();
+    ASSERT_TRUE(ReadInto(bytes, g, &error, {}, &known));
+    EXPECT_EQ(g.arena()->Capacity(), memory);
+    EXPECT_EQ(Write(g).value(), bytes);
+
+    std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);
+    EXPECT_FALSE(ReadInto(cut, g, &error, {}, &known));
+    EXPECT_NE(error.message.find("ends before the MessageEnd record"), std::string::npos);
+    EXPECT_TRUE(g.nodes.empty());
+
+    ASSERT_TRUE(ReadInto(bytes, g, &error, {}, &known));
+    Graph copy;
+    {
+        Graph original = g;  // copied twice: out of the arena, then between heap graphs
+        g.Clear();
+        copy = original;
+    }
+    EXPECT_EQ(Write(copy).value(), bytes);
+}
+
 // Record variants another writer may choose: untyped class records with typed values, a class
 // repeated by id, a record nested inline, a library record between values, a forward reference,
 // a string referenced twice, null runs of both sizes and an array with a zero lower bound.
