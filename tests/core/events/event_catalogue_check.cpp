@@ -4,9 +4,12 @@
 #include <string>
 #include <type_traits>
 
+#include "core/coins/coin_events.h"
 #include "core/coins/collect_coins.h"
+#include "core/flow/farm_events.h"
 #include "core/level/level_manager.h"
 #include "core/level/next_level_button.h"
+#include "core/level/rewarded_video.h"
 #include "core/level/ui_manager.h"
 #include "farm/home_building.h"
 #include "farm/home_camera.h"
@@ -20,6 +23,7 @@
 #include "farm/upgrade_vehicle_panel.h"
 #include "input/drag_drop_detector.h"
 #include "input/hold_detector.h"
+#include "input/pour_events.h"
 #include "input/swipe_detector.h"
 #include "input/swirl_detector.h"
 #include "input/tap_detector.h"
@@ -108,4 +112,22 @@ static_assert(Is<decltype(HomeTutorial::OnTutorialStarted)>);
 static_assert(Is<decltype(HomeTutorial::OnTutorialEnded)>);
 static_assert(Is<decltype(HomeTutorial::OnNewStepStart), int>);
 static_assert(Is<decltype(SettingsButtonSlider::OnSettingActivate), string, bool>);
+// Events that lower layers hear are owned down there; the raiser's event of the Part's name is the
+// same list, so a listener of either name hears a raise of the other.
+static_assert(&AdManager::OnRewardedFinishClosed == &RewardedVideo::OnFinishClosed);
+static_assert(&ObjectiveInfoUI::OnCollectCoins == &CoinEvents::OnCollectCoins);
+static_assert(&UnlockBuildingPanel::OnBuildingUnlockedPaid == &CoinEvents::OnBuildingUnlockedPaid);
+static_assert(&UnlockLevelPanel::OnLevelPurchased == &CoinEvents::OnLevelPurchased);
+static_assert(&UpgradeVehiclePanel::OnVehicleUpgradePurchased ==
+              &CoinEvents::OnVehicleUpgradePurchased);
+static_assert(&UnlockBuildingPanel::OnBuildingUnlocked == &FarmEvents::OnBuildingUnlocked);
+static_assert(&UnlockBuildingPanel::OnUnlockBuildingPanelOpen ==
+              &FarmEvents::OnUnlockBuildingPanelOpen);
+static_assert(&UnlockBuildingPanel::OnUnlockBuildingPanelClosed ==
+              &FarmEvents::OnUnlockBuildingPanelClosed);
+static_assert(&UnlockLevelPanel::OnLevelUnlocked == &FarmEvents::OnLevelUnlocked);
+static_assert(&HomeBuilding::OnBuildingUpgraded == &FarmEvents::OnBuildingUpgraded);
+static_assert(&HomeUIManager::OnPlayLevel == &FarmEvents::OnPlayLevel);
+static_assert(&FTM_GrowWhenHolding::OnStartDecrease == &PourEvents::OnStartDecrease);
+static_assert(&FTM_GrowWhenHolding::OnFinishedDecrease == &PourEvents::OnFinishedDecrease);
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/level/level_test_support.h"
+#include "core/level/rewarded_video.h"
 #include "core/level/ui_manager.h"
 #include "platform/log.h"
 #include "platform/media/audio_source.h"
@@ -245,4 +246,18 @@ TEST_F(AdManagerTest, AnUnloadedSceneNoLongerCountsLevels) {
     FinishLevels(1);
     EXPECT_EQ(AdManager::levelCount, 0);
     EXPECT_FALSE(AdManager::instance);
+}
+
+// The win panel asks through the level flow's RewardedVideo event: the registered manager alone
+// answers, and once it is gone nobody does.
+TEST_F(AdManagerTest, TheLevelFlowsRewardedRequestReachesTheRegisteredManagerOnly) {
+    Make("First");
+    Make("Second");
+    Start();
+    ASSERT_EQ(Loads(AdFormat::Rewarded), 2);  // each manager's first load
+    RewardedVideo::OnShowRequested.Raise();   // not loaded yet: the first starts a new load
+    EXPECT_EQ(Loads(AdFormat::Rewarded), 3);
+    rt().DestroyImmediate(rt().Find("First"));
+    RewardedVideo::OnShowRequested.Raise();
+    EXPECT_EQ(Loads(AdFormat::Rewarded), 3);
 }
