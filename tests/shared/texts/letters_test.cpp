@@ -54,6 +54,8 @@ platform::Vec2 AtlasSpot(const Font& font, const std::string& letter) {
 TEST(Letters, EveryLetterOfTheTextsIsInTheFaces) {
     if (!std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
         GTEST_SKIP() << "fonts-dejavu missing";
+    const texts::Language shown = texts::Current();
+    texts::SetLanguage(texts::Language::en);  // the DejaVu faces, whatever was shown before
     for (bool bold : {false, true}) {
         const Font& font = Font::Get(bold);
         ASSERT_TRUE(font.loaded());
@@ -68,6 +70,7 @@ TEST(Letters, EveryLetterOfTheTextsIsInTheFaces) {
                 }
         }
     }
+    texts::SetLanguage(shown);
 }
 
 }  // namespace
