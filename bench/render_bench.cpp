@@ -33,9 +33,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 void OpenFarm() {
     Runtime::Reset();
     Random::Seed(1);
-    GameProgress::ResetForTests();
-    PersistentData::ResetForTests();
-    CoinManager::ResetForTests();
     auto dir = std::filesystem::temp_directory_path() / "farmstead-bench-render";
     std::filesystem::remove_all(dir);
     DataFolder::SetPath(dir.string());

@@ -12,6 +12,7 @@
 #include "core/save/persistent_data.h"
 #include "platform/atomic_file.h"
 #include "platform/data_folder.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ void SaveOnChange(benchmark::State& state, bool sync) {
         state.SkipWithError("no temporary folder");
         return;
     }
+    platform::Runtime::Reset();
     platform::DataFolder::SetPath(pattern);
-    PersistentData::ResetForTests();
     NoSyncWriter noSync;
     if (!sync) PersistentData::SetFileWriter(&noSync);
     auto data = save_graphs::Build("fresh_farm");
@@ -52,8 +53,7 @@ void SaveOnChange(benchmark::State& state, bool sync) {
     }
     if (GameProgress::SavesWritten() != static_cast<int>(state.iterations()))
         state.SkipWithError("a save failed");
-    PersistentData::ResetForTests();
-    GameProgress::ResetForTests();
+    platform::Runtime::Reset();
     std::filesystem::remove_all(pattern);
 }
 

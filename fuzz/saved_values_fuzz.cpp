@@ -20,10 +20,10 @@
 #include "core/level/level_manager.h"
 #include "core/save/game_progress.h"
 #include "core/save/persistent_data.h"
-#include "platform/atomic_file.h"
 #include "core/save/save_graph.h"
 #include "core/save/saved_values.h"
 #include "peer/save_graphs.h"
+#include "platform/atomic_file.h"
 #include "platform/automation/runner.h"
 #include "platform/automation/script.h"
 #include "platform/data_folder.h"
@@ -33,6 +33,7 @@
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/services/main_thread_queue.h"
+#include "platform/static_reset.h"
 
 namespace {
 
@@ -146,10 +147,7 @@ void Fresh() {
         return true;
     }();
     (void)once;
-    GameProgress::ResetForTests();
-    PersistentData::ResetForTests();
-    CoinManager::ResetForTests();
-    DailyCountDown::ResetForTests();
+    platform::StaticReset::ResetAll();  // the game's stores, as Runtime::Reset would
     platform::Random::Seed(1);
     platform::Screen::SetSize(1080, 1920);
     platform::DataFolder::SetPath(Folder());

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "content/build_list.h"
-#include "core/level/level_setup.h"
 #include "core/coins/coin_balance.h"
 #include "core/level/level_manager.h"
+#include "core/level/level_setup.h"
 #include "core/level/ui_manager.h"
 #include "core/save/game_progress.h"
 #include "core/save/persistent_data.h"
@@ -32,10 +32,10 @@
 namespace bench {
 
 struct LevelToOpen {
-    std::string scene;          // "SCE_Level2"
-    std::string objective;      // the objective being played, e.g. "Milk"
-    int completedRuns = 0;      // runs of it behind the player (they scale the difficulty)
-    int deliveryLevelPos = 1;   // the objective's delivery position
+    std::string scene;         // "SCE_Level2"
+    std::string objective;     // the objective being played, e.g. "Milk"
+    int completedRuns = 0;     // runs of it behind the player (they scale the difficulty)
+    int deliveryLevelPos = 1;  // the objective's delivery position
 };
 
 // Opens the level and taps its play button; false (with a message in the state) when it fails.
@@ -43,7 +43,6 @@ inline bool OpenLevel(const LevelToOpen& level, benchmark::State& state) {
     using namespace platform;
     Runtime::Reset();
     Random::Seed(7);
-    level_test::ResetStatics();
     const auto dir = std::filesystem::temp_directory_path() / ("farmstead-bench-" + level.scene);
     std::filesystem::remove_all(dir);
     DataFolder::SetPath(dir.string());
@@ -60,7 +59,8 @@ inline bool OpenLevel(const LevelToOpen& level, benchmark::State& state) {
     automation::Runner runner;
     const std::string error = runner.Execute({0, "tap", {"PlayButton"}});
     if (!error.empty() || !LevelManager::Instance || !LevelManager::Instance->IsLevelStarted()) {
-        state.SkipWithError(("the play button did not start " + level.scene + ": " + error).c_str());
+        state.SkipWithError(
+            ("the play button did not start " + level.scene + ": " + error).c_str());
         return false;
     }
     return true;

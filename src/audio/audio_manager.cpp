@@ -6,6 +6,7 @@
 #include "platform/media/audio_source.h"
 #include "platform/media/audio_tweens.h"
 #include "platform/runtime.h"
+#include "platform/static_reset.h"
 #include "platform/time.h"
 
 using platform::AudioSource;
@@ -164,3 +165,6 @@ void AudioManager::OnUpdate() {
     justStarted_.resize(kept);
     if (deviceWarned_) justStarted_.clear();
 }
+
+// Runtime::Reset: no audio manager.
+const platform::StaticReset kResetStatics([] { AudioManager::_Instance.reset(); });

@@ -3,6 +3,7 @@
 #include "core/flow/farm_events.h"
 #include "input/touch_queries.h"
 #include "platform/input.h"
+#include "platform/static_reset.h"
 
 // While the panel that sells a building is open, taps on the farm behind it are ignored.
 void TapDetector::OnEnable() {
@@ -64,3 +65,6 @@ void TapDetector::OnUpdate() {
             break;
     }
 }
+
+// Runtime::Reset: taps on (a sale panel switches them off while it is open).
+const platform::StaticReset kResetStatics([] { TapDetector::enabled = true; });

@@ -7,6 +7,7 @@
 #include "platform/check.h"
 #include "platform/log.h"
 #include "platform/small_pool.h"
+#include "platform/static_reset.h"
 #include "platform/time.h"
 
 namespace platform {
@@ -132,6 +133,7 @@ void Runtime::Reset() {
     EventBase::ClearAllEvents();
     Time::Reset();
     RunSystems(&Systems::reset);
+    StaticReset::ResetAll();
 }
 
 const std::string& Runtime::sceneName(int index) const {

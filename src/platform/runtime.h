@@ -51,8 +51,9 @@ enum class SystemOrder : uint8_t {
 class Runtime {
   public:
     static Runtime& Get();
-    // Disables and destroys every object (their hooks run), clears scenes, routines, calls, the
-    // clock and the registered systems' state. Tests call it in SetUp.
+    // Disables and destroys every object (their hooks run), clears scenes, routines, calls, every
+    // event, the clock, the registered systems' state and the game's statics (StaticReset): the
+    // process as it started. Tests call it in SetUp.
     static void Reset();
 
     ~Runtime();

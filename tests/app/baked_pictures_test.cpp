@@ -23,7 +23,6 @@ class BakedPicturesTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        level_test::ResetStatics();
         PictureRegistry::Clear();
         folder_ = testing_support::FreshTestFolder("farmstead-baked");
         std::filesystem::create_directories(folder_);
@@ -34,7 +33,6 @@ class BakedPicturesTest : public testing_support::RuntimeTest {
     void TearDown() override {
         Log::SetSink(previous_);
         Runtime::Reset();
-        level_test::ResetStatics();
         PictureRegistry::Clear();
         std::filesystem::remove_all(folder_);
         RuntimeTest::TearDown();

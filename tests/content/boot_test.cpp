@@ -23,10 +23,6 @@ class BootTest : public testing_support::RuntimeTest {
         RuntimeTest::SetUp();
         dir_ = testing_support::FreshTestFolder("farmstead-boot");
         DataFolder::SetPath(dir_.string());
-        GameProgress::ResetForTests();
-        PersistentData::ResetForTests();
-        CoinManager::ResetForTests();
-        DailyCountDown::ResetForTests();
         content::RegisterScenes();
     }
     void TearDown() override {
@@ -66,10 +62,6 @@ TEST_F(BootTest, StartWithASaveHandsItsValuesOver) {
     rt().AppQuit();
 
     Runtime::Reset();
-    GameProgress::ResetForTests();
-    PersistentData::ResetForTests();
-    CoinManager::ResetForTests();
-    DailyCountDown::ResetForTests();
     content::RegisterScenes();
     LogCapture log;
     rt().LoadSceneNow("SCE_Boot");

@@ -296,7 +296,6 @@ TEST_F(Delivery, GoodsFollowTheObjectiveAndTheTruckItsUpgrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.objective) + " " + std::to_string(c.runs));
         Runtime::Reset();
-        level_test::ResetStatics();
         content::RegisterScenes();
         Load(c.objective, c.runs, c.truck);
         auto* visuals = Truck()->GetComponent<CR_PlayerVisuals>();

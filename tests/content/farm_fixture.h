@@ -39,7 +39,6 @@ class FarmTest : public testing_support::RuntimeTest {
         RuntimeTest::SetUp();
         dir_ = testing_support::FreshTestFolder("farmstead-farm");
         DataFolder::SetPath(dir_.string());
-        ResetStores();
         content::RegisterScenes();
         NoteNavigation();
         played().clear();
@@ -53,18 +52,10 @@ class FarmTest : public testing_support::RuntimeTest {
         AdNetwork::Use(nullptr);
         std::filesystem::remove_all(dir_);
     }
-    static void ResetStores() {
-        GameProgress::ResetForTests();
-        PersistentData::ResetForTests();
-        CoinManager::ResetForTests();
-        DailyCountDown::ResetForTests();
-        TapDetector::enabled = true;  // process-wide, switched off while a sale panel is open
-    }
     // A fresh runtime within one test: Runtime::Reset clears every event, so the notes of the
     // farm's navigation are subscribed again.
     static void Restart() {
         Runtime::Reset();
-        ResetStores();
         content::RegisterScenes();
         NoteNavigation();
     }

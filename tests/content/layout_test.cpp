@@ -136,7 +136,6 @@ class Layout : public testing_support::RuntimeTest, public testing::WithParamInt
         RuntimeTest::SetUp();
         dir_ = testing_support::FreshTestFolder("farmstead-layout");
         DataFolder::SetPath(dir_.string());
-        level_test::ResetStatics();
         AdNetwork::Use(std::make_shared<FakeAdNetwork>());
         if (!render::Font::Get(false).loaded()) GTEST_SKIP() << "no system font to measure with";
     }
@@ -145,7 +144,6 @@ class Layout : public testing_support::RuntimeTest, public testing::WithParamInt
         Text::SetScale(1);
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
     // The player's larger-text choice for this run (the test's parameter), stored as the settings
@@ -170,7 +168,6 @@ TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
     for (const Shape& shape : kShapes) {
         for (const View& view : Views()) {
             Runtime::Reset();
-            level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
             UseTextChoice();
@@ -316,7 +313,6 @@ TEST_P(Layout, LevelHudPiecesDoNotOverlap) {
     for (const Shape& shape : kShapes) {
         for (const Level& level : levels) {
             Runtime::Reset();
-            level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
             UseTextChoice();
@@ -422,7 +418,6 @@ TEST_P(Layout, FarmLabelsNeverOverlap) {
     for (const Shape& shape : kShapes) {
         for (const Farm& farm : farms) {
             Runtime::Reset();
-            level_test::ResetStatics();
             content::RegisterScenes();
             Screen::SetSize(shape.width, shape.height);
             ASSERT_TRUE(rt().LoadSceneNow("SCE_Home"));
@@ -461,7 +456,6 @@ TEST_P(Layout, TutorialRingStaysUnderPanels) {
         for (int step = 2; step <= 6; ++step) {
             for (const char* panelName : {"UnlockBuildingPanel", "UnlockLevelPanel"}) {
                 Runtime::Reset();
-                level_test::ResetStatics();
                 content::RegisterScenes();
                 Screen::SetSize(shape.width, shape.height);
                 GameProgress::LoadTutorialData(std::make_shared<TutorialData>(step, false));

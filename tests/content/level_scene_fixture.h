@@ -29,7 +29,6 @@ class LevelSceneTest : public testing_support::RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
         platform::Input::Install();
-        level_test::ResetStatics();
         dir_ = level_test::UseFreshDataFolder();
         content::RegisterScenes();
         ads_ = std::make_shared<platform::FakeAdNetwork>();
@@ -46,7 +45,6 @@ class LevelSceneTest : public testing_support::RuntimeTest {
         RuntimeTest::TearDown();
         platform::Log::SetSink(previousSink_);
         platform::AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
 

@@ -46,7 +46,6 @@ class LevelHints : public testing_support::RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
         Input::Install();
-        level_test::ResetStatics();
         dir_ = level_test::UseFreshDataFolder();
         content::RegisterScenes();
         ads_ = std::make_shared<FakeAdNetwork>();
@@ -58,7 +57,6 @@ class LevelHints : public testing_support::RuntimeTest {
         RuntimeTest::TearDown();
         Log::SetSink(previousSink_);
         AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
     void Load(const std::string& scene, const std::string& objective = "Wheat") {

@@ -1,5 +1,7 @@
 // Every scene carries one audio director over the game's own sound set: the farm's music and
 // birds, and each level's music and hit sound, with no name missing from the registry.
+#include "audio/scene_audio.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "audio/audio_manager.h"
-#include "audio/scene_audio.h"
 #include "content/build_list.h"
 #include "core/level/level_manager.h"
 #include "core/level/level_test_support.h"
@@ -26,7 +27,6 @@ class SceneSounds : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        level_test::ResetStatics();
         dir_ = level_test::UseFreshDataFolder();
         content::RegisterScenes();
         AdNetwork::Use(std::make_shared<FakeAdNetwork>());
@@ -34,7 +34,6 @@ class SceneSounds : public testing_support::RuntimeTest {
     void TearDown() override {
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
     static AudioSource* Source(const std::string& name) {
@@ -69,13 +68,11 @@ TEST_F(SceneSounds, EveryLevelHasItsDirectorMusicAndHitSoundWithNoNameMissing) {
         const char* objective;
         const char* hit;
     };
-    const Row rows[] = {{1, "Wheat", "Ding1"},      {2, "Milk", "Ding1"},  {3, "Cheese", "Ding2"},
-                        {4, "Wheat", "Ding2"},      {5, "Vegetables", "Pop"},
-                        {6, "Apples", "Ding1"}};
+    const Row rows[] = {{1, "Wheat", "Ding1"}, {2, "Milk", "Ding1"},     {3, "Cheese", "Ding2"},
+                        {4, "Wheat", "Ding2"}, {5, "Vegetables", "Pop"}, {6, "Apples", "Ding1"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scene);
         Runtime::Reset();
-        level_test::ResetStatics();
         content::RegisterScenes();
         level_test::PlayObjective(row.objective, 0, 2);
         LogCapture log;

@@ -65,27 +65,18 @@ class FarmTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        ResetStores();
         ClearFarmEvents();
     }
     void TearDown() override {
         RuntimeTest::TearDown();
         ClearFarmEvents();
-        ResetStores();
         platform::Time::SetTimeScale(1);
         if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
     }
-    static void ResetStores() {
-        GameProgress::ResetForTests();
-        PersistentData::ResetForTests();
-        CoinManager::ResetForTests();
-        DailyCountDown::ResetForTests();
-    }
-    // A data folder of the test's own, emptied first.
+    // A data folder of the test's own, emptied first (before the save store is first used).
     void UseFreshDataFolder() {
         dataDir_ = testing_support::FreshTestFolder("farmstead-farm");
         platform::DataFolder::SetPath(dataDir_.string());
-        PersistentData::ResetForTests();
     }
 
     std::filesystem::path dataDir_;

@@ -129,7 +129,6 @@ TEST_F(HomeBuildingTest, CowsFieldWidensWithCompletedRunsWithinItsBounds) {
     const Case cases[] = {{0, 0.58f}, {5, 1.08f}, {12, 1.78f}, {13, 1.8f}, {40, 1.8f}};
     for (const Case& c : cases) {
         Runtime::Reset();
-        ResetStores();
         Cows* cows;
         SceneObject* field;
         {
@@ -202,7 +201,6 @@ TEST_F(HomeBuildingTest, CollectingTheCowsRewardTweensTheFieldOverHalfASecond) {
 TEST_F(HomeBuildingTest, CollectingAtTutorialStepFourAdvancesTheTutorial) {
     for (int step : {3, 4, 5}) {
         Runtime::Reset();
-        ResetStores();
         ClearFarmEvents();
         Wheat* objective;
         {

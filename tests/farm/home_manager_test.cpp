@@ -178,7 +178,6 @@ TEST_F(HomeManagerTest, QuitOnTheFarmWritesASaveThatTheNextStartResumes) {
     // The next start: a fresh process state, the save read at boot, then the farm.
     const std::string folder = dataDir_.string();
     Runtime::Reset();
-    ResetStores();
     DataFolder::SetPath(folder);
     {
         LogCapture quiet;  // the start-up names the data folder

@@ -25,7 +25,6 @@ class TapTest : public GestureTest {
         TapDetector::OnTap.Clear();
         UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Clear();
         UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Clear();
-        TapDetector::enabled = true;
         detector = rt().CreateObject("TapDetector")->AddComponent<TapDetector>();
         TapDetector::OnTap.Subscribe(&log, &TapLog::Tapped);
     }
@@ -33,7 +32,6 @@ class TapTest : public GestureTest {
         TapDetector::OnTap.Clear();
         UnlockBuildingPanel::OnUnlockBuildingPanelOpen.Clear();
         UnlockBuildingPanel::OnUnlockBuildingPanelClosed.Clear();
-        TapDetector::enabled = true;
         GestureTest::TearDown();
     }
     TapDetector* detector = nullptr;

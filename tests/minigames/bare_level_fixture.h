@@ -24,9 +24,6 @@ class BareLevelTest : public testing_support::RuntimeTest {
     void SetUp() override {
         RuntimeTest::SetUp();
         platform::Input::Install();
-        GameProgress::ResetForTests();
-        LevelManager::timesLevelCompleted = 0;
-        LevelManager::Instance.reset();
         previous_ =
             platform::Log::SetSink([this](platform::LogLevel severity, const std::string& text) {
                 // The bare level has no objective being played; it says so.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/save/game_progress.h"
+#include "platform/static_reset.h"
 
 namespace {
 constexpr int kStartCoins = 300;
@@ -40,6 +41,5 @@ void CoinManager::SubtractCoins(int amount) {
     GameProgress::MarkChanged();
 }
 
-void CoinManager::ResetForTests() {
-    numCoins = kStartCoins;
-}
+// Runtime::Reset: the starting balance.
+const platform::StaticReset kResetStatics([] { CoinManager::numCoins = kStartCoins; });

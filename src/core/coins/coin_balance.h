@@ -35,8 +35,6 @@ class CoinManager : public platform::Component {
     // Takes `amount` only when the balance allows it; otherwise nothing changes.
     static void SubtractCoins(int amount);
 
-    static void ResetForTests();
-
     // Tunables.
     platform::Handle<platform::Image> cashImage;  // the coin icon, hidden while collecting
     platform::Handle<CollectCoins> collectCoins;  // the collect-coins display, hidden at creation

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/static_reset.h"
 #include "platform/time.h"
 
 HourMinSec DailyCountDown::timer(23, 59, 59);
@@ -23,10 +24,6 @@ void DailyCountDown::SetTimer(HourMinSec initialTimer) {
 HourMinSec DailyCountDown::FromSecsToHourMinSecs(float seconds) {
     return HourMinSec(seconds / 3600.0f, std::fmod(seconds / 60.0f, 60.0f),
                       std::fmod(seconds, 60.0f));
-}
-
-void DailyCountDown::ResetForTests() {
-    timer = HourMinSec(23, 59, 59);
 }
 
 void DailyCountDown::OnCreate() {
@@ -85,7 +82,11 @@ void DailyCountDown::Hide() {
 
 void DailyCountDown::SetAlphaOfGraphics(float alpha) {
     for (platform::Graphic* g : GetComponentsInChildren<platform::Graphic>()) {
-        if (platform::ComponentCast<platform::Image>(g) || platform::ComponentCast<platform::Text>(g))
+        if (platform::ComponentCast<platform::Image>(g) ||
+            platform::ComponentCast<platform::Text>(g))
             g->SetAlpha(alpha);
     }
 }
+
+// Runtime::Reset: the full countdown.
+const platform::StaticReset kResetStatics([] { DailyCountDown::timer = HourMinSec(23, 59, 59); });

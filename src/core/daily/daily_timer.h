@@ -40,8 +40,6 @@ class DailyCountDown : public platform::Component {
     void Show();
     void Hide();
 
-    static void ResetForTests();
-
   protected:
     void OnCreate() override;
     void OnEnable() override;

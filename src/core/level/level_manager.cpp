@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/static_reset.h"
 
 namespace {
 platform::SceneObject* FindWithTag(const std::string& tag) {
@@ -166,3 +167,10 @@ void LevelManager::ForceLevelFinish() {
     LevelCompleted();
     if (UIManager* ui = UIManager::Instance.get()) ui->ForceLevelFinish();
 }
+
+// Runtime::Reset: no level, no level played yet.
+const platform::StaticReset kResetStatics([] {
+    LevelManager::Instance.reset();
+    LevelManager::currentLevel = 0;
+    LevelManager::timesLevelCompleted = 0;
+});

@@ -13,6 +13,7 @@
 #include "core/save/game_progress.h"
 #include "platform/runtime.h"
 #include "platform/services/joystick.h"
+#include "platform/static_reset.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
@@ -234,3 +235,6 @@ void UIManager::AddFeedbackToPanel(SceneObject* feedback) {
     if (!feedback || !feedbackPanel) return;
     feedback->transform().SetParent(feedbackPanel.get(), true);
 }
+
+// Runtime::Reset: no level interface.
+const platform::StaticReset kResetStatics([] { UIManager::Instance.reset(); });

@@ -4,6 +4,7 @@
 #include "core/daily/daily_timer.h"
 #include "core/save/persistent_data.h"
 #include "platform/runtime.h"
+#include "platform/static_reset.h"
 
 std::shared_ptr<HomeBuildingList> GameProgress::buildingsData;
 std::shared_ptr<HomeVehicleList> GameProgress::vehiclesData;
@@ -175,15 +176,16 @@ int GameProgress::SavesWritten() {
     return Written();
 }
 
-void GameProgress::ResetForTests() {
-    buildingsData.reset();
-    vehiclesData.reset();
-    LastObjectivePlayedData.reset();
-    tutorialData.reset();
-    ObjectiveIconSprite = PictureRef{};
-    ObjectiveFillSprite = PictureRef{};
-    lastLevelWin = false;
-    OwedCoins = nullptr;
+// Runtime::Reset: no progress loaded, nothing to save.
+const platform::StaticReset kResetStatics([] {
+    GameProgress::buildingsData.reset();
+    GameProgress::vehiclesData.reset();
+    GameProgress::LastObjectivePlayedData.reset();
+    GameProgress::tutorialData.reset();
+    GameProgress::ObjectiveIconSprite = PictureRef{};
+    GameProgress::ObjectiveFillSprite = PictureRef{};
+    GameProgress::lastLevelWin = false;
+    GameProgress::OwedCoins = nullptr;
     Dirty() = false;
     Written() = 0;
-}
+});

@@ -80,8 +80,6 @@ class GameProgress {
     // before the reward is collected gets it once at the next start. Set by the level scene;
     // null (the default) owes nothing.
     static inline int (*OwedCoins)() = nullptr;
-    // How many saves have been written since start (or the last ResetForTests).
+    // How many saves have been written since start (or the last Runtime::Reset).
     static int SavesWritten();
-
-    static void ResetForTests();
 };

@@ -10,6 +10,7 @@
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/serial/nrbf_reader.h"
+#include "platform/static_reset.h"
 
 std::shared_ptr<GameData> PersistentData::InitialData;
 bool PersistentData::isDataLoaded = false;
@@ -228,16 +229,17 @@ void PersistentData::SetFileReader(platform::ReadFileFn reader) {
     Reader() = reader;
 }
 
-void PersistentData::ResetForTests() {
+bool PersistentData::SavingHeldBack() {
+    return !Guarded().empty();
+}
+
+// Runtime::Reset: nothing read or written yet, the real file system.
+const platform::StaticReset kResetStatics([] {
     StoredPath().clear();
-    InitialData.reset();
-    isDataLoaded = false;
+    PersistentData::InitialData.reset();
+    PersistentData::isDataLoaded = false;
     Writer() = nullptr;
     Reader() = nullptr;
     ReportedWriteError().clear();
     Guarded().clear();
-}
-
-bool PersistentData::SavingHeldBack() {
-    return !Guarded().empty();
-}
+});

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/atomic_file.h"
 #include "core/save/save_records.h"
+#include "platform/atomic_file.h"
 
 class PersistentData {
   public:
@@ -38,6 +38,4 @@ class PersistentData {
     // Routes the file reads of LoadData (and of keeping a copy) through `reader`; null restores
     // the real one.
     static void SetFileReader(platform::ReadFileFn reader);
-
-    static void ResetForTests();
 };

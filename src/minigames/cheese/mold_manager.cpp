@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/static_reset.h"
 #include "platform/tween/tween.h"
 #include "shared/fit_to_original_size.h"
 #include "shared/object_pooling.h"
@@ -127,3 +128,6 @@ float MTC_MoldManager::ScaleByDifficulty(float s, int n, float difficultyByLevel
         std::min(std::max(s - s * difficultyByLevel * static_cast<float>(n), 0.3f), s);
     return platform::Random::Range(lower, s);
 }
+
+// Runtime::Reset: no mold manager.
+const platform::StaticReset kResetStatics([] { MTC_MoldManager::Instance.reset(); });

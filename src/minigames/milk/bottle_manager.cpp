@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
+#include "platform/static_reset.h"
 #include "platform/tween/tween.h"
 #include "shared/object_pooling.h"
 
@@ -97,3 +98,6 @@ float BottleManager::BottleSizeByDifficulty() const {
                    0.3f * maxBottleSize, maxBottleSize);
     return platform::Random::Range(lower, maxBottleSize);
 }
+
+// Runtime::Reset: no bottle manager.
+const platform::StaticReset kResetStatics([] { BottleManager::Instance.reset(); });

@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "platform/prefs.h"
 #include "platform/services/house_ads.h"
+#include "platform/static_reset.h"
 #include "platform/time.h"
 #include "shared/texts/texts.h"
 
@@ -161,3 +162,9 @@ void AdManager::HandleRewardedAdClosed() {
     PauseGame(false);
     platform::Prefs::SetInt(kRoundsPref, platform::Prefs::GetInt(kRoundsPref, 0) + 10);
 }
+
+// Runtime::Reset: no ad manager, no level counted towards an interstitial.
+const platform::StaticReset kResetStatics([] {
+    AdManager::instance.reset();
+    AdManager::levelCount = 0;
+});

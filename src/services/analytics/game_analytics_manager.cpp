@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/services/analytics.h"
+#include "platform/static_reset.h"
 
 using platform::AnalyticsService;
 using platform::ProgressionStatus;
@@ -28,3 +29,6 @@ void GameAnalyticsManager::ReportEventComplete(const std::string& eventName) {
 void GameAnalyticsManager::ReportEventFail(const std::string& eventName) {
     AnalyticsService::Current()->AddProgressionEvent(ProgressionStatus::Fail, eventName);
 }
+
+// Runtime::Reset: no analytics manager.
+const platform::StaticReset kResetStatics([] { GameAnalyticsManager::instance.reset(); });

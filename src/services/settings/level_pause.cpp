@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/services/joystick.h"
+#include "platform/static_reset.h"
 #include "platform/time.h"
 #include "platform/tween/core.h"
 #include "platform/ui/graphic.h"
@@ -118,3 +119,6 @@ void LevelPause::ReturnToFarm() {
         .OnComplete([] { platform::Runtime::Get().LoadScene(NextLevelButton::kFarmScene); })
         .SetLink(this);
 }
+
+// Runtime::Reset: no pause control.
+const platform::StaticReset kResetStatics([] { LevelPause::Instance.reset(); });

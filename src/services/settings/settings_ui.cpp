@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "platform/services/haptics.h"
+#include "platform/static_reset.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -149,3 +150,6 @@ void SettingsUI::CloseSettingsPanel() {
     if (platform::SceneObject* panel = SettingsPanel.get()) panel->SetActive(false);
     OnSettingsPanelClosed.Raise();
 }
+
+// Runtime::Reset: no switch positions yet (the first panel of a run fills them).
+const platform::StaticReset kResetStatics([] { SettingsUI::settings.clear(); });

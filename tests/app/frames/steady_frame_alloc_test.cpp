@@ -77,7 +77,6 @@ Counted PlayCounting(const std::string& name, const fs::path& dir) {
     }
 
     Runtime::Reset();
-    level_test::ResetStatics();
     DataFolder::SetPath(dir.string());
     Prefs::Reload();
     MainThreadQueue::SetLockstep(true);

@@ -21,7 +21,6 @@ class CoinDisplayTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        level_test::ResetStatics();
         BuildScope scope;
         Canvas* canvas = ui::MakeCanvas("UI");
         RectTransform* display =
@@ -37,7 +36,6 @@ class CoinDisplayTest : public testing_support::RuntimeTest {
     }
     void TearDown() override {
         RuntimeTest::TearDown();
-        level_test::ResetStatics();
         UnlockLevelPanel::OnLevelPurchased.Clear();
         UnlockBuildingPanel::OnBuildingUnlockedPaid.Clear();
         UpgradeVehiclePanel::OnVehicleUpgradePurchased.Clear();

@@ -29,7 +29,6 @@ class LevelManagerTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        level_test::ResetStatics();
         dir_ = level_test::UseFreshDataFolder();
         objective_ = level_test::PlayObjective("Milk", 2, 5, 1);
         LevelManager::OnHit.Subscribe(&counter_, &Counter::Hit);
@@ -37,7 +36,6 @@ class LevelManagerTest : public testing_support::RuntimeTest {
     }
     void TearDown() override {
         RuntimeTest::TearDown();
-        level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
 
@@ -119,8 +117,8 @@ TEST_F(LevelManagerTest, ObjectivePointsScaleWithCompletedRunsHalvesToEven) {
                           {true, 0.5f, 1, 6},
                           {false, 1.5f, 3, 5}};
     for (const Case& c : cases) {
-        Runtime::Reset();
-        LevelManager::Instance.reset();
+        Runtime::Reset();  // a fresh process: the objective is played again
+        objective_ = level_test::PlayObjective("Milk", 2, 5, 1);
         objective_->timesCompleted = c.runs;
         LevelManager* level = Build([&](LevelManager& l) {
             l.IncrementObjectiveByLevel = c.increment;
@@ -166,7 +164,6 @@ TEST_F(LevelManagerTest, HealthIsLostOnlyWhileALevelWithHealthRuns) {
     EXPECT_EQ(counter_.fails, 0);
 
     Runtime::Reset();
-    LevelManager::Instance.reset();
     LevelManager* noHealth = Build([](LevelManager& l) {
         l.maxPlayerHealth = 3;
         l.playerHasHealth = false;

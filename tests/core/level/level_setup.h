@@ -14,18 +14,6 @@
 
 namespace level_test {
 
-inline void ResetStatics() {
-    GameProgress::ResetForTests();
-    PersistentData::ResetForTests();
-    CoinManager::ResetForTests();
-    LevelManager::currentLevel = 0;
-    LevelManager::timesLevelCompleted = 0;
-    LevelManager::Instance.reset();
-    UIManager::Instance.reset();
-    AdManager::instance.reset();
-    AdManager::levelCount = 0;
-}
-
 // One building holding one objective, which becomes the objective being played.
 inline std::shared_ptr<GameplayObjectiveData> PlayObjective(const std::string& name, int progress,
                                                             int totalLevels, int timesCompleted = 0,

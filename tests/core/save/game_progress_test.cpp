@@ -8,8 +8,8 @@
 #include "core/coins/coin_balance.h"
 #include "core/daily/daily_timer.h"
 #include "core/save/persistent_data.h"
-#include "platform/atomic_file.h"
 #include "core/save/save_graph.h"
+#include "platform/atomic_file.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -26,9 +26,7 @@ std::shared_ptr<GameplayObjectiveData> Goal(const std::string& name, int progres
 class Progress : public testing::Test {
   protected:
     void SetUp() override {
-        GameProgress::ResetForTests();
-        CoinManager::ResetForTests();
-        DailyCountDown::ResetForTests();
+        platform::Runtime::Reset();
         auto buildings = std::make_shared<HomeBuildingList>();
         for (const char* b : {"Cows", "Barn"}) {
             auto goals = std::make_shared<GameplayObjectiveList>();
@@ -41,7 +39,7 @@ class Progress : public testing::Test {
         GameProgress::LoadBuildingsAndVehiclesData(buildings, vehicles);
         GameProgress::LoadTutorialData(std::make_shared<TutorialData>(0, false));
     }
-    void TearDown() override { GameProgress::ResetForTests(); }
+    void TearDown() override { platform::Runtime::Reset(); }
 
     static GameplayObjectiveData& Goal0() { return *GameProgress::GetObjective("CowsGoal"); }
 
@@ -55,7 +53,7 @@ TEST_F(Progress, LookupsFindTheFirstRecordByExactName) {
     EXPECT_EQ(GameProgress::GetVehicle("DeliveryTruck"), (*GameProgress::vehiclesData)[0]);
     EXPECT_EQ(GameProgress::GetBuilding("barn"), nullptr);
     EXPECT_EQ(GameProgress::GetObjective("Cheese"), nullptr);
-    GameProgress::ResetForTests();
+    platform::Runtime::Reset();
     EXPECT_EQ(GameProgress::GetBuilding("Barn"), nullptr);
     EXPECT_EQ(GameProgress::GetObjective("Milk"), nullptr);
     EXPECT_EQ(GameProgress::GetVehicle("DeliveryTruck"), nullptr);
@@ -136,7 +134,7 @@ TEST_F(Progress, StartValues) {
     EXPECT_EQ(DailyCountDown::timer.secs, 59);
     DailyCountDown::SetTimer(HourMinSec(1, 2, 3.5f));
     EXPECT_EQ(DailyCountDown::timer.secs, 3.5f);
-    GameProgress::ResetForTests();
+    platform::Runtime::Reset();
     EXPECT_FALSE(GameProgress::lastLevelWin);
     EXPECT_EQ(GameProgress::buildingsData, nullptr);
     EXPECT_EQ(GameProgress::ObjectiveIconSprite, PictureRef{});
@@ -173,7 +171,6 @@ TEST_F(Progress, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
     char pattern[] = "/tmp/farmstead-progress-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern));
     platform::DataFolder::SetPath(pattern);
-    PersistentData::ResetForTests();
     platform::Runtime& rt = platform::Runtime::Get();
     rt.Frame(1 / 60.0f);
     EXPECT_EQ(GameProgress::SavesWritten(), 0);
@@ -199,7 +196,7 @@ TEST_F(Progress, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
     EXPECT_EQ(loaded.data->gameProgressData->tutorialData->_currentStep, 1);
 
     // Nothing to write before the farm has made its records: quietly skipped.
-    GameProgress::ResetForTests();
+    platform::Runtime::Reset();
     fs::remove(PersistentData::DataPath());
     platform::LogCapture log;
     CoinManager::AddCoins(5);
@@ -207,7 +204,6 @@ TEST_F(Progress, ChangesAreWrittenOnceAtTheEndOfTheirFrame) {
     EXPECT_FALSE(fs::exists(PersistentData::DataPath()));
     EXPECT_EQ(log.Count("save:"), 0);
     platform::Runtime::Reset();
-    PersistentData::ResetForTests();
     fs::remove_all(pattern);
 }
 
@@ -215,7 +211,6 @@ TEST_F(Progress, SaveDataWritesAndNormalisesTheStore) {
     char pattern[] = "/tmp/farmstead-progress-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern));
     platform::DataFolder::SetPath(pattern);
-    PersistentData::ResetForTests();
     Goal0().progress = 6;
     CoinManager::SetCoins(777);
     DailyCountDown::SetTimer(HourMinSec(3, 4, 5.5f));
@@ -231,11 +226,11 @@ TEST_F(Progress, SaveDataWritesAndNormalisesTheStore) {
     EXPECT_EQ(loaded.data->secs, 5);
     EXPECT_EQ((*(*loaded.data->gameProgressData->buildings)[0]->objectives)[0]->timesCompleted, 1);
 
-    GameProgress::ResetForTests();
+    platform::Runtime::Reset();
     fs::remove(PersistentData::DataPath());
     GameProgress::SaveData();  // no building list: nothing is written
     EXPECT_FALSE(fs::exists(PersistentData::DataPath()));
-    PersistentData::ResetForTests();
+    platform::Runtime::Reset();
     fs::remove_all(pattern);
 }
 

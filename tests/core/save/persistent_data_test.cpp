@@ -81,10 +81,10 @@ class SaveFile : public testing::Test {
         ASSERT_TRUE(mkdtemp(pattern));
         dir_ = pattern;
         platform::DataFolder::SetPath(dir_.string());
-        PersistentData::ResetForTests();
+        platform::Runtime::Reset();
     }
     void TearDown() override {
-        PersistentData::ResetForTests();
+        platform::Runtime::Reset();
         fs::remove_all(dir_);
     }
 
@@ -171,7 +171,7 @@ TEST_F(SaveFile, LoadRefusesBadFilesWithTheWarningAndLosesNothing) {
         {"reference_that_never_comes", dangling},
     };
     for (const auto& [name, bytes] : cases) {
-        PersistentData::ResetForTests();
+        platform::Runtime::Reset();
         Put(bytes);
         LogCapture log;
         PersistentData::LoadData();
@@ -195,7 +195,7 @@ TEST_F(SaveFile, SavedProgressLoadsBackWithEqualValues) {
     auto progress = Progress();
     progress->tutorialData.reset();
     ASSERT_TRUE(PersistentData::SaveData(*progress, -5, HourMinSec(1, 2, 3)));
-    PersistentData::ResetForTests();
+    platform::Runtime::Reset();
     platform::DataFolder::SetPath(dir_.string());
     PersistentData::LoadData();
     ASSERT_TRUE(PersistentData::isDataLoaded);
@@ -312,7 +312,7 @@ TEST_F(SaveFile, AnUnreadableSaveIsKeptBesideTheNewOneAndNeverOverwritten) {
                                     std::istreambuf_iterator<char>());
     };
 
-    PersistentData::ResetForTests();
+    platform::Runtime::Reset();
     Put(truncated);
     {
         LogCapture log;
@@ -328,7 +328,7 @@ TEST_F(SaveFile, AnUnreadableSaveIsKeptBesideTheNewOneAndNeverOverwritten) {
     // Another damaged file later goes to a new name; the same bytes again are not copied twice.
     const std::vector<uint8_t> damaged{1, 2, 3, 4};
     for (int start = 0; start < 2; ++start) {
-        PersistentData::ResetForTests();
+        platform::Runtime::Reset();
         Put(damaged);
         PersistentData::LoadData();
     }
@@ -355,7 +355,7 @@ platform::ReadStatus FlakyRead(const std::string& path, size_t max, std::vector<
 TEST_F(SaveFile, ASaveThatCannotBeReadOrCopiedIsNeverWrittenOver) {
     ASSERT_TRUE(Save(Progress()));
     const std::vector<uint8_t> players = Saved();
-    PersistentData::ResetForTests();
+    platform::Runtime::Reset();
     PersistentData::SetFileReader(&FlakyRead);
     g_readFails = true;
     LogCapture log;

@@ -222,7 +222,6 @@ TEST_F(DeliveryRoad, TheTruckDrivesFasterWithCompletedRunsOnlyWhileTheLevelRuns)
          {Case{0, 0.1f, 10}, Case{1, 0.1f, 11}, Case{7, 0.1f, 15}, Case{7, 0.0f, 10}}) {
         SCOPED_TRACE(c.runs);
         Runtime::Reset();
-        GameProgress::ResetForTests();
         LevelManager* level;
         CR_PlayerMovement* truck;
         {

@@ -28,7 +28,6 @@ class ScarecrowParts : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        GameProgress::ResetForTests();
         LevelManager::timesLevelCompleted = 0;
         {
             BuildScope scope;

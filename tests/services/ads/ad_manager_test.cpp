@@ -30,7 +30,6 @@ class AdManagerTest : public testing_support::RuntimeTest {
   protected:
     void SetUp() override {
         RuntimeTest::SetUp();
-        level_test::ResetStatics();
         dir_ = level_test::UseFreshDataFolder();
         network_ = std::make_shared<FakeAdNetwork>();
         AdNetwork::Use(network_);
@@ -39,7 +38,6 @@ class AdManagerTest : public testing_support::RuntimeTest {
     void TearDown() override {
         RuntimeTest::TearDown();
         AdNetwork::Use(nullptr);
-        level_test::ResetStatics();
         std::filesystem::remove_all(dir_);
     }
     AdManager* Make(const char* name = "AdManager", bool noAds = false) {
@@ -83,7 +81,6 @@ TEST_F(AdManagerTest, FirstFrameInitializesAndLoadsBothAdsUnlessDisabled) {
     EXPECT_TRUE(network_->loads()[0].request.keywords.empty());
 
     Runtime::Reset();
-    AdManager::instance.reset();
     auto second = std::make_shared<FakeAdNetwork>();
     AdNetwork::Use(second);
     {
