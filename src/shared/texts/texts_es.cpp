@@ -91,19 +91,19 @@ const platform::locale::TextTable& TextsEs() {
             {"unlock.next_level", "Desbloquea el siguiente nivel"},  // Unlock the next level
             // The farm tutorial
             // Welcome to your own little farm! Tap here to go on.
-            {"farm_tutorial.welcome", "¡Te damos la bienvenida a tu pequeña granja! Toca aquí "
-             "para seguir."},
+            {"farm_tutorial.welcome",
+             "¡Te damos la bienvenida a tu pequeña granja! Toca aquí para seguir."},
             // Grow crops, care for the animals and earn coins to make your farm bigger.
-            {"farm_tutorial.purpose", "Cultiva, cuida de los animales y gana monedas para "
-             "agrandar tu granja."},
+            {"farm_tutorial.purpose",
+             "Cultiva, cuida de los animales y gana monedas para agrandar tu granja."},
             // Let's bring in the harvest. Tap the wheat field!
             {"farm_tutorial.tap_wheat", "Vamos a recoger la cosecha. ¡Toca el campo de trigo!"},
             // Good work! The delivery is locked. Tap the button to buy it.
-            {"farm_tutorial.buy_level", "¡Buen trabajo! La entrega está bloqueada. Toca el botón "
-             "para comprarla."},
+            {"farm_tutorial.buy_level",
+             "¡Buen trabajo! La entrega está bloqueada. Toca el botón para comprarla."},
             // The wheat is delivered. Tap the coins to collect your reward.
-            {"farm_tutorial.collect", "El trigo ya está entregado. Toca las monedas para recoger "
-             "tu premio."},
+            {"farm_tutorial.collect",
+             "El trigo ya está entregado. Toca las monedas para recoger tu premio."},
             // Time to expand! Buy the vegetable fields with your coins.
             {"farm_tutorial.expand", "¡Hora de crecer! Compra el huerto con tus monedas."},
             // One last thing: upgrade your delivery truck.
@@ -162,13 +162,13 @@ const platform::locale::TextTable& TextsEs() {
             {"page.no_storage", "Este navegador no permite guardar datos de esta página ({why}; "
              "¿modo privado?). Puedes jugar, pero perderás el progreso al cerrarla."},
             // The game could not be loaded ({why}). Reload the page to try again.
-            {"page.load_failed", "No se pudo cargar el juego ({why}). Recarga la página para "
-             "volver a intentarlo."},
+            {"page.load_failed",
+             "No se pudo cargar el juego ({why}). Recarga la página para volver a intentarlo."},
             // Drawing is not available in this build: the game runs without a picture.
             {"page.no_drawing", "Esta versión no puede dibujar: el juego funciona sin imagen."},
             // The game stopped: {why}. Reload the page to start again.
-            {"page.stopped", "El juego se ha detenido: {why}. Recarga la página para empezar de "
-             "nuevo."},
+            {"page.stopped",
+             "El juego se ha detenido: {why}. Recarga la página para empezar de nuevo."},
         }};
     return table;
 }

@@ -92,25 +92,25 @@ const platform::locale::TextTable& TextsFr() {
             {"unlock.next_level", "Débloque le niveau suivant"},  // Unlock the next level
             // The farm tutorial
             // Welcome to your own little farm! Tap here to go on.
-            {"farm_tutorial.welcome", "Bienvenue dans ta petite ferme\u202F! Touche ici pour "
-             "continuer."},
+            {"farm_tutorial.welcome",
+             "Bienvenue dans ta petite ferme\u202F! Touche ici pour continuer."},
             // Grow crops, care for the animals and earn coins to make your farm bigger.
-            {"farm_tutorial.purpose", "Cultive, soigne les animaux et gagne des pièces pour "
-             "agrandir ta ferme."},
+            {"farm_tutorial.purpose",
+             "Cultive, soigne les animaux et gagne des pièces pour agrandir ta ferme."},
             // Let's bring in the harvest. Tap the wheat field!
             {"farm_tutorial.tap_wheat", "Allons faire la récolte. Touche le champ de blé\u202F!"},
             // Good work! The delivery is locked. Tap the button to buy it.
-            {"farm_tutorial.buy_level", "Bon travail\u202F! La livraison est verrouillée. Touche "
-             "le bouton pour l’acheter."},
+            {"farm_tutorial.buy_level",
+             "Bon travail\u202F! La livraison est verrouillée. Touche le bouton pour l’acheter."},
             // The wheat is delivered. Tap the coins to collect your reward.
-            {"farm_tutorial.collect", "Le blé est livré. Touche les pièces pour récupérer ta "
-             "récompense."},
+            {"farm_tutorial.collect",
+             "Le blé est livré. Touche les pièces pour récupérer ta récompense."},
             // Time to expand! Buy the vegetable fields with your coins.
-            {"farm_tutorial.expand", "Il est temps de t’agrandir\u202F! Achète le potager avec "
-             "tes pièces."},
+            {"farm_tutorial.expand",
+             "Il est temps de t’agrandir\u202F! Achète le potager avec tes pièces."},
             // One last thing: upgrade your delivery truck.
-            {"farm_tutorial.upgrade_truck", "Une dernière chose\u00A0: améliore ton camion de "
-             "livraison."},
+            {"farm_tutorial.upgrade_truck",
+             "Une dernière chose\u00A0: améliore ton camion de livraison."},
             // The settings panel
             {"settings.title", "Réglages"},  // Settings
             {"settings.version", "Version {version}"},  // Version {version}
@@ -141,8 +141,8 @@ const platform::locale::TextTable& TextsFr() {
             {"page.loading", "Chargement de la ferme…"},  // Loading the farm…
             {"page.play_here", "Jouer ici"},  // Play here
             // Turn your phone upright to play. The game is paused.
-            {"page.turn_upright", "Tiens ton téléphone à la verticale pour jouer. Le jeu est en "
-             "pause."},
+            {"page.turn_upright",
+             "Tiens ton téléphone à la verticale pour jouer. Le jeu est en pause."},
             // This browser has no WebGL2, so the farm cannot be drawn here. Try a current Chrome,
             // Firefox or Safari.
             {"page.no_webgl", "Ce navigateur n’a pas WebGL2\u00A0: la ferme ne peut pas "
@@ -167,8 +167,8 @@ const platform::locale::TextTable& TextsFr() {
              "({why}\u202F; navigation privée\u202F?). Tu peux jouer, mais ta progression sera "
              "perdue à la fermeture de la page."},
             // The game could not be loaded ({why}). Reload the page to try again.
-            {"page.load_failed", "Le jeu n’a pas pu être chargé ({why}). Recharge la page pour "
-             "réessayer."},
+            {"page.load_failed",
+             "Le jeu n’a pas pu être chargé ({why}). Recharge la page pour réessayer."},
             // Drawing is not available in this build: the game runs without a picture.
             {"page.no_drawing", "L’affichage n’est pas disponible dans cette version\u00A0: le "
              "jeu tourne sans image."},

@@ -91,24 +91,24 @@ const platform::locale::TextTable& TextsIt() {
             {"unlock.next_level", "Sblocca il livello successivo"},  // Unlock the next level
             // The farm tutorial
             // Welcome to your own little farm! Tap here to go on.
-            {"farm_tutorial.welcome", "Benvenuto nella tua piccola fattoria! Tocca qui per "
-             "continuare."},
+            {"farm_tutorial.welcome",
+             "Benvenuto nella tua piccola fattoria! Tocca qui per continuare."},
             // Grow crops, care for the animals and earn coins to make your farm bigger.
-            {"farm_tutorial.purpose", "Coltiva, cura gli animali e guadagna monete per ingrandire "
-             "la tua fattoria."},
+            {"farm_tutorial.purpose",
+             "Coltiva, cura gli animali e guadagna monete per ingrandire la tua fattoria."},
             // Let's bring in the harvest. Tap the wheat field!
             {"farm_tutorial.tap_wheat", "Facciamo il raccolto. Tocca il campo di grano!"},
             // Good work! The delivery is locked. Tap the button to buy it.
-            {"farm_tutorial.buy_level", "Ottimo lavoro! La consegna è bloccata. Tocca il pulsante "
-             "per sbloccarla."},
+            {"farm_tutorial.buy_level",
+             "Ottimo lavoro! La consegna è bloccata. Tocca il pulsante per comprarla."},
             // The wheat is delivered. Tap the coins to collect your reward.
-            {"farm_tutorial.collect", "Il grano è stato consegnato. Tocca le monete per ritirare "
-             "la ricompensa."},
+            {"farm_tutorial.collect",
+             "Il grano è stato consegnato. Tocca le monete per ritirare la ricompensa."},
             // Time to expand! Buy the vegetable fields with your coins.
             {"farm_tutorial.expand", "È ora di crescere! Compra l’orto con le tue monete."},
             // One last thing: upgrade your delivery truck.
-            {"farm_tutorial.upgrade_truck", "Un’ultima cosa: potenzia il tuo camion delle "
-             "consegne."},
+            {"farm_tutorial.upgrade_truck",
+             "Un’ultima cosa: potenzia il tuo camion delle consegne."},
             // The settings panel
             {"settings.title", "Impostazioni"},  // Settings
             {"settings.version", "Versione {version}"},  // Version {version}
@@ -140,8 +140,8 @@ const platform::locale::TextTable& TextsIt() {
             {"page.loading", "Caricamento della fattoria…"},  // Loading the farm…
             {"page.play_here", "Gioca qui"},  // Play here
             // Turn your phone upright to play. The game is paused.
-            {"page.turn_upright", "Tieni il telefono in verticale per giocare. Il gioco è in "
-             "pausa."},
+            {"page.turn_upright",
+             "Tieni il telefono in verticale per giocare. Il gioco è in pausa."},
             // This browser has no WebGL2, so the farm cannot be drawn here. Try a current Chrome,
             // Firefox or Safari.
             {"page.no_webgl", "Questo browser non ha WebGL2, quindi qui la fattoria non si può "
@@ -166,11 +166,11 @@ const platform::locale::TextTable& TextsIt() {
              "modalità privata?). Puoi giocare, ma i progressi andranno persi alla chiusura "
              "della pagina."},
             // The game could not be loaded ({why}). Reload the page to try again.
-            {"page.load_failed", "Impossibile caricare il gioco ({why}). Ricarica la pagina per "
-             "riprovare."},
+            {"page.load_failed",
+             "Impossibile caricare il gioco ({why}). Ricarica la pagina per riprovare."},
             // Drawing is not available in this build: the game runs without a picture.
-            {"page.no_drawing", "La grafica non è disponibile in questa versione: il gioco gira "
-             "senza immagini."},
+            {"page.no_drawing",
+             "La grafica non è disponibile in questa versione: il gioco gira senza immagini."},
             // The game stopped: {why}. Reload the page to start again.
             {"page.stopped", "Il gioco si è fermato: {why}. Ricarica la pagina per ricominciare."},
         }};

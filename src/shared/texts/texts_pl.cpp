@@ -91,20 +91,20 @@ const platform::locale::TextTable& TextsPl() {
             {"unlock.next_level", "Odblokuj kolejny poziom"},  // Unlock the next level
             // The farm tutorial
             // Welcome to your own little farm! Tap here to go on.
-            {"farm_tutorial.welcome", "Witaj na swojej małej farmie! Dotknij tutaj, aby przejść "
-             "dalej."},
+            {"farm_tutorial.welcome",
+             "Witaj na swojej małej farmie! Dotknij tutaj, aby przejść dalej."},
             // Grow crops, care for the animals and earn coins to make your farm bigger.
-            {"farm_tutorial.purpose", "Uprawiaj pola, dbaj o zwierzęta i zbieraj monety, by "
-             "powiększyć farmę."},
+            {"farm_tutorial.purpose",
+             "Uprawiaj pola, dbaj o zwierzęta i zbieraj monety, by powiększyć farmę."},
             // Let's bring in the harvest. Tap the wheat field!
             {"farm_tutorial.tap_wheat", "Czas na zbiory. Dotknij pola pszenicy!"},
             // Good work! The delivery is locked. Tap the button to buy it.
-            {"farm_tutorial.buy_level", "Dobra robota! Dostawa jest zablokowana. Dotknij "
-             "przycisku, by ją kupić."},
+            {"farm_tutorial.buy_level",
+             "Dobra robota! Dostawa jest zablokowana. Dotknij przycisku, by ją kupić."},
             // The wheat is delivered. Tap the coins to collect your reward.
             {"farm_tutorial.collect", "Pszenica dostarczona. Dotknij monet, by odebrać nagrodę."},
             // Time to expand! Buy the vegetable fields with your coins.
-            {"farm_tutorial.expand", "Czas się rozwijać! Kup warzywnik za swoje monety."},
+            {"farm_tutorial.expand", "Czas na rozbudowę! Kup warzywnik za swoje monety."},
             // One last thing: upgrade your delivery truck.
             {"farm_tutorial.upgrade_truck", "Ostatnia rzecz: ulepsz swoją ciężarówkę dostawczą."},
             // The settings panel
@@ -159,8 +159,8 @@ const platform::locale::TextTable& TextsPl() {
             {"page.no_storage", "Ta przeglądarka nie zapisuje danych tej strony ({why}; tryb "
              "prywatny?). Możesz grać, ale postęp przepadnie po zamknięciu strony."},
             // The game could not be loaded ({why}). Reload the page to try again.
-            {"page.load_failed", "Nie udało się wczytać gry ({why}). Odśwież stronę, aby "
-             "spróbować ponownie."},
+            {"page.load_failed",
+             "Nie udało się wczytać gry ({why}). Odśwież stronę, aby spróbować ponownie."},
             // Drawing is not available in this build: the game runs without a picture.
             {"page.no_drawing", "Ta wersja nie rysuje obrazu: gra działa bez grafiki."},
             // The game stopped: {why}. Reload the page to start again.

@@ -93,21 +93,21 @@ const platform::locale::TextTable& TextsPtBr() {
             // Welcome to your own little farm! Tap here to go on.
             {"farm_tutorial.welcome", "Boas-vindas à sua fazendinha! Toque aqui para continuar."},
             // Grow crops, care for the animals and earn coins to make your farm bigger.
-            {"farm_tutorial.purpose", "Plante, cuide dos animais e ganhe moedas para aumentar a "
-             "sua fazenda."},
+            {"farm_tutorial.purpose",
+             "Plante, cuide dos animais e ganhe moedas para aumentar a sua fazenda."},
             // Let's bring in the harvest. Tap the wheat field!
             {"farm_tutorial.tap_wheat", "Hora da colheita. Toque no trigal!"},
             // Good work! The delivery is locked. Tap the button to buy it.
-            {"farm_tutorial.buy_level", "Bom trabalho! A entrega está bloqueada. Toque no botão "
-             "para comprá-la."},
+            {"farm_tutorial.buy_level",
+             "Bom trabalho! A entrega está bloqueada. Toque no botão para comprá-la."},
             // The wheat is delivered. Tap the coins to collect your reward.
-            {"farm_tutorial.collect", "O trigo foi entregue. Toque nas moedas para pegar a sua "
-             "recompensa."},
+            {"farm_tutorial.collect",
+             "O trigo foi entregue. Toque nas moedas para pegar a sua recompensa."},
             // Time to expand! Buy the vegetable fields with your coins.
             {"farm_tutorial.expand", "Hora de crescer! Compre a horta com as suas moedas."},
             // One last thing: upgrade your delivery truck.
-            {"farm_tutorial.upgrade_truck", "Só mais uma coisa: melhore o seu caminhão de "
-             "entregas."},
+            {"farm_tutorial.upgrade_truck",
+             "Só mais uma coisa: melhore o seu caminhão de entregas."},
             // The settings panel
             {"settings.title", "Ajustes"},  // Settings
             {"settings.version", "Versão {version}"},  // Version {version}
@@ -163,8 +163,8 @@ const platform::locale::TextTable& TextsPtBr() {
             {"page.no_storage", "Este navegador não guarda dados desta página ({why}; modo "
              "anônimo?). Você pode jogar, mas o progresso se perde ao fechar a página."},
             // The game could not be loaded ({why}). Reload the page to try again.
-            {"page.load_failed", "Não foi possível carregar o jogo ({why}). Recarregue a página "
-             "para tentar de novo."},
+            {"page.load_failed",
+             "Não foi possível carregar o jogo ({why}). Recarregue a página para tentar de novo."},
             // Drawing is not available in this build: the game runs without a picture.
             {"page.no_drawing", "Esta versão não desenha: o jogo roda sem imagem."},
             // The game stopped: {why}. Reload the page to start again.

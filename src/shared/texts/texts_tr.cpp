@@ -91,16 +91,16 @@ const platform::locale::TextTable& TextsTr() {
             {"unlock.next_level", "Sonraki seviyeyi aç"},  // Unlock the next level
             // The farm tutorial
             // Welcome to your own little farm! Tap here to go on.
-            {"farm_tutorial.welcome", "Kendi küçük çiftliğine hoş geldin! Devam etmek için buraya "
-             "dokun."},
+            {"farm_tutorial.welcome",
+             "Kendi küçük çiftliğine hoş geldin! Devam etmek için buraya dokun."},
             // Grow crops, care for the animals and earn coins to make your farm bigger.
-            {"farm_tutorial.purpose", "Ürün yetiştir, hayvanlara bak ve çiftliğini büyütmek için "
-             "altın kazan."},
+            {"farm_tutorial.purpose",
+             "Ürün yetiştir, hayvanlara bak ve çiftliğini büyütmek için altın kazan."},
             // Let's bring in the harvest. Tap the wheat field!
             {"farm_tutorial.tap_wheat", "Hadi hasadı toplayalım. Buğday tarlasına dokun!"},
             // Good work! The delivery is locked. Tap the button to buy it.
             {"farm_tutorial.buy_level",
-             "Aferin! Teslimat kilitli. Satın almak için düğmeye dokun."},
+             "Güzel iş! Teslimat kilitli. Satın almak için düğmeye dokun."},
             // The wheat is delivered. Tap the coins to collect your reward.
             {"farm_tutorial.collect", "Buğday teslim edildi. Ödülünü almak için altınlara dokun."},
             // Time to expand! Buy the vegetable fields with your coins.
