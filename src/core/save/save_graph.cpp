@@ -325,8 +325,18 @@ class RecordBuilder {
     }
 
     const Layout& LayoutOf(const Node& owner, const ClassInfo& schema) {
-        for (const Layout& l : layouts_)
-            if (l.cls == owner.cls && l.schema == &schema) return l;
+        // The layout found last for this record class first: records of a class mostly share
+        // one class of the input.
+        size_t& last = last_[(reinterpret_cast<uintptr_t>(&schema) / sizeof(ClassInfo)) % 8];
+        if (last < layouts_.size() && layouts_[last].cls == owner.cls &&
+            layouts_[last].schema == &schema)
+            return layouts_[last];
+        for (size_t i = 0; i < layouts_.size(); ++i) {
+            if (layouts_[i].cls == owner.cls && layouts_[i].schema == &schema) {
+                last = i;
+                return layouts_[i];
+            }
+        }
         Layout l{owner.cls, &schema, {}};
         l.index.fill(-1);
         for (size_t k = 0; k < schema.members.size() && k < kMaxMembers; ++k)
@@ -334,6 +344,7 @@ class RecordBuilder {
                                                   ? static_cast<int>(k)
                                                   : owner.cls->MemberIndex(schema.members[k].name));
         layouts_.push_back(l);
+        last = layouts_.size() - 1;
         return layouts_.back();
     }
 
@@ -371,35 +382,43 @@ class RecordBuilder {
     // Member `k` of the record class, in `owner`.
     const Value* Find(const Node& owner, const Layout& l, int k) {
         int index = l.index[k];
-        if (index < 0 || static_cast<size_t>(index) >= owner.values.size()) {
-            Fail(owner, owner.cls->name + " has no member " + Name(l, k));
+        if (index < 0 || static_cast<size_t>(index) >= owner.values.size()) [[unlikely]] {
+            Refuse(owner, l, k, nullptr);
             return nullptr;
         }
         return &owner.values[index];
+    }
+    // "Class has no member m", or "Class.m" and `what`.
+    [[gnu::cold, gnu::noinline]] bool Refuse(const Node& owner, const Layout& l, int k,
+                                             const char* what) {
+        if (!what) return Fail(owner, owner.cls->name + " has no member " + Name(l, k));
+        return Fail(owner, owner.cls->name + "." + Name(l, k) + what);
     }
 
     bool Int(const Node& owner, const Layout& l, int k, int* out) {
         const Value* v = Find(owner, l, k);
         if (!v) return false;
-        if (!v->Is(PrimitiveType::Int32))
-            return Fail(owner, owner.cls->name + "." + Name(l, k) + " is not an Int32");
+        if (!v->Is(PrimitiveType::Int32)) [[unlikely]]
+            return Refuse(owner, l, k, " is not an Int32");
         *out = v->AsInt32();
         return true;
     }
     bool Bool(const Node& owner, const Layout& l, int k, bool* out) {
         const Value* v = Find(owner, l, k);
         if (!v) return false;
-        if (!v->Is(PrimitiveType::Boolean))
-            return Fail(owner, owner.cls->name + "." + Name(l, k) + " is not a Boolean");
+        if (!v->Is(PrimitiveType::Boolean)) [[unlikely]]
+            return Refuse(owner, l, k, " is not a Boolean");
         *out = v->AsBoolean();
         return true;
     }
     bool Text(const Node& owner, const Layout& l, int k, std::string* out) {
         const Value* v = Find(owner, l, k);
         if (!v) return false;
-        if (v->IsNull()) return Fail(owner, owner.cls->name + "." + Name(l, k) + " is null");
+        if (v->IsNull()) [[unlikely]]
+            return Refuse(owner, l, k, " is null");
         if (!v->IsNode() || !Valid(*v) || graph_.nodes[v->node].kind != Node::Kind::String)
-            return Fail(owner, owner.cls->name + "." + Name(l, k) + " is not a string");
+            [[unlikely]]
+            return Refuse(owner, l, k, " is not a string");
         // A string object named once may be taken; one named twice is copied.
         if (movable_ && refs_[v->node] < 2) {
             *out = std::move(movable_->nodes[v->node].text);
@@ -543,6 +562,7 @@ class RecordBuilder {
     std::vector<uint8_t>& refs_;
     std::vector<Layout>& layouts_;
     std::vector<std::pair<const ClassInfo*, const ClassInfo*>>& verified_;
+    std::array<size_t, 8> last_{};  // by record class: the layout found last
     std::vector<std::shared_ptr<void>> memo_;
     Error error_;
 };

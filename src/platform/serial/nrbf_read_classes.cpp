@@ -198,11 +198,14 @@ void Reader::SignKnownClasses() {
 }
 
 const ClassInfo* Reader::KnownBySignature(uint8_t type) {
-    SignKnownClasses();
     const auto& signatures = tables_.signatures;
     for (size_t k = 0; k < signatures.size(); ++k) {
         const Signature& sig = signatures[k];
-        if (sig.record != type || sig.bytes.size() > size_ - pos_) continue;
+        // The name's length and first letter tell most classes apart.
+        if (sig.record != type || sig.bytes.size() > size_ - pos_ ||
+            data_[pos_] != static_cast<uint8_t>(sig.bytes[0]) ||
+            data_[pos_ + 1] != static_cast<uint8_t>(sig.bytes[1]))
+            continue;
         if (sig.longestString > limits_.maxStringBytes || sig.members > limits_.maxMembers)
             continue;
         const char* in = reinterpret_cast<const char*>(data_ + pos_);

@@ -21,7 +21,7 @@ namespace {
 constexpr uint8_t kSize[19] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
 }  // namespace
 
-bool IdTable::Add(int32_t id, NodeId node) {
+bool IdTable::AddOutside(int32_t id, NodeId node) {
     if (id >= 0 && static_cast<size_t>(id) < limit_) {
         if (static_cast<size_t>(id) >= dense_.size())
             dense_.resize(std::max<size_t>(static_cast<size_t>(id) + 1, dense_.size() * 2), kNone);
@@ -39,6 +39,7 @@ bool Reader::Run() {
                              " bytes, more than the limit of " +
                              std::to_string(limits_.maxInputBytes));
     if (!Header()) return false;
+    if (known_) SignKnownClasses();
     // A record takes at least 6 bytes; saves average near 28 a node.
     graph_.nodes.reserve(size_ / 24 + 8);
     fixups_.reserve(size_ / 40 + 4);

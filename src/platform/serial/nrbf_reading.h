@@ -50,9 +50,18 @@ class IdTable {
         return it == sparse_.end() ? kNone : it->second;
     }
     // False when the id is taken already.
-    bool Add(int32_t id, NodeId node);
+    bool Add(int32_t id, NodeId node) {
+        if (id >= 0 && static_cast<size_t>(id) < dense_.size()) {
+            if (dense_[id] != kNone) return false;
+            dense_[id] = node;
+            return true;
+        }
+        return AddOutside(id, node);
+    }
 
   private:
+    bool AddOutside(int32_t id, NodeId node);  // an id past the vector's end, or a stray one
+
     static constexpr size_t kKeep = 1u << 16;
     size_t limit_ = 0;
     std::vector<NodeId> dense_;
@@ -165,12 +174,16 @@ class Reader {
     }
 
     bool Fail(std::string message) { return FailAt(pos_, std::move(message)); }
-    bool FailAt(size_t at, std::string message) {
+    [[gnu::cold]] bool FailAt(size_t at, std::string message) {
         if (error_.offset < 0) error_ = Error{std::move(message), static_cast<int64_t>(at)};
         return false;
     }
+    [[gnu::cold, gnu::noinline]] bool Truncated(const char* what) {
+        return Fail(std::string("the input ends inside ") + what);
+    }
     bool Need(size_t n, const char* what) {
-        if (size_ - pos_ < n) return Fail(std::string("the input ends inside ") + what);
+        if (size_ - pos_ < n) [[unlikely]]
+            return Truncated(what);
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "platform/serial/nrbf_writer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -8,13 +10,55 @@
 namespace platform::nrbf {
 namespace {
 
+static_assert(std::endian::native == std::endian::little,
+              "values are copied to the little-endian stream as they are");
+
+struct WrittenClass {
+    const ClassInfo* cls;
+    int32_t metadataId;
+};
+
+// The writer's tables, kept from one write to the next (one set per thread) so that writing
+// again allocates nothing for them.
+struct Tables {
+    std::vector<int32_t> ids;
+    std::vector<NodeId> queue;
+    std::vector<std::pair<const std::string*, int32_t>> libraries;
+    std::vector<WrittenClass> classes;
+    std::vector<int32_t> memberLibraries;
+
+    void Reset(size_t nodes) {
+        ids.assign(nodes, 0);
+        queue.clear();
+        libraries.clear();
+        classes.clear();
+        memberLibraries.clear();
+    }
+    // Lets go of memory an outsized graph needed.
+    void Trim() {
+        if (ids.capacity() > (1u << 16)) {
+            std::vector<int32_t>().swap(ids);
+            std::vector<NodeId>().swap(queue);
+        }
+    }
+};
+
 class Writer {
   public:
-    Writer(const Graph& graph, std::vector<uint8_t>& out) : graph_(graph), out_(out) {}
+    Writer(const Graph& graph, std::vector<uint8_t>& out, Tables& tables)
+        : graph_(graph),
+          out_(out),
+          len_(out.size()),
+          ids_(tables.ids),
+          queue_(tables.queue),
+          libraries_(tables.libraries),
+          classes_(tables.classes),
+          memberLibraries_(tables.memberLibraries) {
+        tables.Reset(graph.nodes.size());
+    }
 
     bool Run(Error* error) {
         if (graph_.root >= graph_.nodes.size()) return Fail(error, "root is not a node");
-        ids_.assign(graph_.nodes.size(), 0);
         Lookup(graph_.root);
         Byte(kSerializedStreamHeader);
         Int32(ids_[graph_.root]);
@@ -31,17 +75,14 @@ class Writer {
             if (!WriteNode(queue_[head])) return Fail(error, problem_);
         }
         Byte(kMessageEnd);
+        out_.resize(len_);
         return true;
     }
 
   private:
-    struct WrittenClass {
-        const ClassInfo* cls;
-        int32_t metadataId;
-    };
-
     bool Fail(Error* error, const std::string& message) {
         if (error) *error = Error{message, -1};
+        out_.resize(len_);
         return false;
     }
     bool Problem(std::string message) {
@@ -49,23 +90,47 @@ class Writer {
         return false;
     }
 
-    void Byte(uint8_t b) { out_.push_back(b); }
-    void Int32(int32_t v) {
-        uint32_t u = static_cast<uint32_t>(v);
-        uint8_t b[4] = {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-        out_.insert(out_.end(), b, b + 4);
+    // `n` bytes at the end of what is written so far. The output grows in steps; its length is
+    // set right when the writing ends.
+    uint8_t* Room(size_t n) {
+        if (out_.size() - len_ < n) out_.resize(std::max(out_.size() * 2, len_ + n + 256));
+        uint8_t* p = out_.data() + len_;
+        len_ += n;
+        return p;
     }
+    void Byte(uint8_t b) { *Room(1) = b; }
+    void Int32(int32_t v) { std::memcpy(Room(4), &v, 4); }
     void Raw(uint64_t bits, int size) {
-        for (int i = 0; i < size; ++i) out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+        uint8_t* p = Room(size);
+        switch (size) {  // fixed-size stores of the little-endian value
+            case 1:
+                *p = static_cast<uint8_t>(bits);
+                break;
+            case 2: {
+                uint16_t v = static_cast<uint16_t>(bits);
+                std::memcpy(p, &v, 2);
+                break;
+            }
+            case 4: {
+                uint32_t v = static_cast<uint32_t>(bits);
+                std::memcpy(p, &v, 4);
+                break;
+            }
+            default:
+                std::memcpy(p, &bits, 8);
+        }
     }
     void String(const std::string& s) {
+        uint8_t* p = Room(5 + s.size());  // the length takes at most 5 bytes
+        uint8_t* start = p;
         uint32_t n = static_cast<uint32_t>(s.size());
         while (n >= 0x80) {
-            out_.push_back(static_cast<uint8_t>(n | 0x80));
+            *p++ = static_cast<uint8_t>(n | 0x80);
             n >>= 7;
         }
-        out_.push_back(static_cast<uint8_t>(n));
-        out_.insert(out_.end(), s.begin(), s.end());
+        *p++ = static_cast<uint8_t>(n);
+        std::memcpy(p, s.data(), s.size());
+        len_ -= 5 - static_cast<size_t>(p - start);  // give back what the length did not take
     }
     void StringRecord(int32_t id, const std::string& text) {
         Byte(kBinaryObjectString);
@@ -87,10 +152,10 @@ class Writer {
 
     int32_t LibraryId(const std::string& library) {
         for (const auto& [name, id] : libraries_)
-            if (name == library) return id;
+            if (name == &library || *name == library) return id;
         previous_ = -2 - static_cast<int64_t>(libraries_.size());
         int32_t id = next_id_++;
-        libraries_.emplace_back(library, id);
+        libraries_.emplace_back(&library, id);
         Byte(kBinaryLibrary);
         Int32(id);
         String(library);
@@ -291,11 +356,12 @@ class Writer {
 
     const Graph& graph_;
     std::vector<uint8_t>& out_;
-    std::vector<int32_t> ids_;
-    std::vector<NodeId> queue_;
-    std::vector<std::pair<std::string, int32_t>> libraries_;
-    std::vector<WrittenClass> classes_;
-    std::vector<int32_t> memberLibraries_;
+    size_t len_;  // bytes of `out_` written
+    std::vector<int32_t>& ids_;
+    std::vector<NodeId>& queue_;
+    std::vector<std::pair<const std::string*, int32_t>>& libraries_;  // names in the graph
+    std::vector<WrittenClass>& classes_;
+    std::vector<int32_t>& memberLibraries_;
     std::string problem_;
     int32_t next_id_ = 1;
     int64_t previous_ = -1;  // the node (or, below -1, the library) of the last id lookup
@@ -304,8 +370,11 @@ class Writer {
 }  // namespace
 
 bool WriteTo(const Graph& graph, std::vector<uint8_t>& out, Error* error) {
-    Writer writer(graph, out);
-    return writer.Run(error);
+    thread_local Tables tables;
+    Writer writer(graph, out, tables);
+    const bool ok = writer.Run(error);
+    tables.Trim();
+    return ok;
 }
 
 Result<std::vector<uint8_t>> Write(const Graph& graph) {
