@@ -42,15 +42,37 @@ std::string InstalledFolder() {
     return std::filesystem::exists(dir / "DejaVuSans.ttf", error) ? dir.string() : std::string();
 }
 
+const char* FolderFromEnvironment() {
+    const char* env = std::getenv("FARMSTEAD_FONT_DIR");
+    return env && *env ? env : nullptr;
+}
+
+// Whether the faces' folder was chosen (FARMSTEAD_FONT_DIR or SetFolder): then it is read even
+// where faces are baked in.
+bool& FolderChosen() {
+    static bool chosen = FolderFromEnvironment() != nullptr;
+    return chosen;
+}
+
+struct BakedFace {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+};
+BakedFace& Baked(bool bold) {
+    static BakedFace faces[2];
+    return faces[bold ? 1 : 0];
+}
+
+// FARMSTEAD_FONT_DIR overrides (packagers, the bad-input checks); then the installed copy; then
+// the system's.
+std::string DefaultFolder() {
+    if (const char* env = FolderFromEnvironment()) return env;
+    std::string installed = InstalledFolder();
+    return installed.empty() ? "/usr/share/fonts/truetype/dejavu" : installed;
+}
+
 std::string& Folder() {
-    // FARMSTEAD_FONT_DIR overrides (packagers, the bad-input checks); then the installed copy;
-    // then the system's.
-    static auto* folder = [] {
-        const char* env = std::getenv("FARMSTEAD_FONT_DIR");
-        if (env && *env) return new std::string(env);
-        std::string installed = InstalledFolder();
-        return new std::string(installed.empty() ? "/usr/share/fonts/truetype/dejavu" : installed);
-    }();
+    static auto* folder = new std::string(DefaultFolder());
     return *folder;
 }
 std::unique_ptr<Font>& Slot(bool bold) {
@@ -80,9 +102,15 @@ Font& Font::Get(bool bold) {
 }
 
 void Font::SetFolder(std::string folder) {
-    Folder() = std::move(folder);
+    FolderChosen() = !folder.empty() || FolderFromEnvironment();
+    Folder() = folder.empty() ? DefaultFolder() : std::move(folder);
     Slot(false).reset();
     Slot(true).reset();
+}
+
+void Font::UseBaked(bool bold, const unsigned char* data, size_t size) {
+    Baked(bold) = {data, size};
+    Slot(bold).reset();
 }
 
 Font::Font(bool bold) {
@@ -90,6 +118,10 @@ Font::Font(bool bold) {
 }
 
 void Font::Load(bool bold) {
+    if (const BakedFace& baked = Baked(bold);
+        baked.size > 0 && !FolderChosen() &&
+        LoadBakedBytes(baked.data, baked.size, "the embedded face", bold))
+        return;
     const std::string face = Folder() + (bold ? "/DejaVuSans-Bold" : "/DejaVuSans");
     if (LoadBaked(face + ".atlas", bold)) return;
     std::string path = face + ".ttf";
@@ -119,9 +151,9 @@ void Font::Load(bool bold) {
     // The letters of the French, Polish and Turkish texts beyond Latin-1 (Œ œ; Ą ą Ć ć Ę ę Ł ł
     // Ń ń Ś ś Ź ź Ż ż; Ğ ğ İ ı Ş ş) and the narrow no-break space French writes before ! ? ;
     // and between thousands.
-    for (int c : {0x0104, 0x0105, 0x0106, 0x0107, 0x0118, 0x0119, 0x011E, 0x011F, 0x0130, 0x0131,
-                  0x0141, 0x0142, 0x0143, 0x0144, 0x0152, 0x0153, 0x015A, 0x015B, 0x015E, 0x015F,
-                  0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
+    for (int c : {0x0104, 0x0105, 0x0106, 0x0107, 0x0118, 0x0119, 0x011E, 0x011F, 0x0130,
+                  0x0131, 0x0141, 0x0142, 0x0143, 0x0144, 0x0152, 0x0153, 0x015A, 0x015B,
+                  0x015E, 0x015F, 0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
         codepoints.push_back(c);
 
     std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
@@ -165,13 +197,16 @@ void Font::Load(bool bold) {
 
 void Font::Finish(std::vector<unsigned char> alpha, bool bold) {
     // Atlas rows bottom first, as pictures are; white with coverage in alpha.
-    Bitmap bitmap(kAtlasWidth, kAtlasHeight);
+    // (Covered pixels are white with the coverage as alpha, the others transparent black.)
+    std::vector<uint8_t> rgba(static_cast<size_t>(kAtlasWidth) * kAtlasHeight * 4, 0);
     for (int y = 0; y < kAtlasHeight; ++y) {
         const unsigned char* row = &alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth];
-        for (int x = 0; x < kAtlasWidth; ++x)
-            if (row[x]) bitmap.SetPixel(x, y, Vec4(1, 1, 1, row[x] / 255.0f));
+        uint8_t* out = &rgba[static_cast<size_t>(y) * kAtlasWidth * 4];
+        for (int x = 0; x < kAtlasWidth; ++x, out += 4)
+            if (row[x]) out[0] = out[1] = out[2] = 255, out[3] = row[x];
     }
-    atlas_ = PictureRegistry::Add(bold ? "FontAtlasBold" : "FontAtlasRegular", std::move(bitmap));
+    atlas_ = PictureRegistry::Add(bold ? "FontAtlasBold" : "FontAtlasRegular",
+                                  Bitmap::FromPixels(kAtlasWidth, kAtlasHeight, rgba.data()));
     loaded_ = true;
 }
 
@@ -215,10 +250,15 @@ bool Font::LoadBaked(const std::string& path, bool bold) {
     if (!in) return false;
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
+    return LoadBakedBytes(file.data(), file.size(), "\"" + path + "\"", bold);
+}
+
+bool Font::LoadBakedBytes(const unsigned char* data, size_t bytes, const std::string& what,
+                          bool bold) {
     size_t at = 0;
     auto get = [&](void* p, size_t n) {
-        if (file.size() - at < n) return false;
-        std::memcpy(p, file.data() + at, n);
+        if (bytes - at < n) return false;
+        std::memcpy(p, data + at, n);
         at += n;
         return true;
     };
@@ -230,9 +270,9 @@ bool Font::LoadBaked(const std::string& path, bool bold) {
         get(magic, sizeof magic) && std::memcmp(magic, kBakedMagic, 8) == 0 &&
         get(metrics, sizeof metrics) && get(size, sizeof size) && get(&count, sizeof count) &&
         size[0] == kAtlasWidth && size[1] == kAtlasHeight && count < 65536 &&
-        file.size() - at == count * sizeof(Glyph) + static_cast<size_t>(kAtlasWidth) * kAtlasHeight;
+        bytes - at == count * sizeof(Glyph) + static_cast<size_t>(kAtlasWidth) * kAtlasHeight;
     if (!header) {
-        Log::Warning("Render: the baked font \"" + path + "\" is not one this build reads; " +
+        Log::Warning("Render: the baked font " + what + " is not one this build reads; " +
                      "using the TrueType face");
         return false;
     }
@@ -241,7 +281,7 @@ bool Font::LoadBaked(const std::string& path, bool bold) {
     lineHeight_ = metrics[2];
     glyphs_.resize(count);
     get(glyphs_.data(), count * sizeof(Glyph));
-    std::vector<unsigned char> alpha(file.begin() + static_cast<std::ptrdiff_t>(at), file.end());
+    std::vector<unsigned char> alpha(data + at, data + bytes);
     Finish(std::move(alpha), bold);
     return true;
 }

@@ -48,8 +48,13 @@ class Font {
     // The shared regular or bold face, loaded on first use.
     static Font& Get(bool bold);
     // Where the faces are looked for (default: $FARMSTEAD_FONT_DIR, else the system's DejaVu
-    // folder). Forgets loaded faces.
+    // folder); an empty folder goes back to that default. Forgets loaded faces.
     static void SetFolder(std::string folder);
+    // A face baked at build time held in memory (the native game embeds both faces): `data` is
+    // what SaveBaked writes, in storage that outlives the process's fonts. Used in place of the
+    // folder's files unless a folder was chosen (FARMSTEAD_FONT_DIR or SetFolder); an empty or
+    // unreadable one falls back to the folder. Forgets a loaded face.
+    static void UseBaked(bool bold, const unsigned char* data, size_t size);
 
     bool loaded() const { return loaded_; }
     Picture atlas() const { return atlas_; }
@@ -88,6 +93,7 @@ class Font {
     explicit Font(bool bold);
     void Load(bool bold);
     bool LoadBaked(const std::string& path, bool bold);
+    bool LoadBakedBytes(const unsigned char* data, size_t size, const std::string& what, bool bold);
     void Finish(std::vector<unsigned char> alpha, bool bold);
     const Glyph* Find(uint32_t codepoint) const;
 
