@@ -83,7 +83,7 @@ void HomeAudio::PlayCashCollectedAudio(int /*s*/, GameplayObjective* /*g*/) {
 void HomeAudio::GoToNextLevelAudio(const std::string& s) {
     // The truck leaves the farm for the delivery level; the registry outlives the farm, so its
     // sound plays on into the level.
-    if (s == "1") Play(false, DeliveryAudioNameID);
+    if (s == DeliveryLevelID) Play(false, DeliveryAudioNameID);
     FadeOutSceneAudio();
 }
 

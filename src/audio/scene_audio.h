@@ -52,6 +52,7 @@ class HomeAudio : public SceneAudio {
   public:
     std::string CashCollectedAudioNameID = "CollectingCash";
     std::string DeliveryAudioNameID;          // the truck leaving for the delivery level
+    std::string DeliveryLevelID = "1";        // that level's scene number, as text
     std::string UpgradeAndUnlockAudioNameID;  // a building, level or growth bought
 
     void PlayCashCollectedAudio(int s, GameplayObjective* g);

@@ -30,7 +30,7 @@ void Audio() {
 // One row per level scene, numbered from 1 in order. Add a level as one row at the end.
 constexpr LevelRow kLevelTable[] = {
     {1, "Delivery", BuildDeliveryScene, Audio<DeliveryAudio>, DeliveryHint, &kParcelBadge,
-     "DeliveryTruck", "level1-delivery", "level1-delivery-lose"},
+     kDeliveryTruck, "level1-delivery", "level1-delivery-lose"},
     {2, "Fill the Milk", BuildFillTheMilkScene, Audio<FillTheMilkAudio>, MilkHint, &kMilkBadge,
      "Cows", "milk-level-win", "level2-milk-lose"},
     {3, "Mix the Cheese", BuildMixTheCheeseScene, Audio<MixTheCheese>, CheeseHint, &kCheeseBadge,

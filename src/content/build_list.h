@@ -14,6 +14,9 @@ namespace content {
 inline constexpr const char* kBootScene = "SCE_Boot";
 inline constexpr const char* kHomeScene = "SCE_Home";
 
+// The farm's vehicle that takes the player to the delivery: the delivery's row is played at it.
+inline constexpr const char* kDeliveryTruck = "DeliveryTruck";
+
 // One level scene of the build, "SCE_Level<number>".
 struct LevelRow {
     int number;           // 1, 2, ... in table order: the scene's name and the hint it shows

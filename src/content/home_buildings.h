@@ -51,9 +51,6 @@ struct BuildingRun {
 };
 BuildingRun RunOf(const BuildingRow& row);
 
-// The name of the vehicle that takes the player to the delivery.
-inline constexpr const char* kDeliveryTruck = "DeliveryTruck";
-
 // Makes every building under `farm`.
 void Buildings(SceneObject* farm);
 

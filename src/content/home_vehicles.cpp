@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/build_list.h"
 #include "content/farm_look.h"
-#include "content/home_buildings.h"
 #include "content/home_kit.h"
 #include "content/home_pictures.h"
 #include "content/ui_look.h"

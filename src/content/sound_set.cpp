@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "audio/audio_manager.h"
+#include "content/build_list.h"
 #include "platform/media/synth.h"
 #include "services/settings/apply_stored_choices.h"
 #include "shared/player_choices.h"
@@ -488,6 +489,10 @@ void ConfigureSceneAudio(HomeAudio* director) {
     director->RepeatedAudios = {"Birds"};
     director->secondsToRepeat = 20;
     director->DeliveryAudioNameID = "DeliveryTruck";
+    // The truck's sound goes with the level the truck leaves for (the level table's).
+    for (const LevelRow& level : Levels())
+        if (std::string_view(level.playedAt) == kDeliveryTruck)
+            director->DeliveryLevelID = std::to_string(level.number);
     director->UpgradeAndUnlockAudioNameID = "UpgradeAndUnlock";
 }
 

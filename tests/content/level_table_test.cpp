@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/scene_audio.h"
 #include "content/build_list.h"
 #include "content/home_buildings.h"
 #include "farm/gameplay_objective.h"
@@ -83,7 +84,8 @@ TEST(LevelTable, EveryLevelIsPlayedAtAFarmBuildingOrTheDeliveryTruck) {
     for (const BuildingRow& b : BuildingRows())
         EXPECT_TRUE(buildings.insert(b.name).second) << "two buildings named " << b.name;
     for (const LevelRow& row : Levels())
-        EXPECT_TRUE(buildings.count(row.playedAt) || row.playedAt == std::string("DeliveryTruck"))
+        EXPECT_TRUE(buildings.count(row.playedAt) ||
+                    row.playedAt == std::string(content::kDeliveryTruck))
             << "level " << row.number << " is played at " << row.playedAt
             << ", which the farm does not have";
     for (const BuildingRow& b : BuildingRows()) {
@@ -121,7 +123,7 @@ class LevelTableFarm : public farm_test::FarmTest {};
 
 // The farm as built: its buildings are the table's, in order, each objective carries its run
 // with one picture per level (the level's own badge), and the truck's departure opens the levels
-// played at it.
+// played at it, with its sound.
 TEST_F(LevelTableFarm, TheFarmIsWiredFromTheTables) {
     OpenFarm();
     SceneObject* farm = Find("Farm");
@@ -161,6 +163,10 @@ TEST_F(LevelTableFarm, TheFarmIsWiredFromTheTables) {
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->sceneTransitions.dictionary,
               (std::map<int, std::string>{{1, "DeliveryTruck"}}));
+    // The truck's sound goes with the same level.
+    auto* audio = rt().FindComponent<HomeAudio>(true);
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->DeliveryLevelID, "1");
 }
 
 }  // namespace
