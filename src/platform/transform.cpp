@@ -21,6 +21,13 @@ Mat4 Transform::localToWorld() const {
     return m;
 }
 
+uint64_t Transform::chainStamp() const {
+    uint64_t stamp = stamp_;
+    for (SceneObject* p = parent_; p; p = p->transform().parent_)
+        stamp = std::max(stamp, p->transform().stamp_);
+    return stamp;
+}
+
 Mat4 Transform::worldToLocal() const {
     return glm::inverse(localToWorld());
 }
@@ -135,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         rt.RemoveRoot(owner_);
     }
     parent_ = newParent;
+    Touch();
     if (parent_) {
         parent_->transform().children_.push_back(owner_);
     } else {

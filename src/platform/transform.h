@@ -2,6 +2,7 @@
 // its children. The transform is part of its scene object (never separate); world values are
 // computed through the parent chain on demand. Units: world units, degrees for Euler angles.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,31 @@ class Transform {
     const Vec3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vec3& p) {
         localPosition_ = p;
+        Touch();
         if (layout_) layout_->OnTransformMoved();
     }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& e) { localRotation_ = QuatFromEuler(e); }
+    void SetLocalEulerAngles(const Vec3& e) {
+        localRotation_ = QuatFromEuler(e);
+        Touch();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
+
+    // When this transform's local values or its parent were last written: a count that every
+    // write anywhere raises (never the same twice). The world pose of an object is unchanged for
+    // as long as the largest stamp along its chain of parents is (see chainStamp). Lets the
+    // physics keep the shapes of colliders that do not move.
+    uint64_t changeStamp() const { return stamp_; }
+    uint64_t chainStamp() const;
 
     // World values.
     Vec3 position() const;
@@ -109,6 +127,9 @@ class Transform {
     Vec3 localScale_{1, 1, 1};
     LayoutLink* layout_ = nullptr;
     bool layoutPending_ = false;
+    uint64_t stamp_ = 0;
+    static inline uint64_t s_writes_ = 0;  // only ever counts up; no reset needed
+    void Touch() { stamp_ = ++s_writes_; }
 };
 
 }  // namespace platform

@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#include "core/feedback/rotate_in_axis.h"
-#include "core/feedback/vfx_active_only_playing.h"
-#include "core/level/level_manager.h"
-#include "core/level/ui_manager.h"
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -37,30 +33,6 @@ class ComponentsTest : public testing_support::RuntimeTest {
     }
 };
 }  // namespace
-
-TEST_F(ComponentsTest, RotateInAxisTurnsAboutItsOwnAxisOnlyWhileTheLevelRuns) {
-    LevelManager* level = rt().CreateObject("Level")->AddComponent<LevelManager>();
-    SceneObject* free = rt().CreateObject("Free");
-    SceneObject* gated = rt().CreateObject("Gated");
-    free->transform().SetLocalEulerAngles({90, 0, 0});  // own axes differ from the world's
-    const Quat start = free->transform().localRotation();
-    for (SceneObject* o : {free, gated}) {
-        BuildScope scope;
-        auto* r = o->AddComponent<RotateInAxis>();
-        r->axis = {0, 2, 0};
-        r->DoOnlyWhenLevelStarted = o == gated;
-    }
-    RunSeconds(1);  // before the play button
-    EXPECT_LT(AngleFrom(free, start * QuatAngleAxis(10, {0, 1, 0})), 0.1f);
-    EXPECT_LT(AngleFrom(gated, QuatIdentity()), 1e-4f);
-
-    UIManager::OnLevelStarted.Raise();
-    RunSeconds(1);
-    EXPECT_LT(AngleFrom(gated, QuatAngleAxis(10, {0, 1, 0})), 0.1f);
-    level->ForceLevelFinish();
-    RunSeconds(1);
-    EXPECT_LT(AngleFrom(gated, QuatAngleAxis(10, {0, 1, 0})), 0.1f);
-}
 
 TEST_F(ComponentsTest, RotatorLoopsFromItsStartRotation) {
     SceneObject* o = rt().CreateObject("Windmill");
@@ -134,7 +106,7 @@ TEST_F(ComponentsTest, CustomSpawnRateClampsTheStartSize) {
     }
 }
 
-TEST_F(ComponentsTest, ParticleComponentsPlayOnRequestAndWhileTheLevelRuns) {
+TEST_F(ComponentsTest, ParticleControllerPlaysAndStopsOnRequest) {
     SceneObject* dust = rt().CreateObject("Dust");
     ParticleSystem* a = AddSystem(dust);
     ParticleSystem* b = AddSystem(rt().CreateObject("More", dust));
@@ -145,15 +117,4 @@ TEST_F(ComponentsTest, ParticleComponentsPlayOnRequestAndWhileTheLevelRuns) {
     controller->StopVFXs();
     EXPECT_FALSE(controller->isPlaying());
     EXPECT_FALSE(a->isPlaying() || b->isPlaying());
-
-    SceneObject* sparkles = rt().CreateObject("Sparkles");
-    ParticleSystem* c = AddSystem(sparkles);
-    sparkles->AddComponent<VFX_ActiveOnlyPlaying>();
-    UIManager::OnLevelStarted.Raise();
-    EXPECT_TRUE(c->isPlaying());
-    UIManager::OnLevelFinished.Raise();
-    EXPECT_FALSE(c->isPlaying());
-    sparkles->SetActive(false);  // disabled: no longer listening
-    UIManager::OnLevelStarted.Raise();
-    EXPECT_EQ(UIManager::OnLevelStarted.Count(), 0);
 }

@@ -33,6 +33,7 @@ bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const
 
 void Collider::OnEnable() {
     hasLast_ = false;  // no sweep from wherever it stood before it was switched off
+    hasKept_ = false;  // new to the world: made again, and wakes what sleeps where it appears
     PhysicsWorld::Get().AddCollider(this);
 }
 void Collider::OnDisable() {

@@ -40,10 +40,23 @@ class Collider : public Component {
   protected:
     void OnEnable() final;
     void OnDisable() final;
+    // The local values the world shape is made from (a sphere's radius in `size.x`), so that the
+    // world can tell when a kept shape has to be made again.
+    struct LocalShape {
+        Vec3 center{0}, size{0};
+        bool operator==(const LocalShape&) const = default;
+    };
+    virtual LocalShape localShape() const = 0;
 
   private:
     friend class PhysicsWorld;
     uint64_t serial_;
+    // The world shape as the physics world last made it for a collider not on an awake body,
+    // from these local values at this transform chain stamp.
+    ColliderShape kept_;
+    LocalShape keptLocal_;
+    uint64_t keptStamp_ = 0;
+    bool hasKept_ = false;
     // Where the shape's centre stood at the end of the last physics step it took part in, so
     // that a trigger pair crossed between two steps is still found.
     Vec3 lastCenter_{0};
@@ -59,6 +72,9 @@ class BoxCollider : public Collider {
     Vec3 size{1};
 
     ColliderShape worldShape() const override;
+
+  protected:
+    LocalShape localShape() const override { return {center, size}; }
 };
 
 class SphereCollider : public Collider {
@@ -70,6 +86,9 @@ class SphereCollider : public Collider {
     float radius = 0.5f;
 
     ColliderShape worldShape() const override;
+
+  protected:
+    LocalShape localShape() const override { return {center, Vec3(radius, 0, 0)}; }
 };
 
 }  // namespace platform

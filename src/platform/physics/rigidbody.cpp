@@ -26,8 +26,14 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
                          : constraints & ~RigidbodyConstraints::FreezeRotation;
 }
 
+void Rigidbody::WakeUp() {
+    asleep_ = false;
+    restTime_ = 0;
+}
+
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (isKinematic) return;
+    WakeUp();
     float m = std::max(mass, kMinMass);
     switch (mode) {
         case ForceMode::Force:
@@ -48,14 +54,17 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 void Rigidbody::MovePosition(const Vec3& p) {
     movePosition_ = p;
     hasMovePosition_ = true;
+    WakeUp();
 }
 
 void Rigidbody::MoveRotation(const Quat& q) {
     moveRotation_ = q;
     hasMoveRotation_ = true;
+    WakeUp();
 }
 
 void Rigidbody::OnEnable() {
+    WakeUp();
     PhysicsWorld::Get().AddBody(this);
 }
 void Rigidbody::OnDisable() {

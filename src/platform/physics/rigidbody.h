@@ -76,10 +76,16 @@ class Rigidbody : public Component {
     Quat rotation() const { return transform().rotation(); }
     void SetRotation(const Quat& q) { transform().SetRotation(q); }
 
+    // All three wake the body.
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
     // Moves the body to a world position (rotation) during the next physics step.
     void MovePosition(const Vec3& position);
     void MoveRotation(const Quat& rotation);
+
+    // Asleep: at rest with what it touches, not moved by the physics until woken (see
+    // PhysicsWorld for what wakes it). Setting the velocity or the transform wakes it too.
+    bool IsSleeping() const { return asleep_; }
+    void WakeUp();
 
   protected:
     void OnEnable() final;
@@ -104,6 +110,13 @@ class Rigidbody : public Component {
     Quat prevRotation_{1, 0, 0, 0}, stepRotation_{1, 0, 0, 0}, drawnRotation_{1, 0, 0, 0};
     bool stepped_ = false;  // stepPosition_ is from a step
     bool drawn_ = false;    // the transform holds the drawn pose
+    // Sleep: seconds at rest so far; asleep, and what it fell asleep with (any change wakes it).
+    float restTime_ = 0;
+    bool asleep_ = false;
+    uint64_t sleepStamp_ = 0;  // transform chain stamp
+    Vec3 sleepGravity_{0};
+    bool sleepUseGravity_ = false, sleepKinematic_ = false;
+    RigidbodyConstraints sleepConstraints_ = RigidbodyConstraints::None;
 };
 
 }  // namespace platform
