@@ -2,6 +2,9 @@
 
 #include "core/level/level_manager.h"
 #include "input/touch_queries.h"
+// The one include of the game's that reaches up a layer (allowed by name in src/CMakeLists.txt):
+// the hold gesture serves the milk game and hears its bottle and pour events by their own names.
+// Both are header-only events, so the input library still links without the mini-games.
 #include "minigames/milk/bottle_manager.h"
 #include "minigames/milk/grow_when_holding.h"
 #include "platform/input.h"

@@ -161,6 +161,9 @@ class Runtime {
 
   private:
     friend class Transform;
+    // Scheduled times compare with this tolerance (seconds), so that N frames of 1/60 s reliably
+    // reach N/60 s.
+    static constexpr double kTimeEpsilon = 1e-5;
     Runtime() = default;
     void ClearAll();
     std::vector<Handle<SceneObject>>& AcquireWalk();

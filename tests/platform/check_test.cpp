@@ -1,6 +1,11 @@
 // The runtime's precondition checks: a debug build stops at the faulty call naming the file and
 // line; a release build logs an error and carries on with a safe value.
+#include "platform/check.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "platform/handle.h"
 #include "platform/log.h"
@@ -35,14 +40,57 @@ TEST_F(Checks, DebugBuildsStopAtAFailedPreconditionNamingFileAndLine) {
     // The child died; here the object still stands: take the faulty component off it first.
     rt().DestroyImmediate(dying->GetComponent<AddsWhileDestroyed>());
 }
-#else
-TEST_F(Checks, ReleaseBuildsLogAndReturnASafeValue) {
-    LogCapture log;
-    EXPECT_EQ(rt().sceneName(-1), "");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "scene: sceneName(-1): scene index out of range"));
-    SceneObject* dying = rt().CreateObject("Dying");
-    dying->AddComponent<AddsWhileDestroyed>();
-    rt().DestroyImmediate(dying);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "runtime: component added to a destroyed object"));
-}
 #endif
+
+// Misuse at the runtime's public entries, as a release build meets it (a CheckLoggingScope takes
+// that path in every build): each call logs an error naming the entry and the bad value, returns,
+// and leaves the runtime as it was.
+TEST_F(Checks, MisuseAtAPublicEntryLogsNamesTheValueAndChangesNothing) {
+    rt().RegisterScene("Only", [] {});
+    SceneObject* keep = rt().CreateObject("Keep");
+    keep->AddComponent<Probe>();
+    struct Case {
+        const char* what;
+        std::function<void()> misuse;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"scene index below 0", [] { EXPECT_EQ(Runtime::Get().sceneName(-1), ""); },
+         "scene: sceneName(-1): scene index out of range (1 scenes)"},
+        {"scene index past the end", [] { EXPECT_EQ(Runtime::Get().sceneName(1), ""); },
+         "scene: sceneName(1): scene index out of range (1 scenes)"},
+        {"unknown scene name", [] { Runtime::Get().LoadScene("Nowhere"); },
+         "scene: no scene named \"Nowhere\" in the build"},
+        {"unknown scene name now", [] { EXPECT_FALSE(Runtime::Get().LoadSceneNow("Nowhere")); },
+         "scene: no scene named \"Nowhere\" in the build"},
+        {"empty template", [] { EXPECT_EQ(Runtime::Get().Spawn(Template{}), nullptr); },
+         "runtime: spawn of an empty template"},
+        {"system with no row", [] { Runtime::InstallSystem(Runtime::Systems{}); },
+         "runtime: InstallSystem of a system with no SystemOrder row"},
+        {"call on a disabled component",
+         [keep] {
+             Probe* p = keep->GetComponent<Probe>();
+             p->SetEnabled(false);
+             EXPECT_EQ(Runtime::Get().AddCall(
+                           p, [] {}, 1, 0, false, "k"),
+                       0u);
+             p->SetEnabled(true);
+         },
+         "call: cannot schedule a call on a component that is not active and enabled"},
+    };
+    CheckLoggingScope logging;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int scenes = rt().sceneCount(), systems = Runtime::systemCount();
+        const size_t roots = rt().roots().size();
+        LogCapture log;
+        c.misuse();
+        Frames(1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+        EXPECT_EQ(rt().sceneCount(), scenes);
+        EXPECT_EQ(Runtime::systemCount(), systems);
+        EXPECT_EQ(rt().roots().size(), roots);
+        EXPECT_EQ(rt().activeScene(), "");
+        EXPECT_FALSE(rt().HasCalls(keep->GetComponent<Probe>(), nullptr));
+    }
+}
