@@ -14,7 +14,7 @@ constexpr size_t kKeepAtMost = 1u << 20;
 void* Arena::Grow(size_t bytes) {
     size_t size = std::max({kFirstBlock, bytes, blocks_.empty() ? 0 : 2 * blocks_.back().size});
     size = (size + kUnit - 1) / kUnit * kUnit;
-    auto storage = std::make_unique_for_overwrite<std::max_align_t[]>(size / kUnit);
+    std::unique_ptr<std::max_align_t[]> storage(new std::max_align_t[size / kUnit]);
     std::byte* data = reinterpret_cast<std::byte*>(storage.get());
     blocks_.push_back({std::move(storage), data, size});
     used_ = bytes;
@@ -31,7 +31,7 @@ void Arena::Reset() {
     if (blocks_.size() <= 1) return;
     // One block as big as all of them: the next graph of the same size fits without growing.
     blocks_.clear();
-    auto storage = std::make_unique_for_overwrite<std::max_align_t[]>(total / kUnit);
+    std::unique_ptr<std::max_align_t[]> storage(new std::max_align_t[total / kUnit]);
     std::byte* data = reinterpret_cast<std::byte*>(storage.get());
     blocks_.push_back({std::move(storage), data, total});
 }
