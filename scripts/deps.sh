@@ -16,6 +16,8 @@ case "${1:-}" in
 esac
 play=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev libstb-dev
       libglfw3-dev libgles-dev libegl-dev libgl-dev libopenal-dev fonts-dejavu-core)
+# The Japanese texts' face (IPA P Gothic), read only while the game is shown in Japanese.
+play+=(fonts-ipafont-gothic)
 web=(emscripten node-acorn python3 gzip zopfli zip)
 test=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime clang libclang-rt-dev
       xvfb xauth mesa-utils libgl1-mesa-dri chromium dpkg-dev fakeroot lintian file appstream)

@@ -135,6 +135,18 @@ PREFS=settings.ColourSafe=1 shot option-colour-safe-cheese level3-cheese "$(upto
 wait 1"
 PREFS=settings.ReducedMotion=1 shot option-reduced-motion milk-level-win "$(upto milk-level-win 'ACTIVATE WIN PANEL')
 wait 0.5"
+# The game in another language (the stored choice: settings.Language is the language's place in
+# the list plus one; German 5, Russian 9, Japanese 10): the fresh farm, its settings panel and a
+# won level's panel.
+for lang in de:5 ru:9 ja:10; do
+  PREFS=settings.Language=${lang#*:} shot "lang-${lang%%:*}-farm" - "wait 1.5"
+  PREFS=settings.Language=${lang#*:} shot "lang-${lang%%:*}-settings" - "wait 1
+tap SettingsButton
+wait 0.5"
+  PREFS=settings.Language=${lang#*:} shot "lang-${lang%%:*}-win-panel" milk-level-win \
+    "$(upto milk-level-win 'ACTIVATE WIN PANEL')
+wait 2.6"
+done
 # The colour-safe milk band as a player with deuteranopia sees it (scripts/deuteranopia.py).
 if command -v python3 > /dev/null; then
   python3 "$root/scripts/deuteranopia.py" "$out/option-colour-safe-milk.png" \

@@ -32,6 +32,11 @@ cp "$build/src/farmstead_web.js" "$site/farmstead.js"
 cp "$build/src/farmstead_web.wasm" "$site/farmstead.wasm"
 # The page knows the game's size, so its loading bar is right however the file travels.
 sed "s/@WASM_BYTES@/$(stat -c %s "$site/farmstead.wasm")/" "$root/src/app/web/page/index.html" > "$site/index.html"
+# The other languages' texts (the game's and the page's own lines), fetched when one is shown.
+python3 "$root/scripts/text_tables.py" "$root/src/shared/texts" "$site"
+# The Japanese face and the Cyrillic cut of DejaVu: fetched by the page only when Japanese or
+# Russian is shown.
+cp "$build/web-fonts-ja/"*.atlas "$site/"
 for f in "$build"/src/farmstead_web.data; do [ -f "$f" ] && cp "$f" "$site/farmstead.data"; done
 # The icon, drawn by the game's own picture code (the native build's icon tool), for the web app
 # manifest; then the service worker, named after a hash of everything it keeps.
@@ -52,13 +57,18 @@ files=$(printf "'%s', " "${kept[@]}")
 sed -e "s/@BUILD_HASH@/$hash/" -e "s|@BUILD_FILES@|${files%, }|" "$root/src/app/web/page/sw.js" > "$site/sw.js"
 # The precompressed twins (the pictures are compressed already): zopfli writes gzip files some 5%
 # smaller than gzip -9 does (gzip -9 when it is missing).
-for f in "$site"/*.html "$site"/*.js "$site"/*.wasm "$site"/*.data "$site"/*.webmanifest; do
+for f in "$site"/*.html "$site"/*.js "$site"/*.wasm "$site"/*.data "$site"/*.webmanifest "$site"/*.atlas "$site"/*.json; do
   [ -f "$f" ] || continue
   if command -v zopfli > /dev/null; then zopfli -c "$f" > "$f.gz"; else gzip -9 -n -k -f "$f"; fi
 done
 total=0
 for f in "$site"/*; do
   case $f in *.gz) continue ;; esac
+  if [[ $f == *.atlas || $f == *.json ]]; then  # on demand, not part of the first visit
+    printf 'web: %-20s %9d bytes, %8d sent only when its language is shown\n' "$(basename "$f")" \
+      "$(stat -c %s "$f")" "$(stat -c %s "$f.gz" 2>/dev/null || stat -c %s "$f")"
+    continue
+  fi
   n=$(stat -c %s "$f")
   [ -f "$f.gz" ] && n=$(stat -c %s "$f.gz")
   total=$((total + n))

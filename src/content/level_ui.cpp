@@ -310,9 +310,10 @@ void BuildControls(platform::Canvas* canvas, LevelUI& out) {
     out.joystick = platform::MakeFloatingJoystick(canvas, "Joystick", Vec2(0, 0), Vec2(1, 0.45f),
                                                   {0, 0}, {0, 0});
 
-    platform::Button* play =
-        ui::MakeButton(canvas, "PlayButton", ButtonPicture("LevelUI.Green", kGreen, kGreenDark),
-                       ui::kBottom, ui::kBottom, {0, 360}, {520, 180}, "PLAY", 72);
+    platform::Button* play = ui::MakeButton(
+        canvas, "PlayButton", ButtonPicture("LevelUI.Green", kGreen, kGreenDark), ui::kBottom,
+        ui::kBottom, {0, 360}, {520, 180}, texts::Tr(TextId::HudPlay), 72);
+    texts::Show(play->GetComponentInChildren<Text>(true), TextId::HudPlay);
     play->onClick.Subscribe(uim, &UIManager::PlayLevel);
     out.playButton = play;
     uim->playButton = play->gameObject();
@@ -446,17 +447,19 @@ void BuildLoosePanel(platform::Canvas* canvas, LevelUI& out, const LevelUIOption
     out.retryCountdown = countdown->gameObject()->AddComponent<ResetTimer>();
     out.retryCountdown->timerTime = options.retrySeconds;
     countdown->gameObject()->AddComponent<Rotator>()->rot = Vec3(0, 0, -360);
-    platform::Button* retry =
-        ui::MakeButton(looseCard, "RetryButton", ButtonPicture("LevelUI.Green", kGreen, kGreenDark),
-                       ui::kCenter, ui::kCenter, {0, -160}, {460, 150}, "RETRY", 60);
+    platform::Button* retry = ui::MakeButton(
+        looseCard, "RetryButton", ButtonPicture("LevelUI.Green", kGreen, kGreenDark), ui::kCenter,
+        ui::kCenter, {0, -160}, {460, 150}, texts::Tr(TextId::LossRetry), 60);
+    texts::Show(retry->GetComponentInChildren<Text>(true), TextId::LossRetry);
     ui::MakeImage(retry, "Arrow", ArrowPicture(), ui::kLeft, ui::kLeft, {70, 0}, {70, 70})
         ->raycastTarget = false;
     retry->onClick.Subscribe(out.loosePanel, &LooseLevelPanel::StartResetTimer);
     out.retryButton = retry;
     BuildLossReason(looseCard, out, options);
-    out.homeButton = MakeEndButton(looseCard, "HomeButton",
-                                   ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -325},
-                                   {400, 130}, "FARM", out.fadeImage, false, false, options);
+    out.homeButton = MakeEndButton(
+        looseCard, "HomeButton", ButtonPicture("LevelUI.Orange", kOrange, kOrangeDark), {0, -325},
+        {400, 130}, texts::Tr(TextId::LossFarm), out.fadeImage, false, false, options);
+    texts::Show(out.homeButton->GetComponentInChildren<Text>(true), TextId::LossFarm);
 }
 
 // Good and bad moves: bursts in front of the camera, praise texts under the feedback panel;

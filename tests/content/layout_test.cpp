@@ -23,6 +23,7 @@
 #include "farm/objective_info_ui.h"
 #include "farm/unlock_building_panel.h"
 #include "platform/data_folder.h"
+#include "platform/locale/catalog.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/render/draw_list.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_order.h"
 #include "shared/player_choices.h"
+#include "shared/texts/texts.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_folder.h"
 
@@ -161,33 +163,85 @@ TEST(LayoutDrawList, BuildsWithoutADisplay) {
     EXPECT_EQ(list.width, Screen::width());
 }
 
-TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
+// Whether `shown` is one of the current language's texts (placeholders standing for anything), a
+// number or sign alone, or a language's own name: anything else is a literal left in the code.
+bool FromTheTable(const std::string& shown) {
+    if (shown.find_first_not_of("0123456789.,:+-x/ \xC2\xA0\xE2\x80\xAF") == std::string::npos)
+        return true;
+    for (platform::locale::Language l : platform::locale::kLanguages)
+        if (shown == platform::locale::NativeName(l)) return true;
+    for (const char* hand : {"X"})  // the ad card's close mark
+        if (shown == hand) return true;
+    auto matches = [&shown](std::string_view pattern) {
+        // Literal pieces between placeholders, in order.
+        size_t at = 0, i = 0;
+        bool anchored = true;
+        while (i <= pattern.size()) {
+            const size_t open = pattern.find('{', i);
+            const std::string_view piece =
+                pattern.substr(i, (open == std::string_view::npos ? pattern.size() : open) - i);
+            if (open == std::string_view::npos)  // the last piece ends the text
+                return shown.size() >= at + piece.size() &&
+                       shown.compare(shown.size() - piece.size(), piece.size(), piece) == 0 &&
+                       (!anchored || shown.size() == at + piece.size());
+            const size_t found = shown.find(piece, at);
+            if (found == std::string::npos || (anchored && found != at)) return false;
+            at = found + piece.size();
+            i = pattern.find('}', open);
+            if (i == std::string_view::npos) return false;
+            ++i;
+            anchored = false;
+        }
+        return false;
+    };
+    const platform::locale::Language current = platform::locale::Catalog::current();
+    for (platform::locale::Language l : {current, platform::locale::Language::en})
+        if (const auto* table = platform::locale::Catalog::TableOf(l))
+            for (const auto& e : table->entries)
+                if (matches(e.text)) return true;
+    return false;
+}
+
+// The picture a text lies on: its nearest ancestor with a showing image (a card, a button, a
+// chip). Texts on different pictures are stacked in draw order, not laid out side by side.
+SceneObject* CardOf(Graphic* text) {
+    for (Transform* t = text->transform().parent(); t; t = t->parent())
+        if (auto* image = t->gameObject()->GetComponent<Image>(); image && Showing(image))
+            return t->gameObject();
+    return nullptr;
+}
+
+// Every view at every phone shape in `language`: the faults found.
+std::vector<std::string> CheckViews(platform::locale::Language language,
+                                    const std::function<void()>& useTextChoice,
+                                    const std::function<void(float)>& runSeconds, int& texts,
+                                    int& grown, int& full) {
     std::vector<std::string> faults;
-    // Texts checked, those drawn larger than their font size, and those at nearly the full scale.
-    int texts = 0, grown = 0, full = 0;
+    const bool english = language == platform::locale::Language::en;
+    const bool japanese = language == platform::locale::Language::ja;
     for (const Shape& shape : kShapes) {
         for (const View& view : Views()) {
             Runtime::Reset();
             content::RegisterScenes();
+            texts::SetLanguage(language);
             Screen::SetSize(shape.width, shape.height);
-            UseTextChoice();
+            useTextChoice();
             view.before();
-            if (!rt().LoadSceneNow(view.scene)) {
+            if (!Runtime::Get().LoadSceneNow(view.scene)) {
                 faults.push_back(std::string(view.scene) + " does not load");
                 continue;
             }
-            RunSeconds(1.5f);
-            view.after(rt());
-            RunSeconds(view.settle);
-            const std::string where = std::string(view.name) + " at " +
-                                      std::to_string(shape.width) + "x" +
+            runSeconds(1.5f);
+            view.after(Runtime::Get());
+            runSeconds(view.settle);
+            const std::string where = std::string(platform::locale::Code(language)) + " " +
+                                      view.name + " at " + std::to_string(shape.width) + "x" +
                                       std::to_string(shape.height) + ": ";
-
             // 1. Everything the screen-space UI draws lies on the screen (1 px of slack for
             // anti-aliased edges).
             render::DrawList list;
             render::BuildDrawList(list);
-            ASSERT_GE(list.screenView, 0);
+            EXPECT_GE(list.screenView, 0);
             int screenCommands = 0;
             for (const render::DrawCommand& c : list.commands) {
                 if (c.view != list.screenView || c.kind != render::DrawCommand::Kind::Triangles)
@@ -208,9 +262,16 @@ TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
             // The end panels' cards, where they show: no floating text is drawn over them.
             std::vector<Rect> cards;
             for (const char* card : {"WinLevelPanel/Card", "LooseLevelPanel/Card"})
-                if (SceneObject* o = rt().Find(card, true); o && o->activeInHierarchy())
+                if (SceneObject* o = Runtime::Get().Find(card, true); o && o->activeInHierarchy())
                     cards.push_back(o->GetComponent<RectTransform>()->screenRect());
 
+            // The boxed texts drawn, with their laid-out lines (checked for overlaps below).
+            struct Shown {
+                std::string text;
+                Graphic* graphic;
+                render::TextLayout layout;
+            };
+            std::vector<Shown> shownTexts;
             // 2. Texts fit their rectangles; 3. buttons are finger-sized.
             const float widthScale = static_cast<float>(shape.width) / 1080.0f;
             for (Graphic* g : Graphic::all()) {
@@ -219,6 +280,18 @@ TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
                 RectTransform* rect = g->rectTransform();
                 if (!rect) continue;
                 if (auto* text = dynamic_cast<Text*>(g); text && !text->text.empty()) {
+                    if (!FromTheTable(text->text))
+                        faults.push_back(where + "text \"" + text->text +
+                                         "\" is not from the text table, in " +
+                                         PathOf(g->gameObject()));
+                    if (!english && text->text != platform::locale::NativeName(language)) {
+                        for (const auto& e : texts::TextsEn().entries)
+                            if (text->text == e.text &&
+                                platform::locale::Catalog::FindIn(language, e.id) != e.text)
+                                faults.push_back(where + "text \"" + text->text +
+                                                 "\" is shown in English in " +
+                                                 PathOf(g->gameObject()));
+                    }
                     const render::Font& font = render::Font::Get(text->bold);
                     const Rect r = rect->rect();
                     // The size it is drawn at (larger with larger text, where it has room).
@@ -264,6 +337,11 @@ TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
                         faults.push_back(where + "text \"" + text->text + "\" at size " +
                                          std::to_string(size) + " overflows " +
                                          PathOf(g->gameObject()));
+                    if (layout.brokeWord && !japanese)
+                        faults.push_back(where + "text \"" + text->text +
+                                         "\" breaks a word between letters in " +
+                                         PathOf(g->gameObject()));
+                    shownTexts.push_back({text->text, g, layout});
                 }
                 if (auto* button = g->GetComponent<Button>();
                     button && button->IsInteractable() && g->raycastTarget) {
@@ -287,14 +365,64 @@ TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
                                          " is off screen");
                 }
             }
+            // 4. No two texts drawn over each other (their glyphs' screen boxes, on screen-space
+            // canvases).
+            std::vector<std::pair<const Shown*, Rect>> boxes;
+            std::vector<SceneObject*> cardsOf;  // the picture each text lies on
+            for (const Shown& t : shownTexts) {
+                Canvas* canvas = ShowingCanvas(t.graphic->gameObject());
+                if (!canvas || !canvas->screenSpace() || t.layout.glyphs.empty()) continue;
+                Vec2 lo(1e9f), hi(-1e9f);
+                for (const render::GlyphQuad& q : t.layout.glyphs)
+                    for (Vec2 corner : {q.min, q.max}) {
+                        const Vec2 p(t.graphic->transform().TransformPoint(Vec3(corner, 0)));
+                        lo = glm::min(lo, p);
+                        hi = glm::max(hi, p);
+                    }
+                boxes.push_back({&t, Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}});
+                cardsOf.push_back(CardOf(t.graphic));
+            }
+            for (size_t i = 0; i < boxes.size(); ++i)
+                for (size_t k = i + 1; k < boxes.size(); ++k) {
+                    const Rect& a = boxes[i].second;
+                    const Rect& b = boxes[k].second;
+                    if (cardsOf[i] == cardsOf[k] && a.x + 1 < b.xMax() && b.x + 1 < a.xMax() &&
+                        a.y + 1 < b.yMax() && b.y + 1 < a.yMax())
+                        faults.push_back(where + "text \"" + boxes[i].first->text +
+                                         "\" overlaps \"" + boxes[k].first->text + "\"");
+                }
         }
     }
+    texts::SetLanguage(platform::locale::Language::en);
+    return faults;
+}
+
+TEST_P(Layout, EverySceneFitsEveryPhoneShape) {
+    // Texts checked, those drawn larger than their font size, and those at nearly the full scale.
+    int texts = 0, grown = 0, full = 0;
+    const std::vector<std::string> faults = CheckViews(
+        platform::locale::Language::en, [this] { UseTextChoice(); }, [](float t) { RunSeconds(t); },
+        texts, grown, full);
     for (const std::string& f : faults) ADD_FAILURE() << f;
     std::printf("layout: of %d texts %d drawn larger than their font size, %d at %.2fx or more\n",
                 texts, grown, full, 0.95 * Text::scale());
     if (GetParam()) {
         EXPECT_GT(grown, texts / 2) << "larger text leaves most texts as they are";
     }
+}
+
+// The same views in every other language: long lines shrink or wrap between words, nothing
+// overflows or overlaps, and every text shown is the language's own, from the text table.
+TEST_P(Layout, EveryViewFitsInEveryLanguage) {
+    int texts = 0, grown = 0, full = 0;
+    for (platform::locale::Language language : platform::locale::kLanguages) {
+        if (language == platform::locale::Language::en) continue;
+        for (const std::string& f : CheckViews(
+                 language, [this] { UseTextChoice(); }, [](float t) { RunSeconds(t); }, texts,
+                 grown, full))
+            ADD_FAILURE() << f;
+    }
+    EXPECT_GT(texts, 0);
 }
 
 // The level HUD's buttons and badges sit apart on every phone shape: the settings gear, both

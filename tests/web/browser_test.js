@@ -168,6 +168,60 @@ async function pinch(page, cdp, centre, from, to) {
   await sleep(200);
 }
 
+// A phone set to Japanese: a fresh player's page speaks Japanese (the page's own lines and the
+// game's), fetches the Japanese face only then, and draws the tutorial's Japanese sentence.
+async function japanese(browser, url) {
+  const context = await browser.newContext({
+    locale: 'ja-JP', viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true,
+    isMobile: true,
+  });
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => console.log('page error (ja): ' + e.message));
+    const fetched = [];
+    page.on('response', (r) => fetched.push(new URL(r.url()).pathname.split('/').pop()));
+    await page.goto(url + 'index.html');
+    const ok = await waitFor(page, () => window.farmsteadFirstFarmFrameMs !== undefined, null, 20000);
+    check(ok, 'with a Japanese navigator.language the page reaches the farm');
+    if (!ok) return;
+    const s = await state(page);
+    check(s.language === 'ja', 'the game is in Japanese', s.language);
+    check(await page.evaluate(() => document.documentElement.lang) === 'ja',
+          'the page speaks Japanese too (its lang)');
+    check(await waitFor(page, () => (window.farmsteadFetchedFaces || 0) > 0, null, 10000),
+          'the Japanese face is fetched when Japanese is shown', fetched.join(' '));
+    check(!fetched.includes('DejaVuSans-Cyrillic.atlas'), 'the Cyrillic cut is not fetched');
+    await sleep(2000);
+    const sentence = await page.evaluate(() => window.farmstead.text('TutorialBox/Text'));
+    check(typeof sentence === 'string' && sentence.includes('農場'),
+          'the tutorial speaks Japanese', String(sentence));
+    // Drawn: dark ink inside the tutorial box, where its sentence is.
+    const rect = await page.evaluate(() => window.farmstead.rect('TutorialBox'));
+    const shot = await page.screenshot();
+    if (process.env.FARMSTEAD_SHOT_JA) fs.writeFileSync(process.env.FARMSTEAD_SHOT_JA, shot);
+    const ink = await page.evaluate(([png, r]) => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => {
+        const c = document.createElement('canvas');
+        c.width = img.width; c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const scale = img.width / canvas.width;
+        const x = Math.round(r[0] * scale), y = Math.round(r[1] * scale);
+        const w = Math.round(r[2] * scale), h = Math.round(r[3] * scale);
+        const d = g.getImageData(x, y, w, h).data;
+        let dark = 0;
+        for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] < 200) ++dark;
+        resolve(dark);
+      };
+      img.src = 'data:image/png;base64,' + png;
+    }), [shot.toString('base64'), rect]);
+    check(rect && ink > 200, 'the Japanese sentence is drawn in the tutorial box', ink + ' dark pixels');
+  } finally {
+    await context.close();
+  }
+}
+
 // The portal bundle from a sub-path inside a frame of a portal's page: it loads, keeps its data and
 // its service worker to its folder, plays the tutorial's first taps, and pauses while the frame
 // has lost the focus.
@@ -669,6 +723,14 @@ async function main() {
       }
     }
 
+    {
+      const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+      try {
+        await japanese(browser, direct);
+      } finally {
+        await browser.close();
+      }
+    }
     if (portalDir) await portal(context, portalDir);
     else console.log('skipped  the portal bundle (scripts/web.sh --zip builds it)');
   } finally {

@@ -23,6 +23,8 @@
 #include "platform/camera.h"
 #include "platform/data_folder.h"
 #include "platform/input.h"
+#include "platform/locale/language.h"
+#include "platform/locale/language_choice.h"
 #include "platform/log.h"
 #include "platform/openal/openal_backend.h"
 #include "platform/prefs.h"
@@ -36,6 +38,7 @@
 #include "platform/services/problem_report.h"
 #include "platform/time.h"
 #include "platform/transform.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "services/settings/level_pause.h"
 #include "shared/texts/texts.h"
@@ -90,7 +93,29 @@ std::string Escape(const std::string& s) {
     return out;
 }
 
+// The browser's languages, most wanted first (navigator.languages), comma-separated.
+EM_JS(void, ReadBrowserLanguages, (char* out, int size), {
+    var list = (navigator.languages && navigator.languages.length) ? navigator.languages
+                                                                   : [navigator.language];
+    stringToUTF8(list.join(","), out, size);
+});
+
+// Tells the page the language the game is in, for its own lines around the game.
+void TellPageTheLanguage() {
+    static int told = -1;
+    const int now = static_cast<int>(texts::Current());
+    if (now == told) return;
+    told = now;
+    const std::string code(platform::locale::Code(texts::Current()));
+    EM_ASM(
+        {
+            if (Module.onLanguage) Module.onLanguage(UTF8ToString($0));
+        },
+        code.c_str());
+}
+
 void Frame() {
+    TellPageTheLanguage();
     App& app = TheApp();
     const double now = emscripten_get_now() / 1000.0;
     double dt = now - app.lastFrame;
@@ -187,8 +212,9 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_state() {
                   app.quit ? "true" : "false", static_cast<long long>(platform::Time::frameCount()),
                   webapp::FrameDrawn() ? "true" : "false", webapp::Samples(),
                   platform::HapticService::hapticsActive() ? "true" : "false");
-    app.answer =
-        "{\"scene\":\"" + Escape(rt.activeScene()) + "\"," + buf + "\"camera\":" + camera + "}";
+    app.answer = "{\"scene\":\"" + Escape(rt.activeScene()) + "\",\"language\":\"" +
+                 std::string(platform::locale::Code(texts::Current())) + "\"," + buf +
+                 "\"camera\":" + camera + "}";
     return app.answer.c_str();
 }
 
@@ -223,6 +249,27 @@ EMSCRIPTEN_KEEPALIVE const char* farmstead_rect(const char* name) {
                       r.height);
         app.answer = buf;
     }
+    return app.answer.c_str();
+}
+
+// The Japanese face's baked form is in the data folder's font folder now (the page fetched it):
+// Japanese texts are drawn from the next frame on.
+EMSCRIPTEN_KEEPALIVE void farmstead_face_ready() {
+    platform::render::Font::ReloadJapanese();
+}
+
+// A language's text table is in /texts now (the page fetched it): texts show in it at once.
+EMSCRIPTEN_KEEPALIVE void farmstead_texts_ready() {
+    texts::ReloadTables();
+}
+
+// The string the named text shows, or null when it is missing or not a text.
+EMSCRIPTEN_KEEPALIVE const char* farmstead_text(const char* name) {
+    App& app = TheApp();
+    app.answer = "null";
+    platform::SceneObject* object = platform::Runtime::Get().Find(name ? name : "");
+    if (auto* text = object ? object->GetComponent<platform::Text>() : nullptr)
+        app.answer = "\"" + Escape(text->text) + "\"";
     return app.answer.c_str();
 }
 
@@ -268,6 +315,42 @@ int main(int argc, char** argv) {
     platform::Screen::SetSize(width, height);
     // The faces the page ships (a build-time cut of DejaVu Sans to the glyphs the game draws).
     platform::render::Font::SetFolder("/fonts");
+    // The Japanese face is not in the first download: the page fetches it the first time a
+    // Japanese text is drawn, writes it where the game looks, and calls farmstead_face_ready.
+    platform::render::Font::SetMissingFaceHook([](const std::string& path) {
+        EM_ASM(
+            {
+                if (Module.onNeedFace) Module.onNeedFace(UTF8ToString($0));
+            },
+            path.c_str());
+    });
+    // Another language's texts are fetched when it is first shown (the first visit carries
+    // English alone): the page writes the file where the game reads it and calls
+    // farmstead_texts_ready.
+    texts::SetMissingTableHook([](const std::string& path) {
+        EM_ASM(
+            {
+                if (Module.onNeedTexts) Module.onNeedTexts(UTF8ToString($0));
+            },
+            path.c_str());
+    });
+    // The language: the player's stored choice, else the browser's first the game speaks.
+    {
+        char list[512] = {0};
+        ReadBrowserLanguages(list, sizeof list);
+        std::vector<std::string> wanted;
+        std::string one;
+        for (const char* c = list;; ++c) {
+            if (*c == ',' || *c == '\0') {
+                if (!one.empty()) wanted.push_back(one);
+                one.clear();
+                if (*c == '\0') break;
+            } else {
+                one += *c;
+            }
+        }
+        texts::SetLanguage(platform::locale::ChosenLanguage(platform::locale::FirstSpoken(wanted)));
+    }
     app.drawing = webapp::StartDrawing(width, height);
     // Without an audio device the game keeps the silent one (and says so once).
     platform::openal::InstallOpenAl();

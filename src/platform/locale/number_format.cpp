@@ -22,8 +22,11 @@ std::string FormatInteger(Language language, long long value) {
     const unsigned long long size = value < 0 ? 0ull - static_cast<unsigned long long>(value)
                                               : static_cast<unsigned long long>(value);
     const std::string digits = std::to_string(size);
-    const bool group = digits.size() > 4 ||
-                       (digits.size() == 4 && language != Language::es && language != Language::pl);
+    // Four digits stay together in Spanish and Polish, as they write them, and in English, whose
+    // screens showed "1000" before the game spoke other languages.
+    const bool together = language == Language::es || language == Language::pl ||
+                          language == Language::en;
+    const bool group = digits.size() > 4 || (digits.size() == 4 && !together);
     std::string out = value < 0 ? "-" : "";
     if (!group) return out + digits;
     const std::string_view sep = ThousandsSeparator(language);

@@ -1,8 +1,8 @@
 // Whole numbers as a language writes them (coin counts, prices): digits grouped in threes with the
 // language's thousands separator. English and Japanese use ",", German, Spanish, Italian,
 // Portuguese and Turkish ".", French a narrow no-break space (U+202F), Polish and Russian a
-// no-break space (U+00A0), so a count never breaks across lines. Spanish and Polish leave
-// four-digit numbers ungrouped ("1000", "12.000"). Negative numbers start with '-'.
+// no-break space (U+00A0), so a count never breaks across lines. Spanish, Polish and English
+// leave four-digit numbers ungrouped ("1000", "12.000", "12,000"). Negative numbers start with '-'.
 #pragma once
 #include <string>
 #include <string_view>

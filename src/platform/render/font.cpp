@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <type_traits>
 
+#include "platform/locale/catalog.h"
 #include "platform/log.h"
 #include "platform/ui/canvas.h"
 
@@ -27,6 +29,12 @@ namespace platform::render {
 namespace {
 constexpr float kBakePixels = 48.0f;  // ascent-to-descent height in atlas pixels
 constexpr int kAtlasWidth = 1024, kAtlasHeight = 512;
+// The Japanese face's atlas: the kana and kanji of the Japanese texts need more room.
+constexpr int kJapaneseAtlasWidth = 1024, kJapaneseAtlasHeight = 1024;
+// The Japanese face (IPA P Gothic, Debian's fonts-ipafont-gothic): looked for in the game's font
+// folder first (its baked form there, as the browser has it), then where Debian puts it.
+constexpr const char* kJapaneseFace = "ipagp";
+constexpr const char* kJapaneseSystemFolder = "/usr/share/fonts/opentype/ipafont-gothic";
 constexpr uint32_t kMissing = '?';
 // Rectangles at most this wide (layout units) do not wrap: a text given a zero-size box draws
 // on one line around its position.
@@ -57,6 +65,81 @@ std::unique_ptr<Font>& Slot(bool bold) {
     static auto* slots = new std::unique_ptr<Font>[2];
     return slots[bold ? 1 : 0];
 }
+// DejaVu with the Cyrillic letters too, while the game is in Russian (kept out of the Latin atlas,
+// whose packing, and so every other language's drawn pixels, stay as they are).
+std::unique_ptr<Font>& CyrillicSlot(bool bold) {
+    static auto* slots = new std::unique_ptr<Font>[2];
+    return slots[bold ? 1 : 0];
+}
+// The Japanese face serves regular and bold texts alike (it has no bold cut).
+std::unique_ptr<Font>& JapaneseSlot() {
+    static auto* slot = new std::unique_ptr<Font>();
+    return *slot;
+}
+// The faces texts were last laid out with (0 Latin, 1 Cyrillic, 2 Japanese): a switch lays every
+// text out again.
+int& LastFaces() {
+    static int faces = 0;
+    return faces;
+}
+std::function<void(const std::string&)>& MissingFaceHook() {
+    static auto* hook = new std::function<void(const std::string&)>();
+    return *hook;
+}
+
+// Code points of the CJK scripts: a line may break before any of them (and after, before a
+// letter of another script), as Japanese is written without spaces.
+bool IsCjk(uint32_t cp) {
+    return (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+// Japanese marks that never start a line (closing brackets and punctuation, small kana, the
+// long-vowel mark).
+bool NoLineStart(uint32_t cp) {
+    switch (cp) {
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0x300D:
+        case 0x300F:
+        case 0xFF09:
+        case 0x3011:
+        case 0x30FC:
+        case 0x3041:
+        case 0x3043:
+        case 0x3045:
+        case 0x3047:
+        case 0x3049:
+        case 0x3063:
+        case 0x3083:
+        case 0x3085:
+        case 0x3087:
+        case 0x30A1:
+        case 0x30A3:
+        case 0x30A5:
+        case 0x30A7:
+        case 0x30A9:
+        case 0x30C3:
+        case 0x30E3:
+        case 0x30E5:
+        case 0x30E7:
+        case 0x2026:
+        case '!':
+        case '?':
+        case ')':
+        case ',':
+        case '.':
+        case ':':
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -74,8 +157,26 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 }
 
 Font& Font::Get(bool bold) {
+    const locale::Language language = locale::Catalog::current();
+    const bool japanese = language == locale::Language::ja;
+    const bool cyrillic = language == locale::Language::ru;
+    const int faces = japanese ? 2 : cyrillic ? 1 : 0;
+    if (faces != LastFaces()) {
+        LastFaces() = faces;
+        Text::Relayout();
+    }
+    if (cyrillic) {
+        auto& slot = CyrillicSlot(bold);
+        if (!slot) slot.reset(new Font(bold ? Face::cyrillicBold : Face::cyrillicRegular));
+        return *slot;
+    }
+    if (japanese) {
+        auto& slot = JapaneseSlot();
+        if (!slot) slot.reset(new Font(Face::japanese));
+        return *slot;
+    }
     auto& slot = Slot(bold);
-    if (!slot) slot.reset(new Font(bold));
+    if (!slot) slot.reset(new Font(bold ? Face::bold : Face::regular));
     return *slot;
 }
 
@@ -83,16 +184,111 @@ void Font::SetFolder(std::string folder) {
     Folder() = std::move(folder);
     Slot(false).reset();
     Slot(true).reset();
+    CyrillicSlot(false).reset();
+    CyrillicSlot(true).reset();
+    JapaneseSlot().reset();
 }
 
-Font::Font(bool bold) {
-    Load(bold);
+void Font::SetMissingFaceHook(std::function<void(const std::string&)> hook) {
+    MissingFaceHook() = std::move(hook);
 }
 
-void Font::Load(bool bold) {
+void Font::ReloadJapanese() {
+    JapaneseSlot().reset();
+    CyrillicSlot(false).reset();
+    CyrillicSlot(true).reset();
+    Text::Relayout();
+}
+
+std::vector<uint32_t> Font::JapaneseCodepoints() {
+    // ASCII and Latin-1 (numbers, names, English left untranslated), the signs the game writes,
+    // the language names, and every letter of the Japanese and English tables.
+    std::vector<uint32_t> out;
+    for (uint32_t c = 32; c < 127; ++c) out.push_back(c);
+    for (uint32_t c = 160; c < 256; ++c) out.push_back(c);
+    for (uint32_t c : {0x2026u, 0x2014u, 0x2019u, 0x201Cu, 0x201Du, 0x3000u, 0xFFFDu})
+        out.push_back(c);
+    auto add = [&out](std::string_view text) {
+        for (size_t i = 0; i < text.size();) out.push_back(NextCodepoint(text, i));
+    };
+    for (locale::Language l : locale::kLanguages) add(locale::NativeName(l));
+    for (locale::Language l : {locale::Language::ja, locale::Language::en})
+        if (const locale::TextTable* table = locale::Catalog::TableOf(l))
+            for (const locale::TextEntry& e : table->entries) add(e.text);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+Font::Font(Face face) {
+    if (face == Face::japanese) {
+        atlasWidth_ = kJapaneseAtlasWidth;
+        atlasHeight_ = kJapaneseAtlasHeight;
+        LoadJapanese();
+        return;
+    }
+    atlasWidth_ = kAtlasWidth;
+    atlasHeight_ = kAtlasHeight;
+    Load(face == Face::bold || face == Face::cyrillicBold,
+         face == Face::cyrillicRegular || face == Face::cyrillicBold);
+}
+
+void Font::LoadJapanese() {
+    const std::string baked = Folder() + "/" + kJapaneseFace + ".atlas";
+    if (LoadBaked(baked, "FontAtlasJapanese")) return;
+    for (const std::string& folder : {Folder(), std::string(kJapaneseSystemFolder)}) {
+        const std::string path = folder + "/" + kJapaneseFace + ".ttf";
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) continue;
+        std::vector<int> codepoints;
+        for (uint32_t c : JapaneseCodepoints()) codepoints.push_back(static_cast<int>(c));
+        Bake(path, codepoints, "FontAtlasJapanese");
+        return;
+    }
+    // Not here (the browser fetches it when Japanese is first shown): the front end hears of it
+    // and calls ReloadJapanese once the file is in the folder.
+    if (MissingFaceHook()) {
+        MissingFaceHook()(baked);
+        return;
+    }
+    Log::Warning("Render: no Japanese face (" + std::string(kJapaneseFace) +
+                 ".ttf, fonts-ipafont-gothic); Japanese text is not drawn");
+}
+
+void Font::Load(bool bold, bool cyrillic) {
     const std::string face = Folder() + (bold ? "/DejaVuSans-Bold" : "/DejaVuSans");
-    if (LoadBaked(face + ".atlas", bold)) return;
-    std::string path = face + ".ttf";
+    const char* picture = cyrillic ? (bold ? "FontAtlasBoldCyrillic" : "FontAtlasRegularCyrillic")
+                                   : (bold ? "FontAtlasBold" : "FontAtlasRegular");
+    const std::string baked = face + (cyrillic ? "-Cyrillic.atlas" : ".atlas");
+    if (LoadBaked(baked, picture)) return;
+    std::error_code error;
+    if (cyrillic && MissingFaceHook() && !std::filesystem::exists(face + ".ttf", error)) {
+        MissingFaceHook()(baked);  // the browser fetches it, as the Japanese face
+        return;
+    }
+    // Printable ASCII, Latin-1 and a few signs the texts use.
+    std::vector<int> codepoints;
+    for (int c = 32; c < 127; ++c) codepoints.push_back(c);
+    for (int c = 160; c < 256; ++c) codepoints.push_back(c);
+    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
+                  0x2191, 0x2192, 0x2193, 0x2605, 0x2713, 0x2715, 0x2764, 0xFFFD})
+        codepoints.push_back(c);
+    // The letters of the French, Polish and Turkish texts beyond Latin-1 (Œ œ; Ą ą Ć ć Ę ę Ł ł
+    // Ń ń Ś ś Ź ź Ż ż; Ğ ğ İ ı Ş ş) and the narrow no-break space French writes before ! ? ;
+    // and between thousands.
+    for (int c : {0x0104, 0x0105, 0x0106, 0x0107, 0x0118, 0x0119, 0x011E, 0x011F, 0x0130,
+                  0x0131, 0x0141, 0x0142, 0x0143, 0x0144, 0x0152, 0x0153, 0x015A, 0x015B,
+                  0x015E, 0x015F, 0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
+        codepoints.push_back(c);
+    // Russian: the basic Cyrillic capitals and small letters, and Ё ё.
+    if (cyrillic) {
+        for (int c = 0x0410; c <= 0x044F; ++c) codepoints.push_back(c);
+        for (int c : {0x0401, 0x0451}) codepoints.push_back(c);
+    }
+    Bake(face + ".ttf", codepoints, picture);
+}
+
+void Font::Bake(const std::string& path, const std::vector<int>& codepoints, const char* picture) {
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
@@ -109,30 +305,15 @@ void Font::Load(bool bold) {
     descent_ = descent / em;
     lineHeight_ = (ascent - descent + gap) / em;
 
-    // Printable ASCII, Latin-1 and a few signs the texts use.
-    std::vector<int> codepoints;
-    for (int c = 32; c < 127; ++c) codepoints.push_back(c);
-    for (int c = 160; c < 256; ++c) codepoints.push_back(c);
-    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
-                  0x2191, 0x2192, 0x2193, 0x2605, 0x2713, 0x2715, 0x2764, 0xFFFD})
-        codepoints.push_back(c);
-    // The letters of the French, Polish and Turkish texts beyond Latin-1 (Œ œ; Ą ą Ć ć Ę ę Ł ł
-    // Ń ń Ś ś Ź ź Ż ż; Ğ ğ İ ı Ş ş) and the narrow no-break space French writes before ! ? ;
-    // and between thousands.
-    for (int c : {0x0104, 0x0105, 0x0106, 0x0107, 0x0118, 0x0119, 0x011E, 0x011F, 0x0130, 0x0131,
-                  0x0141, 0x0142, 0x0143, 0x0144, 0x0152, 0x0153, 0x015A, 0x015B, 0x015E, 0x015F,
-                  0x0179, 0x017A, 0x017B, 0x017C, 0x202F})
-        codepoints.push_back(c);
-
-    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
+    std::vector<unsigned char> alpha(static_cast<size_t>(atlasWidth_) * atlasHeight_);
     std::vector<stbtt_packedchar> packed(codepoints.size());
     stbtt_pack_context pack;
     stbtt_pack_range range{};
     range.font_size = kBakePixels;  // pixels from ascent to descent
-    range.array_of_unicode_codepoints = codepoints.data();
+    range.array_of_unicode_codepoints = const_cast<int*>(codepoints.data());  // only read
     range.num_chars = static_cast<int>(codepoints.size());
     range.chardata_for_range = packed.data();
-    bool ok = stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr) != 0;
+    bool ok = stbtt_PackBegin(&pack, alpha.data(), atlasWidth_, atlasHeight_, 0, 2, nullptr) != 0;
     if (ok) {
         stbtt_PackSetOversampling(&pack, 1, 1);
         ok = stbtt_PackFontRanges(&pack, file.data(), 0, &range, 1) != 0;
@@ -144,7 +325,7 @@ void Font::Load(bool bold) {
     }
 
     float inv = 1.0f / kBakePixels;
-    float aw = static_cast<float>(kAtlasWidth), ah = static_cast<float>(kAtlasHeight);
+    float aw = static_cast<float>(atlasWidth_), ah = static_cast<float>(atlasHeight_);
     glyphs_.reserve(codepoints.size());
     for (size_t i = 0; i < codepoints.size(); ++i) {
         const stbtt_packedchar& p = packed[i];
@@ -160,18 +341,18 @@ void Font::Load(bool bold) {
     }
     std::sort(glyphs_.begin(), glyphs_.end(),
               [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
-    Finish(std::move(alpha), bold);
+    Finish(std::move(alpha), picture);
 }
 
-void Font::Finish(std::vector<unsigned char> alpha, bool bold) {
+void Font::Finish(std::vector<unsigned char> alpha, const char* picture) {
     // Atlas rows bottom first, as pictures are; white with coverage in alpha.
-    Bitmap bitmap(kAtlasWidth, kAtlasHeight);
-    for (int y = 0; y < kAtlasHeight; ++y) {
-        const unsigned char* row = &alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth];
-        for (int x = 0; x < kAtlasWidth; ++x)
+    Bitmap bitmap(atlasWidth_, atlasHeight_);
+    for (int y = 0; y < atlasHeight_; ++y) {
+        const unsigned char* row = &alpha[static_cast<size_t>(atlasHeight_ - 1 - y) * atlasWidth_];
+        for (int x = 0; x < atlasWidth_; ++x)
             if (row[x]) bitmap.SetPixel(x, y, Vec4(1, 1, 1, row[x] / 255.0f));
     }
-    atlas_ = PictureRegistry::Add(bold ? "FontAtlasBold" : "FontAtlasRegular", std::move(bitmap));
+    atlas_ = PictureRegistry::Add(picture, std::move(bitmap));
     loaded_ = true;
 }
 
@@ -186,19 +367,19 @@ static_assert(std::is_trivially_copyable_v<Font::Glyph>);
 
 bool Font::SaveBaked(const std::string& path) const {
     const Bitmap* bitmap = loaded_ ? PictureRegistry::Get(atlas_) : nullptr;
-    if (!bitmap || bitmap->width() != kAtlasWidth || bitmap->height() != kAtlasHeight) return false;
+    if (!bitmap || bitmap->width() != atlasWidth_ || bitmap->height() != atlasHeight_) return false;
     // The coverage back out of the atlas picture, rows top first as the packer made them.
-    std::vector<unsigned char> alpha(static_cast<size_t>(kAtlasWidth) * kAtlasHeight);
-    for (int y = 0; y < kAtlasHeight; ++y)
-        for (int x = 0; x < kAtlasWidth; ++x)
-            alpha[static_cast<size_t>(kAtlasHeight - 1 - y) * kAtlasWidth + x] =
-                bitmap->pixels()[(static_cast<size_t>(y) * kAtlasWidth + x) * 4 + 3];
+    std::vector<unsigned char> alpha(static_cast<size_t>(atlasWidth_) * atlasHeight_);
+    for (int y = 0; y < atlasHeight_; ++y)
+        for (int x = 0; x < atlasWidth_; ++x)
+            alpha[static_cast<size_t>(atlasHeight_ - 1 - y) * atlasWidth_ + x] =
+                bitmap->pixels()[(static_cast<size_t>(y) * atlasWidth_ + x) * 4 + 3];
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     auto put = [&](const void* p, size_t n) {
         out.write(static_cast<const char*>(p), static_cast<std::streamsize>(n));
     };
     const uint32_t count = static_cast<uint32_t>(glyphs_.size());
-    const int32_t size[2] = {kAtlasWidth, kAtlasHeight};
+    const int32_t size[2] = {atlasWidth_, atlasHeight_};
     put(kBakedMagic, sizeof kBakedMagic);
     put(&ascent_, sizeof ascent_);
     put(&descent_, sizeof descent_);
@@ -210,7 +391,7 @@ bool Font::SaveBaked(const std::string& path) const {
     return static_cast<bool>(out.flush());
 }
 
-bool Font::LoadBaked(const std::string& path, bool bold) {
+bool Font::LoadBaked(const std::string& path, const char* picture) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
@@ -229,8 +410,8 @@ bool Font::LoadBaked(const std::string& path, bool bold) {
     const bool header =
         get(magic, sizeof magic) && std::memcmp(magic, kBakedMagic, 8) == 0 &&
         get(metrics, sizeof metrics) && get(size, sizeof size) && get(&count, sizeof count) &&
-        size[0] == kAtlasWidth && size[1] == kAtlasHeight && count < 65536 &&
-        file.size() - at == count * sizeof(Glyph) + static_cast<size_t>(kAtlasWidth) * kAtlasHeight;
+        size[0] == atlasWidth_ && size[1] == atlasHeight_ && count < 65536 &&
+        file.size() - at == count * sizeof(Glyph) + static_cast<size_t>(atlasWidth_) * atlasHeight_;
     if (!header) {
         Log::Warning("Render: the baked font \"" + path + "\" is not one this build reads; " +
                      "using the TrueType face");
@@ -242,7 +423,7 @@ bool Font::LoadBaked(const std::string& path, bool bold) {
     glyphs_.resize(count);
     get(glyphs_.data(), count * sizeof(Glyph));
     std::vector<unsigned char> alpha(file.begin() + static_cast<std::ptrdiff_t>(at), file.end());
-    Finish(std::move(alpha), bold);
+    Finish(std::move(alpha), picture);
     return true;
 }
 
@@ -284,7 +465,10 @@ void Font::Layout(std::string_view text, float size, const Rect& rect, TextAlign
     const float maxWidth = rect.width;
     size_t lineStart = 0, i = 0;
     float lineWidth = 0;
-    size_t lastSpace = std::string_view::npos;  // byte index of the last space on the line
+    constexpr size_t kNone = std::string_view::npos;
+    size_t lastSpace = kNone;  // byte index of the last space on the line
+    size_t lastStart = kNone;  // byte index of the last letter a line may start with (CJK)
+    bool prevCjk = false;
     while (i < text.size()) {
         size_t at = i;
         uint32_t cp = NextCodepoint(text, i);
@@ -292,19 +476,27 @@ void Font::Layout(std::string_view text, float size, const Rect& rect, TextAlign
             ranges.push_back({lineStart, at});
             lineStart = i;
             lineWidth = 0;
-            lastSpace = std::string_view::npos;
+            lastSpace = lastStart = kNone;
+            prevCjk = false;
             continue;
         }
+        const bool cjk = IsCjk(cp);
+        if ((cjk || prevCjk) && cp != ' ' && !NoLineStart(cp) && at > lineStart) lastStart = at;
+        prevCjk = cjk;
         float adv = Advance(cp, size);
         if (wraps && cp != ' ' && lineWidth + adv > maxWidth + 1e-3f && at > lineStart) {
-            if (lastSpace != std::string_view::npos) {
+            if (lastSpace != kNone && (lastStart == kNone || lastSpace > lastStart)) {
                 ranges.push_back({lineStart, lastSpace});
                 lineStart = lastSpace + 1;
+            } else if (lastStart != kNone) {
+                ranges.push_back({lineStart, lastStart});
+                lineStart = lastStart;
             } else {
                 ranges.push_back({lineStart, at});
                 lineStart = at;
+                out.brokeWord = true;
             }
-            lastSpace = std::string_view::npos;
+            lastSpace = lastStart = kNone;
             lineWidth = MeasureLine(text.substr(lineStart, i - lineStart), size);
             continue;
         }
@@ -363,13 +555,13 @@ bool Font::Fits(std::string_view text, float size, const Rect& rect,
     if (lines == 0) return true;
     const float tall =
         LineHeight(size) * static_cast<float>(lines - 1) + Ascent(size) - Descent(size);
-    return widest <= rect.width + 0.5f && tall <= rect.height + 0.5f;
+    return widest <= rect.width + 0.5f && tall <= rect.height + 0.5f && !layout.brokeWord;
 }
 
 float DrawnFontSize(const Text& text) {
     const float base = static_cast<float>(text.fontSize);
     const float scale = Text::scale();
-    if (scale <= 1.0f || text.text.empty()) return base;
+    if (text.text.empty()) return base;
     // A text being typed out is sized as the whole of it.
     const std::string& measured =
         !text.fitAs.empty() && text.fitAs.compare(0, text.text.size(), text.text) == 0 ? text.fitAs
@@ -401,9 +593,16 @@ float DrawnFontSize(const Text& text) {
             if (widest > room) size = std::max(base, size * room / widest);
         }
     } else if (font.loaded() && !font.Fits(measured, size, r, text.alignment)) {
-        // The largest size that fits, to a tenth of a unit; the font size itself when nothing
-        // larger does.
-        float lo = base, hi = size;
+        // The largest size that fits, to a tenth of a unit: between the font size and the grown
+        // size when the font size fits; else (a line too long for its box, as a longer language
+        // writes it) below the font size, down to kSmallestShare of it.
+        float lo = base * kSmallestShare, hi = std::min(size, base);
+        if (size > base && font.Fits(measured, base, r, text.alignment)) {
+            lo = base;
+            hi = size;
+        } else if (!font.Fits(measured, lo, r, text.alignment)) {
+            lo = hi = base;  // a box too small for any readable size: the font size, overflowing
+        }
         while (hi - lo > 0.1f) {
             const float mid = 0.5f * (lo + hi);
             (font.Fits(measured, mid, r, text.alignment) ? lo : hi) = mid;

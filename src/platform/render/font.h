@@ -7,8 +7,16 @@
 //
 // Missing font files log one warning; such a font lays out nothing (text stays invisible, the
 // game goes on).
+//
+// While the game is in Russian, texts are drawn with a cut of the DejaVu faces that holds the
+// Cyrillic letters too (the Latin atlas stays as it was, so no other language's pixels move).
+// While the game is in Japanese, every text is drawn with the Japanese face (IPA P Gothic, regular
+// and bold alike), loaded the first time a Japanese text is laid out: natively from its TrueType
+// file, baked to the letters of the registered Japanese and English texts; in the browser from its
+// baked form, which the page fetches when it is first wanted (SetMissingFaceHook).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,10 +44,12 @@ struct TextLayout {
     std::vector<GlyphQuad> glyphs;
     std::vector<TextLine> lines;
     float lineHeight = 0;
+    bool brokeWord = false;  // a word wider than the rectangle was broken between letters
     void Clear() {
         glyphs.clear();
         lines.clear();
         lineHeight = 0;
+        brokeWord = false;
     }
 };
 
@@ -50,6 +60,14 @@ class Font {
     // Where the faces are looked for (default: $FARMSTEAD_FONT_DIR, else the system's DejaVu
     // folder). Forgets loaded faces.
     static void SetFolder(std::string folder);
+    // Called with the path of the Japanese face's baked form when it is wanted and neither it
+    // nor the TrueType face is there (the browser fetches it then and calls ReloadJapanese).
+    static void SetMissingFaceHook(std::function<void(const std::string&)> hook);
+    // Forgets the Japanese face (and the Cyrillic cut of DejaVu, which the browser fetches the
+    // same way), so the next text loads it again; lays texts out anew.
+    static void ReloadJapanese();
+    // The code points the Japanese face's atlas holds.
+    static std::vector<uint32_t> JapaneseCodepoints();
 
     bool loaded() const { return loaded_; }
     Picture atlas() const { return atlas_; }
@@ -62,15 +80,18 @@ class Font {
     float MeasureLine(std::string_view text, float size) const;
 
     // Lays `text` out in `rect`: lines break at '\n' and, when a word would cross the right
-    // edge, before that word (a word wider than the rectangle breaks between letters); only the
-    // spaces at such a break are dropped. A rectangle with no width does not wrap: the text
+    // edge, before that word (a word wider than the rectangle breaks between letters, and the
+    // layout says so in `brokeWord`); only the spaces at such a break are dropped. Japanese and
+    // Chinese letters are words of their own (a line may break before any of them but the marks
+    // that never start a line). A rectangle with no width does not wrap: the text
     // stays on its lines around the rectangle's position. Lines are placed by `alignment`;
     // lines beyond the rectangle's size still show (overflow).
     void Layout(std::string_view text, float size, const Rect& rect, TextAlignment alignment,
                 TextLayout& out) const;
 
     // Whether `text` at `size` fits `rect`: every line within the width, the lines (ascent of the
-    // first to descent of the last) within the height, half a unit of slack each way.
+    // first to descent of the last) within the height, half a unit of slack each way, and no word
+    // broken between its letters.
     bool Fits(std::string_view text, float size, const Rect& rect, TextAlignment alignment) const;
 
     struct Glyph {
@@ -85,23 +106,31 @@ class Font {
     bool SaveBaked(const std::string& path) const;
 
   private:
-    explicit Font(bool bold);
-    void Load(bool bold);
-    bool LoadBaked(const std::string& path, bool bold);
-    void Finish(std::vector<unsigned char> alpha, bool bold);
+    enum class Face { regular, bold, cyrillicRegular, cyrillicBold, japanese };
+    explicit Font(Face face);
+    void Load(bool bold, bool cyrillic);
+    void LoadJapanese();
+    void Bake(const std::string& path, const std::vector<int>& codepoints, const char* picture);
+    bool LoadBaked(const std::string& path, const char* picture);
+    void Finish(std::vector<unsigned char> alpha, const char* picture);
     const Glyph* Find(uint32_t codepoint) const;
 
     bool loaded_ = false;
+    int atlasWidth_ = 1024, atlasHeight_ = 512;
     Picture atlas_;
     float ascent_ = 0.8f, descent_ = -0.2f, lineHeight_ = 1.15f;
     std::vector<Glyph> glyphs_;  // sorted by codepoint
 };
 
 // The size `text` is drawn at: its font size times Text::scale(), or, when that does not fit its
-// rectangle, the largest size between the two that does (never below the font size). Remembered on
-// the text until its string, size, rectangle or the scale change.
+// rectangle, the largest size between the two that does; a text that does not fit even at its font
+// size (a long line of a longer language) shrinks below it, to kSmallestShare at the least (one
+// that would not fit even then keeps its font size).
+// Remembered on the text until its string, size, rectangle, the scale or the face change.
 float DrawnFontSize(const Text& text);
 constexpr float kFloatingWidth = 0.75f;
+// The least share of its font size a text that does not fit is shrunk to.
+constexpr float kSmallestShare = 0.5f;
 
 // Next code point of UTF-8 text at `i` (advanced past it); bad bytes read as U+FFFD.
 uint32_t NextCodepoint(std::string_view text, size_t& i);

@@ -96,6 +96,9 @@ class Text : public Graphic {
     // by its owner) at fontSize × scale. The version counts changes of the scale, so that
     // anything keeping laid-out text knows to lay it out again.
     static void SetScale(float scale);
+    // Lays every text out again (bumps the version) when what they are drawn with changes: the
+    // face of another script.
+    static void Relayout() { ++scaleVersion_; }
     static float scale() { return scale_; }
     static uint32_t scaleVersion() { return scaleVersion_; }
 

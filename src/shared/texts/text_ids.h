@@ -14,12 +14,15 @@
     X(HudTime, "hud.time")                                        \
     X(PausePaused, "pause.paused")                                \
     X(PausePlayOn, "pause.play_on")                               \
+    X(HudPlay, "hud.play")                                        \
     /* Level end panels */                                        \
     X(WinTitle, "win.title")                                      \
     X(WinNoThanks, "win.no_thanks")                               \
     X(WinProgress, "win.progress")                                \
     X(LevelNumber, "level.number")                                \
     X(LossTitle, "loss.title")                                    \
+    X(LossRetry, "loss.retry")                                    \
+    X(LossFarm, "loss.farm")                                      \
     X(LossOutOfHearts, "loss.out_of_hearts")                      \
     X(LossOutOfGoods, "loss.out_of_goods")                        \
     X(LossOutOfSeeds, "loss.out_of_seeds")                        \

@@ -3,6 +3,14 @@
 #include <array>
 
 #include "platform/locale/number_format.h"
+#ifdef __EMSCRIPTEN__
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/json.h"
+#include "platform/log.h"
+#endif
 
 namespace texts {
 namespace {
@@ -30,7 +38,78 @@ void EnsureRegistered() {
 
 }  // namespace
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The browser's tables of the other languages: read from /texts/<code>.json (id -> text), which the
+// page fetches when the language is first shown; empty until then (English shows).
+struct Loaded {
+    bool read = false;
+    platform::locale::TextTable table;
+    std::vector<std::unique_ptr<std::string>> storage;  // the entries' strings
+};
+Loaded& LoadedOf(Language language) {
+    static auto* tables = new std::array<Loaded, platform::locale::kLanguageCount>();
+    return (*tables)[static_cast<size_t>(language)];
+}
+std::function<void(const std::string&)>& MissingTableHook() {
+    static auto* hook = new std::function<void(const std::string&)>();
+    return *hook;
+}
+std::string TablePath(Language language) {
+    return "/texts/" + std::string(platform::locale::Code(language)) + ".json";
+}
+const platform::locale::TextTable& ReadTable(Language language) {
+    Loaded& loaded = LoadedOf(language);
+    loaded.table.language = language;
+    if (loaded.read) return loaded.table;
+    std::ifstream in(TablePath(language), std::ios::binary);
+    if (!in) return loaded.table;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::json::Value root;
+    platform::json::ParseError error;
+    if (!platform::json::Parse(text, &root, &error) || !root.IsObject()) {
+        platform::Log::Warning("Texts: " + TablePath(language) + " is no table (" +
+                               error.Describe() + "); English shows");
+        loaded.read = true;
+        return loaded.table;
+    }
+    for (const auto& [id, value] : root.Members()) {
+        if (!value.IsString()) continue;
+        loaded.storage.push_back(std::make_unique<std::string>(id));
+        const std::string& key = *loaded.storage.back();
+        loaded.storage.push_back(std::make_unique<std::string>(value.AsString()));
+        loaded.table.entries.push_back({key, *loaded.storage.back()});
+    }
+    loaded.read = true;
+    return loaded.table;
+}
+#endif
+
+}  // namespace
+
+void SetMissingTableHook(std::function<void(const std::string& path)> hook) {
+#ifdef __EMSCRIPTEN__
+    MissingTableHook() = std::move(hook);
+#else
+    (void)hook;
+#endif
+}
+
+void ReloadTables() {
+#ifdef __EMSCRIPTEN__
+    for (Language language : platform::locale::kLanguages) {
+        Loaded& loaded = LoadedOf(language);
+        if (loaded.read && !loaded.table.entries.empty()) continue;
+        loaded.read = false;
+    }
+#endif
+    RegisterAll();
+}
+
 const platform::locale::TextTable& TableFor(Language language) {
+#ifdef __EMSCRIPTEN__
+    if (language != Language::en) return ReadTable(language);
+#endif
     switch (language) {
         case Language::es:
             return TextsEs();
@@ -109,6 +188,15 @@ Language Current() {
 
 void SetLanguage(Language language) {
     EnsureRegistered();
+#ifdef __EMSCRIPTEN__
+    if (language != Language::en && TableFor(language).entries.empty()) {
+        LoadedOf(language).read = false;  // arrived meanwhile?
+        if (TableFor(language).entries.empty() && MissingTableHook())
+            MissingTableHook()(TablePath(language));
+        else
+            RegisterAll();
+    }
+#endif
     Catalog::SetCurrent(language);
 }
 

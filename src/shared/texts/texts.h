@@ -2,6 +2,7 @@
 // tables of texts_<code>.cpp, registered with the platform's catalog on first use. Every text a
 // player reads comes from here; numbers in texts are written as the language writes them.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ const platform::locale::TextTable& TableFor(Language language);
 // Registers every table with the catalog (done by the lookups below on first use; again after a
 // test replaced one).
 void RegisterAll();
+
+// In the browser only English is built in: another language's table is a file fetched when that
+// language is first shown (a first visit downloads no other language). The hook hears the path
+// the game reads it from when it is wanted and not there; ReloadTables reads what arrived.
+void SetMissingTableHook(std::function<void(const std::string& path)> hook);
+void ReloadTables();
 
 // The id's key in the tables ("settings.music") and whether it is a counted text.
 std::string_view Key(TextId id);

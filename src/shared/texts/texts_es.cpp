@@ -12,12 +12,15 @@ const platform::locale::TextTable& TextsEs() {
             {"hud.time", "TIEMPO"},  // TIME
             {"pause.paused", "En pausa"},  // Paused
             {"pause.play_on", "Toca para seguir"},  // Tap to play on
+            {"hud.play", "JUGAR"},  // PLAY
             // Level end panels
             {"win.title", "NIVEL SUPERADO"},  // LEVEL COMPLETE
             {"win.no_thanks", "No, gracias"},  // No thanks
             {"win.progress", "Nivel {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Nivel {n}"},  // Level {n}
             {"loss.title", "INTÉNTALO DE NUEVO"},  // TRY AGAIN
+            {"loss.retry", "REINTENTAR"},  // RETRY
+            {"loss.farm", "GRANJA"},  // FARM
             {"loss.out_of_hearts", "¡Sin corazones!"},  // Out of hearts!
             {"loss.out_of_goods", "¡Sin mercancía!"},  // Out of goods!
             {"loss.out_of_seeds", "¡Sin semillas!"},  // Out of seeds!

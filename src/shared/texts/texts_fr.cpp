@@ -13,12 +13,15 @@ const platform::locale::TextTable& TextsFr() {
             {"hud.time", "TEMPS"},  // TIME
             {"pause.paused", "Pause"},  // Paused
             {"pause.play_on", "Touche pour jouer"},  // Tap to play on
+            {"hud.play", "JOUER"},  // PLAY
             // Level end panels
             {"win.title", "NIVEAU TERMINÉ"},  // LEVEL COMPLETE
             {"win.no_thanks", "Non merci"},  // No thanks
             {"win.progress", "Niveau {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Niveau {n}"},  // Level {n}
             {"loss.title", "ENCORE UN ESSAI"},  // TRY AGAIN
+            {"loss.retry", "RÉESSAYER"},  // RETRY
+            {"loss.farm", "FERME"},  // FARM
             {"loss.out_of_hearts", "Plus de cœurs\u202F!"},  // Out of hearts!
             {"loss.out_of_goods", "Plus de marchandises\u202F!"},  // Out of goods!
             {"loss.out_of_seeds", "Plus de graines\u202F!"},  // Out of seeds!

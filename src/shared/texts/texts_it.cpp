@@ -12,12 +12,15 @@ const platform::locale::TextTable& TextsIt() {
             {"hud.time", "TEMPO"},  // TIME
             {"pause.paused", "In pausa"},  // Paused
             {"pause.play_on", "Tocca per continuare"},  // Tap to play on
+            {"hud.play", "GIOCA"},  // PLAY
             // Level end panels
             {"win.title", "LIVELLO SUPERATO"},  // LEVEL COMPLETE
             {"win.no_thanks", "No, grazie"},  // No thanks
             {"win.progress", "Livello {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Livello {n}"},  // Level {n}
             {"loss.title", "RIPROVA"},  // TRY AGAIN
+            {"loss.retry", "RICOMINCIA"},  // RETRY
+            {"loss.farm", "FATTORIA"},  // FARM
             {"loss.out_of_hearts", "Cuori finiti!"},  // Out of hearts!
             {"loss.out_of_goods", "Merce finita!"},  // Out of goods!
             {"loss.out_of_seeds", "Semi finiti!"},  // Out of seeds!

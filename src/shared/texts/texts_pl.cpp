@@ -13,12 +13,15 @@ const platform::locale::TextTable& TextsPl() {
             {"hud.time", "CZAS"},  // TIME
             {"pause.paused", "Pauza"},  // Paused
             {"pause.play_on", "Dotknij, by grać dalej"},  // Tap to play on
+            {"hud.play", "GRAJ"},  // PLAY
             // Level end panels
             {"win.title", "POZIOM UKOŃCZONY"},  // LEVEL COMPLETE
             {"win.no_thanks", "Nie, dziękuję"},  // No thanks
             {"win.progress", "Poziom {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Poziom {n}"},  // Level {n}
             {"loss.title", "SPRÓBUJ PONOWNIE"},  // TRY AGAIN
+            {"loss.retry", "JESZCZE RAZ"},  // RETRY
+            {"loss.farm", "FARMA"},  // FARM
             {"loss.out_of_hearts", "Brak serc!"},  // Out of hearts!
             {"loss.out_of_goods", "Brak towaru!"},  // Out of goods!
             {"loss.out_of_seeds", "Brak nasion!"},  // Out of seeds!

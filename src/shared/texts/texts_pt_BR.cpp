@@ -12,12 +12,15 @@ const platform::locale::TextTable& TextsPtBr() {
             {"hud.time", "TEMPO"},  // TIME
             {"pause.paused", "Pausado"},  // Paused
             {"pause.play_on", "Toque para continuar"},  // Tap to play on
+            {"hud.play", "JOGAR"},  // PLAY
             // Level end panels
             {"win.title", "FASE CONCLUÍDA"},  // LEVEL COMPLETE
             {"win.no_thanks", "Agora não"},  // No thanks
             {"win.progress", "Fase {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Fase {n}"},  // Level {n}
             {"loss.title", "TENTE DE NOVO"},  // TRY AGAIN
+            {"loss.retry", "TENTAR DE NOVO"},  // RETRY
+            {"loss.farm", "FAZENDA"},  // FARM
             {"loss.out_of_hearts", "Sem corações!"},  // Out of hearts!
             {"loss.out_of_goods", "Sem produtos!"},  // Out of goods!
             {"loss.out_of_seeds", "Sem sementes!"},  // Out of seeds!

@@ -12,12 +12,15 @@ const platform::locale::TextTable& TextsTr() {
             {"hud.time", "SÜRE"},  // TIME
             {"pause.paused", "Duraklatıldı"},  // Paused
             {"pause.play_on", "Devam için dokun"},  // Tap to play on
+            {"hud.play", "OYNA"},  // PLAY
             // Level end panels
             {"win.title", "SEVİYE TAMAMLANDI"},  // LEVEL COMPLETE
             {"win.no_thanks", "Hayır, sağ ol"},  // No thanks
             {"win.progress", "Seviye {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Seviye {n}"},  // Level {n}
             {"loss.title", "TEKRAR DENE"},  // TRY AGAIN
+            {"loss.retry", "TEKRAR OYNA"},  // RETRY
+            {"loss.farm", "ÇİFTLİK"},  // FARM
             {"loss.out_of_hearts", "Kalpler bitti!"},  // Out of hearts!
             {"loss.out_of_goods", "Ürünler bitti!"},  // Out of goods!
             {"loss.out_of_seeds", "Tohumlar bitti!"},  // Out of seeds!

@@ -109,7 +109,8 @@ TEST(NumberFormat, ThousandsSeparatorsPerLanguage) {
     } cases[] = {
         {Language::en, 0, "0"},
         {Language::en, 999, "999"},
-        {Language::en, 1000, "1,000"},
+        {Language::en, 1000, "1000"},  // four digits together, as English screens had them
+        {Language::en, 10000, "10,000"},
         {Language::en, 1234567, "1,234,567"},
         {Language::en, -12345, "-12,345"},
         {Language::ja, 50000, "50,000"},

@@ -56,12 +56,14 @@ TEST(Letters, EveryLetterOfTheTextsIsInTheFaces) {
         GTEST_SKIP() << "fonts-dejavu missing";
     const texts::Language shown = texts::Current();
     texts::SetLanguage(texts::Language::en);  // the DejaVu faces, whatever was shown before
+    texts::RegisterAll();
     for (bool bold : {false, true}) {
-        const Font& font = Font::Get(bold);
-        ASSERT_TRUE(font.loaded());
-        const platform::Vec2 missing = AtlasSpot(font, "?");
         for (texts::Language language : platform::locale::kLanguages) {
             if (language == texts::Language::ja) continue;
+            texts::SetLanguage(language);  // Russian has a cut of its own
+            const Font& font = Font::Get(bold);
+            ASSERT_TRUE(font.loaded());
+            const platform::Vec2 missing = AtlasSpot(font, "?");
             for (const platform::locale::TextEntry& e : texts::TableFor(language).entries)
                 for (uint32_t cp : CodePoints(e.text)) {
                     if (cp == '?') continue;
@@ -71,6 +73,28 @@ TEST(Letters, EveryLetterOfTheTextsIsInTheFaces) {
         }
     }
     texts::SetLanguage(shown);
+}
+
+// The Japanese face: every letter of the Japanese texts is in its atlas (drawn while the game is
+// in Japanese, regular and bold alike).
+TEST(Letters, EveryLetterOfTheJapaneseTextsIsInItsFace) {
+    if (!std::filesystem::exists("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"))
+        GTEST_SKIP() << "fonts-ipafont-gothic missing";
+    texts::RegisterAll();
+    texts::SetLanguage(texts::Language::ja);
+    Font::ReloadJapanese();
+    const Font& font = Font::Get(true);
+    EXPECT_EQ(&font, &Font::Get(false));
+    ASSERT_TRUE(font.loaded());
+    const platform::Vec2 missing = AtlasSpot(font, "?");
+    for (const platform::locale::TextEntry& e : texts::TableFor(texts::Language::ja).entries)
+        for (uint32_t cp : CodePoints(e.text)) {
+            if (cp == '?') continue;
+            EXPECT_NE(AtlasSpot(font, Utf8(cp)), missing)
+                << "U+" << std::hex << cp << " of " << e.id << " (" << e.text << ")";
+        }
+    texts::SetLanguage(texts::Language::en);
+    EXPECT_NE(&Font::Get(false), &font);  // back to DejaVu
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ using platform::locale::PluralForm;
 
 // Languages whose tables are complete: a missing entry there fails the test.
 const std::set<Language> kComplete = {Language::es, Language::pt_BR, Language::fr,
-                                      Language::it, Language::pl,    Language::tr};
+                                      Language::it, Language::pl,    Language::tr,
+                                      Language::de, Language::ru,    Language::ja};
 
 // The {name}s of a text, sorted.
 std::multiset<std::string> Placeholders(std::string_view text) {
