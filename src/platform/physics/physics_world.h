@@ -39,7 +39,9 @@
 // awake body, a moved or changed solid collider or one that stops taking part touches it;
 // waking spreads to the sleeping bodies it touches. Colliders that are not on an awake body
 // keep their world shape between steps and are computed again only when a transform along
-// their chain of parents or their own size changes.
+// their chain of parents or their own size changes. The broad phase keeps its two lists (the
+// solid shapes, and every shape swept back a step for the triggers) sorted between steps along
+// the axis on which the shapes spread most, so each sort is about one pass.
 //
 // The step is a fixed 0.02 s of scaled time (Time::kFixedDeltaTime) while frames are 1/60 s, so
 // a frame runs one step or none (about five steps in six frames). The step stays at 50 Hz on
