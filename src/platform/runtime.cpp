@@ -134,16 +134,6 @@ void Runtime::Reset() {
     StaticReset::ResetAll();
 }
 
-const std::string& Runtime::sceneName(int index) const {
-    static const std::string kNoScene;
-    PLATFORM_DEBUG_CHECK(index >= 0 && index < sceneCount(),
-                         "scene: sceneName(" + std::to_string(index) +
-                             "): scene index out of range (" + std::to_string(sceneCount()) +
-                             " scenes)",
-                         kNoScene);
-    return scenes_[static_cast<size_t>(index)].name;
-}
-
 void Runtime::ClearAll() {
     buildDepth_ = 0;
     pendingActivation_.clear();
@@ -494,58 +484,9 @@ void Runtime::CompactUpdateList() {
     updateListHoles_ = false;
 }
 
-// ---- scenes --------------------------------------------------------------------------------
-
-void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
-    for (auto& s : scenes_) {
-        if (s.name == name) {
-            s.builder = std::move(builder);
-            return;
-        }
-    }
-    scenes_.push_back({name, std::move(builder)});
-}
-
-bool Runtime::HasScene(const std::string& name) const {
-    for (const auto& s : scenes_)
-        if (s.name == name) return true;
-    return false;
-}
-
-void Runtime::LoadScene(const std::string& name) {
-    if (!HasScene(name)) {
-        Log::Error("scene: no scene named \"" + name + "\" in the build");
-        return;
-    }
-    pendingScene_ = name;
-    hasPendingScene_ = true;
-}
-
-void Runtime::UnloadScene() {
-    std::vector<SceneObject*> doomed;
-    for (SceneObject* r : roots_)
-        if (!r->surviveLoads_) doomed.push_back(r);
-    DestroyTrees(doomed);
-}
-
-bool Runtime::LoadSceneNow(const std::string& name) {
-    const Scene* scene = nullptr;
-    for (const auto& s : scenes_)
-        if (s.name == name) scene = &s;
-    if (!scene) {
-        Log::Error("scene: no scene named \"" + name + "\" in the build");
-        return false;
-    }
-    SceneBuilder builder = scene->builder;
-    UnloadScene();
-    activeSceneName_ = name;
-    activeSceneId_ = nextSceneId_++;
-    physicsAccumulator_ = 0;
-    BeginBuild();
-    if (builder) builder();
-    EndBuild();
-    // Blocks for the tweens and routines of play (and room for objects destroyed in play), made
-    // with the scene rather than in its first busy frames.
+// Blocks for the tweens and routines of play (and room for objects destroyed in play), made with
+// each scene rather than in its first busy frames.
+void Runtime::ReserveForPlay() {
     PoolReserve(48, 1024);
     destroys_.reserve(256);
     DueDestroys().reserve(256);
@@ -554,8 +495,6 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     routines_.reserve(256);
     startQueue_.reserve(256);
     startScratch_.reserve(256);
-    if (onSceneLoaded) onSceneLoaded(name);
-    return true;
 }
 
 // ---- the frame -----------------------------------------------------------------------------

@@ -214,6 +214,7 @@ class Runtime {
     static std::vector<PendingDestroy>& DueDestroys();  // kept between frames
     void RemoveRoot(SceneObject* o);
     void CompactUpdateList();
+    void ReserveForPlay();
     // Calls `hook` of every system that has one, in table order.
     template <class Hook, class... Args>
     static void RunSystems(Hook Systems::*hook, Args... args);

@@ -28,7 +28,7 @@ class Checks : public testing_support::RuntimeTest {};
 TEST_F(Checks, DebugBuildsStopAtAFailedPreconditionNamingFileAndLine) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(rt().sceneName(rt().sceneCount()),
-                 "runtime\\.cpp:[0-9]+: .*scene index out of range");
+                 "runtime_scenes\\.cpp:[0-9]+: .*scene index out of range");
     SceneObject* o = rt().CreateObject("Gone");
     Handle<SceneObject> h(o);
     rt().DestroyImmediate(o);
