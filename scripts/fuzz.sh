@@ -22,6 +22,7 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -Isrc -Itests/peer)
 sanitize=(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
 save_sources=(src/platform/serial/nrbf_graph.cpp src/platform/serial/nrbf_reader.cpp
               src/platform/serial/nrbf_writer.cpp src/core/save/save_graph.cpp
+              src/core/save/save_graph_read.cpp src/core/save/save_schema.cpp
               src/platform/serial/arena.cpp src/platform/serial/nrbf_read_classes.cpp
               src/platform/serial/nrbf_text.cpp
               src/core/save/save_records.cpp)

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     bool windowOptions =
         argc < 2 || std::strcmp(argv[1], "--script") == 0 ||
         std::strcmp(argv[1], "--data-dir") == 0 || std::strcmp(argv[1], "--seed") == 0 ||
-        std::strcmp(argv[1], "--record") == 0 || std::strcmp(argv[1], "--replay") == 0;
+        std::strcmp(argv[1], "--record") == 0 || std::strcmp(argv[1], "--replay") == 0 ||
+        std::strcmp(argv[1], "--startup-report") == 0;
     bool screenshot = false;
     for (int i = 1; i < argc; ++i)
         screenshot = screenshot || std::strcmp(argv[i], "--screenshot") == 0;

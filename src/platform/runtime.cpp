@@ -150,6 +150,7 @@ void Runtime::ClearAll() {
     scenes_.clear();
     activeSceneName_.clear();
     activeSceneId_ = 0;
+    sceneAwaitsFirstFrame_ = false;
     hasPendingScene_ = false;
     pendingScene_.clear();
     physicsAccumulator_ = 0;
@@ -527,6 +528,7 @@ void Runtime::Frame(float dt) {
     }
     if (steps == 8) physicsAccumulator_ = 0;  // far behind: drop the backlog
 
+    sceneAwaitsFirstFrame_ = false;
     RunStarts();
     RunUpdates();
     RunRoutines();

@@ -112,6 +112,9 @@ class Runtime {
     // Replaces the current scene now (start-up and tests).
     bool LoadSceneNow(const std::string& name);
     const std::string& activeScene() const { return activeSceneName_; }
+    // True from a scene load until the next frame's first-frame hooks: a scene loaded at the end
+    // of a frame has not had them yet, so that frame's render does not show it half set up.
+    bool sceneAwaitsFirstFrame() const { return sceneAwaitsFirstFrame_; }
     // Called after every scene change with the new scene's name.
     std::function<void(const std::string&)> onSceneLoaded;
     // A recorder's listeners: the start of every frame (its unscaled step, before anything runs),
@@ -223,6 +226,7 @@ class Runtime {
     std::vector<Scene> scenes_;
     std::string activeSceneName_;
     int activeSceneId_ = 0;
+    bool sceneAwaitsFirstFrame_ = false;
     int nextSceneId_ = 1;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

@@ -64,6 +64,7 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     UnloadScene();
     activeSceneName_ = name;
     activeSceneId_ = nextSceneId_++;
+    sceneAwaitsFirstFrame_ = true;
     physicsAccumulator_ = 0;
     BeginBuild();
     if (builder) builder();

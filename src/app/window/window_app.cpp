@@ -40,7 +40,8 @@ constexpr int kPhoneWidth = 1080;
 constexpr int kLogicalWidth = 540, kLogicalHeight = 960;
 constexpr float kMaxFrame = 0.1f;  // seconds: a longer stall counts as this much game time
 constexpr const char* kWindowUsage =
-    "usage: farmstead [--script FILE | --replay FILE] [--data-dir DIR] [--seed N] [--record FILE]";
+    "usage: farmstead [--script FILE | --replay FILE] [--data-dir DIR] [--seed N] [--record FILE]\n"
+    "                 [--startup-report]";
 
 struct Window {
     GLFWwindow* handle = nullptr;
@@ -56,6 +57,26 @@ struct Window {
     int64_t presented = 0;  // frames shown
     bool glErrorShown = false;
 };
+// --startup-report: when each step of the window's start ended, in seconds from main, printed
+// with the first frame shown, the GL driver's share apart from the game's own.
+struct StartupReport {
+    bool wanted = false;
+    double display = 0, context = 0, shaders = 0, audio = 0;  // durations, the drivers'
+    std::chrono::steady_clock::time_point mark;
+    void Start() { mark = std::chrono::steady_clock::now(); }
+    double Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(now - mark).count();
+        mark = now;
+        return s;
+    }
+};
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+StartupReport& Report() {
+    static StartupReport r;
+    return r;
+}
+
 Window& W() {
     static Window w;
     return w;
@@ -173,10 +194,32 @@ void InstallCallbacks(GLFWwindow* win) {
 }
 
 // After every frame the renderer submitted: show it and take the window's events.
+void PrintStartupReport(double swap) {
+    const StartupReport& r = Report();
+    const double total =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
+    const platform::gl::FrameStats& f = W().gl->stats();
+    const double driver = r.display + r.context + r.shaders + r.audio + f.submitSeconds + swap;
+    auto ms = [](double s) { return s * 1000.0; };
+    std::fprintf(stderr,
+                 "start-up: first frame shown %.1f ms after start: the game's own %.1f ms, the "
+                 "drivers' %.1f ms\n"
+                 "start-up: drivers: display %.1f, GL context %.1f, shaders %.1f, sound device "
+                 "%.1f, first frame's GL calls %.1f (texture uploads %.1f of them, mipmaps %.1f of "
+                 "those), buffer swap %.1f ms\n",
+                 ms(total), ms(total - driver), ms(driver), ms(r.display), ms(r.context),
+                 ms(r.shaders), ms(r.audio), ms(f.submitSeconds), ms(f.uploadSeconds),
+                 ms(f.mipmapSeconds), ms(swap));
+}
+
 void Present(void*) {
     Window& w = W();
     ++w.presented;
+    const auto swapStart = std::chrono::steady_clock::now();
     glfwSwapBuffers(w.handle);
+    if (w.presented == 1 && Report().wanted)
+        PrintStartupReport(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - swapStart).count());
     glfwPollEvents();
     if (w.gesture && glfwGetTime() - w.gestureLast > 0.4) EndGesture();
     if (w.scripted && glfwWindowShouldClose(w.handle)) {
@@ -225,20 +268,30 @@ int HeadlessFallback(const std::string& why, int argc, char** argv) {
 
 int RunWindow(int argc, char** argv) {
     std::string why;
+    Report().Start();
     if (!InitGlfw(why)) return HeadlessFallback(why, argc, argv);
+    Report().display = Report().Lap();
     for (int i = 0; i < argc; ++i)
         if (std::string(argv[i]) == "--script" || std::string(argv[i]) == "--replay")
             W().scripted = true;
 
     GameHooks hooks;
     hooks.usage = kWindowUsage;
+    hooks.option = [](int i, int, char** v) {
+        if (std::string(v[i]) != "--startup-report") return 0;
+        Report().wanted = true;
+        return 1;
+    };
     hooks.start = [&] {
         Window& w = W();
+        Report().Lap();
         w.handle = OpenGlWindow(kLogicalWidth, kLogicalHeight, "Farmstead", true, why);
         if (!w.handle) return false;
         glfwSetWindowSizeLimits(w.handle, 90, 160, GLFW_DONT_CARE, GLFW_DONT_CARE);
         glfwSwapInterval(1);
+        Report().context = Report().Lap();
         auto gl = std::make_unique<platform::gl::GlRenderBackend>();
+        Report().shaders = Report().Lap();
         if (!gl->ok()) {
             why = gl->error();
             glfwDestroyWindow(w.handle);
@@ -251,7 +304,9 @@ int RunWindow(int argc, char** argv) {
         FitScreen();
         InstallCallbacks(w.handle);
 #ifdef FARMSTEAD_OPENAL
+        Report().Lap();
         platform::openal::InstallOpenAl();
+        Report().audio = Report().Lap();
 #endif
         return true;
     };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 
@@ -316,9 +317,15 @@ unsigned GlRenderBackend::TextureFor(uint32_t id, uint32_t version) {
         for (size_t k = 0; k < 3; ++k)
             upload_[i + k] = static_cast<uint8_t>((upload_[i + k] * a + 127) / 255);
     }
+    const auto uploadStart = std::chrono::steady_clock::now();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, b->width(), b->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  upload_.data());
+    const auto mipmapStart = std::chrono::steady_clock::now();
     glGenerateMipmap(GL_TEXTURE_2D);
+    stats_.mipmapSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - mipmapStart).count();
+    stats_.uploadSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - uploadStart).count();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -329,6 +336,7 @@ unsigned GlRenderBackend::TextureFor(uint32_t id, uint32_t version) {
 
 void GlRenderBackend::Submit(const DrawList& list) {
     stats_ = {};
+    const auto submitStart = std::chrono::steady_clock::now();
     if (!ok() || list.width <= 0 || list.height <= 0) return;
     // Clip space does not depend on the pixel count: the frame is drawn at the output's own
     // resolution (the window's framebuffer), or at the list's screen size when there is none.
@@ -435,6 +443,8 @@ void GlRenderBackend::Submit(const DrawList& list) {
         glBlitFramebuffer(0, 0, tw, th, 0, 0, tw, th, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    stats_.submitSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
     if (present_) present_(presentUser_);
 }
 

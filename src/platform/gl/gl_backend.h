@@ -26,6 +26,11 @@ namespace platform::gl {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    // Seconds of the last Submit: all of it up to the present, and of that the driver's texture
+    // uploads (glTexImage2D and mipmaps; the premultiplying before them is ours).
+    double submitSeconds = 0;
+    double uploadSeconds = 0;
+    double mipmapSeconds = 0;  // of the uploads, building mipmaps
 };
 
 class GlRenderBackend : public render::RenderBackend {

@@ -28,6 +28,21 @@ struct Scratch {
     std::vector<UiOrderKey> keys;
     std::vector<DrawVertex> local;
     TextLayout text;
+    // UI graphics as drawn, before batching: their command, vertices in `uiVertices`, and their
+    // extent on screen (pixels) for the batching's overlap test.
+    struct Piece {
+        DrawCommand cmd;
+        uint32_t first = 0, count = 0;
+        Vec2 lo{0}, hi{0};
+        size_t batch = 0;
+    };
+    std::vector<Piece> pieces;
+    std::vector<DrawVertex> uiVertices;
+    struct Batch {
+        DrawCommand cmd;
+        Vec2 lo{0}, hi{0};
+    };
+    std::vector<Batch> batches;
 };
 Scratch& S() {
     static auto* s = new Scratch;
@@ -193,6 +208,84 @@ void AddLines(DrawList& list, int view, const Camera& cam) {
         cmd.view = view;
         Append(list, cmd, s.local);
     });
+}
+// A UI graphic's geometry, kept aside with its extent on screen until BatchPieces orders it.
+void AddPiece(const DrawList& list, const DrawCommand& cmd, const std::vector<DrawVertex>& verts) {
+    if (verts.empty()) return;
+    Scratch& s = S();
+    Scratch::Piece p;
+    p.cmd = cmd;
+    p.first = static_cast<uint32_t>(s.uiVertices.size());
+    p.count = static_cast<uint32_t>(verts.size());
+    s.uiVertices.insert(s.uiVertices.end(), verts.begin(), verts.end());
+    const bool pixels = cmd.view == list.screenView;
+    const Mat4& vp = list.views[static_cast<size_t>(cmd.view)].viewProjection;
+    const Vec2 screen(static_cast<float>(list.width), static_cast<float>(list.height));
+    p.lo = Vec2(1e30f);
+    p.hi = Vec2(-1e30f);
+    for (const DrawVertex& v : verts) {
+        Vec2 at(v.position);
+        if (!pixels) {
+            const Vec4 clip = vp * Vec4(v.position, 1);
+            if (clip.w <= 1e-6f) {  // at or behind the eye: it may cover anything
+                p.lo = Vec2(-1e30f);
+                p.hi = Vec2(1e30f);
+                break;
+            }
+            at = (Vec2(clip) / clip.w * 0.5f + 0.5f) * screen;
+        }
+        p.lo = glm::min(p.lo, at);
+        p.hi = glm::max(p.hi, at);
+    }
+    // A margin for edge pixels and multisampling.
+    p.lo -= Vec2(2);
+    p.hi += Vec2(2);
+    s.pieces.push_back(p);
+}
+
+bool Overlap(Vec2 aLo, Vec2 aHi, Vec2 bLo, Vec2 bHi) {
+    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y;
+}
+
+// Fewer draw calls, the same pixels: a UI piece joins the latest earlier batch of its picture
+// (same view and depth mode) when no batch drawn in between overlaps it on screen, since pieces
+// that do not overlap can be drawn in either order (they blend over nothing of each other, and
+// UI writes no depth). Anything else keeps the draw order: a piece never moves past one it
+// overlaps, nor into another view.
+void BatchPieces(DrawList& list) {
+    Scratch& s = S();
+    s.batches.clear();
+    for (Scratch::Piece& p : s.pieces) {
+        size_t joined = s.batches.size();
+        for (size_t b = s.batches.size(); b-- > 0;) {
+            Scratch::Batch& batch = s.batches[b];
+            if (batch.cmd.view != p.cmd.view || batch.cmd.depth != p.cmd.depth) break;
+            if (batch.cmd.picture == p.cmd.picture) {
+                joined = b;
+                break;
+            }
+            if (Overlap(batch.lo, batch.hi, p.lo, p.hi)) break;
+        }
+        if (joined == s.batches.size()) {
+            s.batches.push_back({p.cmd, p.lo, p.hi});
+        } else {
+            s.batches[joined].lo = glm::min(s.batches[joined].lo, p.lo);
+            s.batches[joined].hi = glm::max(s.batches[joined].hi, p.hi);
+        }
+        p.batch = joined;
+    }
+    for (size_t b = 0; b < s.batches.size(); ++b) {
+        DrawCommand cmd = s.batches[b].cmd;
+        cmd.firstVertex = static_cast<uint32_t>(list.vertices.size());
+        for (const Scratch::Piece& p : s.pieces)
+            if (p.batch == b)
+                list.vertices.insert(list.vertices.end(), s.uiVertices.begin() + p.first,
+                                     s.uiVertices.begin() + p.first + p.count);
+        cmd.vertexCount = static_cast<uint32_t>(list.vertices.size()) - cmd.firstVertex;
+        list.commands.push_back(cmd);
+    }
+    s.pieces.clear();
+    s.uiVertices.clear();
 }
 }  // namespace
 
@@ -380,8 +473,9 @@ void BuildDrawList(DrawList& list) {
         }
         cmd.pictureVersion = PictureRegistry::Version(Picture{cmd.picture});
         Transform(s.local, rt->transform().localToWorld());
-        Append(list, cmd, s.local);
+        AddPiece(list, cmd, s.local);
     }
+    BatchPieces(list);
 }
 
 }  // namespace platform::render

@@ -7,6 +7,8 @@
 //   then every UI graphic, bottom-most first in the order the event system hit-tests touches:
 //     screen-space ones without depth, world-space ones through their canvas's camera with depth
 //     test and no depth write.
+//   UI pieces that share a picture are drawn in one command where nothing drawn between them
+//   overlaps them on screen (the same pixels, fewer draw calls).
 // Hidden objects, disabled components, fully transparent graphics and graphics under a disabled
 // canvas are left out. Building reuses the list's storage: a steady frame does not allocate.
 //

@@ -50,15 +50,37 @@ std::string InstalledFolder() {
     return std::filesystem::exists(dir / "DejaVuSans.ttf", error) ? dir.string() : std::string();
 }
 
+const char* FolderFromEnvironment() {
+    const char* env = std::getenv("FARMSTEAD_FONT_DIR");
+    return env && *env ? env : nullptr;
+}
+
+// Whether the faces' folder was chosen (FARMSTEAD_FONT_DIR or SetFolder): then it is read even
+// where faces are baked in.
+bool& FolderChosen() {
+    static bool chosen = FolderFromEnvironment() != nullptr;
+    return chosen;
+}
+
+struct BakedFace {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+};
+BakedFace& Baked(bool bold) {
+    static BakedFace faces[2];
+    return faces[bold ? 1 : 0];
+}
+
+// FARMSTEAD_FONT_DIR overrides (packagers, the bad-input checks); then the installed copy; then
+// the system's.
+std::string DefaultFolder() {
+    if (const char* env = FolderFromEnvironment()) return env;
+    std::string installed = InstalledFolder();
+    return installed.empty() ? "/usr/share/fonts/truetype/dejavu" : installed;
+}
+
 std::string& Folder() {
-    // FARMSTEAD_FONT_DIR overrides (packagers, the bad-input checks); then the installed copy;
-    // then the system's.
-    static auto* folder = [] {
-        const char* env = std::getenv("FARMSTEAD_FONT_DIR");
-        if (env && *env) return new std::string(env);
-        std::string installed = InstalledFolder();
-        return new std::string(installed.empty() ? "/usr/share/fonts/truetype/dejavu" : installed);
-    }();
+    static auto* folder = new std::string(DefaultFolder());
     return *folder;
 }
 std::unique_ptr<Font>& Slot(bool bold) {
@@ -183,8 +205,14 @@ Font& Font::Get(bool bold) {
     return *slot;
 }
 
+void Font::UseBaked(bool bold, const unsigned char* data, size_t size) {
+    Baked(bold) = {data, size};
+    Slot(bold).reset();
+}
+
 void Font::SetFolder(std::string folder) {
-    Folder() = std::move(folder);
+    FolderChosen() = !folder.empty() || FolderFromEnvironment();
+    Folder() = folder.empty() ? DefaultFolder() : std::move(folder);
     Slot(false).reset();
     Slot(true).reset();
     CyrillicSlot(false).reset();
@@ -263,6 +291,10 @@ void Font::Load(bool bold, bool cyrillic) {
     const char* picture = cyrillic ? (bold ? "FontAtlasBoldCyrillic" : "FontAtlasRegularCyrillic")
                                    : (bold ? "FontAtlasBold" : "FontAtlasRegular");
     const std::string baked = face + (cyrillic ? "-Cyrillic.atlas" : ".atlas");
+    if (const BakedFace& held = Baked(bold);
+        !cyrillic && held.size > 0 && !FolderChosen() &&
+        LoadBakedBytes(held.data, held.size, "the embedded face", picture))
+        return;
     if (LoadBaked(baked, picture)) return;
     std::error_code error;
     if (cyrillic && MissingFaceHook() && !std::filesystem::exists(face + ".ttf", error)) {
@@ -399,10 +431,15 @@ bool Font::LoadBaked(const std::string& path, const char* picture) {
     if (!in) return false;
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
+    return LoadBakedBytes(file.data(), file.size(), "\"" + path + "\"", picture);
+}
+
+bool Font::LoadBakedBytes(const unsigned char* data, size_t bytes, const std::string& what,
+                          const char* picture) {
     size_t at = 0;
     auto get = [&](void* p, size_t n) {
-        if (file.size() - at < n) return false;
-        std::memcpy(p, file.data() + at, n);
+        if (bytes - at < n) return false;
+        std::memcpy(p, data + at, n);
         at += n;
         return true;
     };
@@ -414,9 +451,9 @@ bool Font::LoadBaked(const std::string& path, const char* picture) {
         get(magic, sizeof magic) && std::memcmp(magic, kBakedMagic, 8) == 0 &&
         get(metrics, sizeof metrics) && get(size, sizeof size) && get(&count, sizeof count) &&
         size[0] == atlasWidth_ && size[1] == atlasHeight_ && count < 65536 &&
-        file.size() - at == count * sizeof(Glyph) + static_cast<size_t>(atlasWidth_) * atlasHeight_;
+        bytes - at == count * sizeof(Glyph) + static_cast<size_t>(atlasWidth_) * atlasHeight_;
     if (!header) {
-        Log::Warning("Render: the baked font \"" + path + "\" is not one this build reads; " +
+        Log::Warning("Render: the baked font " + what + " is not one this build reads; " +
                      "using the TrueType face");
         return false;
     }
@@ -425,7 +462,7 @@ bool Font::LoadBaked(const std::string& path, const char* picture) {
     lineHeight_ = metrics[2];
     glyphs_.resize(count);
     get(glyphs_.data(), count * sizeof(Glyph));
-    std::vector<unsigned char> alpha(file.begin() + static_cast<std::ptrdiff_t>(at), file.end());
+    std::vector<unsigned char> alpha(data + at, data + bytes);
     Finish(std::move(alpha), picture);
     return true;
 }

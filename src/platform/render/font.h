@@ -60,8 +60,13 @@ class Font {
     // The shared regular or bold face, loaded on first use.
     static Font& Get(bool bold);
     // Where the faces are looked for (default: $FARMSTEAD_FONT_DIR, else the system's DejaVu
-    // folder). Forgets loaded faces.
+    // folder); an empty folder goes back to that default. Forgets loaded faces.
     static void SetFolder(std::string folder);
+    // A face baked at build time held in memory (the native game embeds its regular and bold
+    // faces): `data` is what SaveBaked writes, in storage that outlives the process's fonts. Used
+    // in place of the folder's files unless a folder was chosen (FARMSTEAD_FONT_DIR or
+    // SetFolder); an empty or unreadable one falls back to the folder. Forgets a loaded face.
+    static void UseBaked(bool bold, const unsigned char* data, size_t size);
     // Called with the path of the Japanese face's baked form when it is wanted and neither it
     // nor the TrueType face is there (the browser fetches it then and calls ReloadJapanese).
     static void SetMissingFaceHook(std::function<void(const std::string&)> hook);
@@ -114,6 +119,8 @@ class Font {
     void LoadJapanese();
     void Bake(const std::string& path, const std::vector<int>& codepoints, const char* picture);
     bool LoadBaked(const std::string& path, const char* picture);
+    bool LoadBakedBytes(const unsigned char* data, size_t size, const std::string& what,
+                        const char* picture);
     void Finish(std::vector<unsigned char> alpha, const char* picture);
     const Glyph* Find(uint32_t codepoint) const;
 

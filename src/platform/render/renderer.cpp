@@ -34,6 +34,9 @@ void Renderer::RenderFrame() {
         s.backend->Submit(s.list);
         return;
     }
+    // A scene loaded at the end of this frame is drawn from its first frame on, once its
+    // components have set it up (hidden panels hidden): the screen keeps the frame before.
+    if (Runtime::Get().sceneAwaitsFirstFrame()) return;
     BuildDrawList(s.list);
     s.backend->Submit(s.list);
 }

@@ -1,6 +1,8 @@
 // The process-wide renderer: at the end of every frame (the runtime's render phase) it builds the
 // frame's draw list and hands it to the current backend. The default backend is headless: it
 // wants no draw list and draws nothing, so tests and the headless runner pay nothing for drawing.
+// A frame that loaded a scene is not drawn (the screen keeps the frame before): its new scene has
+// not had its first-frame hooks, so it would show half set up.
 // The window and browser builds install a device backend; Runtime::Reset puts a fresh headless one
 // back.
 #pragma once

@@ -18,7 +18,7 @@ const platform::locale::TextTable& TextsPtBr() {
             {"win.no_thanks", "Agora não"},  // No thanks
             {"win.progress", "Fase {n}/{max}"},  // lvl.{n}/{max}
             {"level.number", "Fase {n}"},  // Level {n}
-            {"loss.title", "TENTE DE NOVO"},  // TRY AGAIN
+            {"loss.title", "NÃO FOI DESSA VEZ"},  // TRY AGAIN
             {"loss.retry", "TENTAR DE NOVO"},  // RETRY
             {"loss.farm", "FAZENDA"},  // FARM
             {"loss.out_of_hearts", "Sem corações!"},  // Out of hearts!

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,3 +87,37 @@ TEST_F(Baked, AnUnreadableBakedFileFallsBackToTheTrueTypeFace) {
     }
 }
 }  // namespace
+
+TEST_F(Baked, AFaceHeldInMemoryIsUsedUnlessAFolderIsChosen) {
+    Font::SetFolder(kSystemFonts);
+    ASSERT_TRUE(Font::Get(false).SaveBaked((dir / "face.atlas").string()));
+    const std::vector<uint8_t> pixels = AtlasPixels(Font::Get(false));
+    std::ifstream in(dir / "face.atlas", std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    // Marked, so that it tells from the folder's face: its ascent (after the magic) is 0.5 em.
+    const float ascent = 0.5f;
+    std::memcpy(bytes.data() + 8, &ascent, sizeof ascent);
+    std::vector<std::string> warnings;
+    auto old = platform::Log::SetSink([&](platform::LogLevel level, const std::string& t) {
+        if (level == platform::LogLevel::Warning) warnings.push_back(t);
+    });
+    Font::UseBaked(false, bytes.data(), bytes.size());
+    Font::SetFolder("");  // the default search, which a face in memory goes before
+    ASSERT_TRUE(Font::Get(false).loaded());
+    EXPECT_EQ(Font::Get(false).Ascent(1), 0.5f);
+    EXPECT_EQ(AtlasPixels(Font::Get(false)), pixels);
+    // A chosen folder goes first.
+    Font::SetFolder(kSystemFonts);
+    EXPECT_NE(Font::Get(false).Ascent(1), 0.5f);
+    // A damaged face in memory is not used: the folder's face is, after one warning.
+    const std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 100);
+    Font::UseBaked(false, cut.data(), cut.size());
+    Font::SetFolder("");
+    warnings.clear();
+    EXPECT_TRUE(Font::Get(false).loaded());
+    EXPECT_NE(Font::Get(false).Ascent(1), 0.5f);
+    EXPECT_EQ(warnings.size(), 1u);
+    Font::UseBaked(false, nullptr, 0);
+    platform::Log::SetSink(old);
+}
