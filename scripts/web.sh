@@ -30,6 +30,10 @@ site=$build/site
 rm -rf "$site" && mkdir -p "$site"
 cp "$build/src/farmstead_web.js" "$site/farmstead.js"
 cp "$build/src/farmstead_web.wasm" "$site/farmstead.wasm"
+# One more size pass over the linked game, run until it stops shrinking (a little off the first
+# download; the linker's own pass stops after one round).
+wasm-opt -Oz --converge --enable-bulk-memory --enable-sign-ext --enable-mutable-globals \
+  "$site/farmstead.wasm" -o "$site/farmstead.wasm"
 # The page knows the game's size, so its loading bar is right however the file travels.
 sed "s/@WASM_BYTES@/$(stat -c %s "$site/farmstead.wasm")/" "$root/src/app/web/page/index.html" > "$site/index.html"
 # The other languages' texts (the game's and the page's own lines), fetched when one is shown.

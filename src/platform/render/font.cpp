@@ -301,10 +301,14 @@ void Font::Load(bool bold, bool cyrillic) {
         MissingFaceHook()(baked);  // the browser fetches it, as the Japanese face
         return;
     }
-    // Printable ASCII, Latin-1 and a few signs the texts use.
+    // Printable ASCII, the Latin-1 letters and a few signs the texts use.
     std::vector<int> codepoints;
     for (int c = 32; c < 127; ++c) codepoints.push_back(c);
-    for (int c = 160; c < 256; ++c) codepoints.push_back(c);
+    // Of Latin-1, the spaces and marks the languages write (no-break space, ¡ « ° · » ¿) and
+    // every letter; its other signs are not in any text.
+    for (int c : {0xA0, 0xA1, 0xAB, 0xB0, 0xB7, 0xBB, 0xBF}) codepoints.push_back(c);
+    for (int c = 0xC0; c < 0x100; ++c)
+        if (c != 0xD7 && c != 0xF7) codepoints.push_back(c);
     for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190,
                   0x2191, 0x2192, 0x2193, 0x2605, 0x2713, 0x2715, 0x2764, 0xFFFD})
         codepoints.push_back(c);
