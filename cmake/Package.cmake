@@ -21,6 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The Japanese face, shown only while the game is in Japanese (without it those texts are not
+# drawn and the game goes on): installed with the game unless the system declines recommends.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # Everything but the bundled faces, in one package.
 set(CPACK_DEB_COMPONENT_INSTALL ON)

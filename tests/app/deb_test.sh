@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: cpack builds farmstead_<version>_<arch>.deb from the build folder; lintian
-# finds no errors in it; its dependencies resolve on this machine; installed, the game plays the
+# finds no errors in it; it depends on the DejaVu faces and recommends the Japanese one; its
+# dependencies resolve on this machine; installed, the game plays the
 # demo script headless and leaves a save that reads back; removed, it leaves nothing behind.
 # By default it installs into a scratch root (dpkg --root), which touches nothing of this machine;
 # FARMSTEAD_DEB_APT=1 installs it for real with apt-get and removes it again (CI's fresh machine).
@@ -25,6 +26,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for need in fonts-dejavu-core libglfw3 libopenal1 libc6; do
   echo "$depends" | grep -q "\b$need\b" || fail "Depends lacks $need: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "$recommends" | grep -q "\bfonts-ipafont-gothic\b" || fail "Recommends lacks the Japanese face: $recommends"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/games/farmstead ./usr/share/applications/org.farmstead.Farmstead.desktop \
             ./usr/share/metainfo/org.farmstead.Farmstead.metainfo.xml \
