@@ -77,14 +77,7 @@ class AssetRegistry {
                 }
             }
         }
-        uint32_t slot;
-        if (!d.free.empty()) {
-            slot = d.free.back();
-            d.free.pop_back();
-        } else {
-            slot = static_cast<uint32_t>(d.slots.size());
-            d.slots.emplace_back();
-        }
+        const uint32_t slot = TakeSlot(d);
         d.slots[slot].asset = std::make_unique<T>(std::move(asset));
         ++d.slots[slot].version;  // a reused slot never repeats a version an old asset had
         return AssetHandle<T>(slot + 1, d.slots[slot].generation);
@@ -95,14 +88,7 @@ class AssetRegistry {
     static AssetHandle<T> AddMade(std::string name, T (*make)()) {
         if (AssetHandle<T> h = Find(name)) return h;
         Data& d = data();
-        uint32_t slot;
-        if (!d.free.empty()) {
-            slot = d.free.back();
-            d.free.pop_back();
-        } else {
-            slot = static_cast<uint32_t>(d.slots.size());
-            d.slots.emplace_back();
-        }
+        const uint32_t slot = TakeSlot(d);
         Slot& s = d.slots[slot];
         s.maker = make;
         s.madeName = std::move(name);
@@ -231,6 +217,16 @@ class AssetRegistry {
         std::vector<Slot> slots;
         std::vector<uint32_t> free;
     };
+    // A free slot, reused from the free list or added at the end.
+    static uint32_t TakeSlot(Data& d) {
+        if (d.free.empty()) {
+            d.slots.emplace_back();
+            return static_cast<uint32_t>(d.slots.size() - 1);
+        }
+        const uint32_t slot = d.free.back();
+        d.free.pop_back();
+        return slot;
+    }
     static Data& data() {
         // Never destroyed: handles may be resolved by objects that outlive main's locals.
         static Data* d = new Data;
