@@ -28,4 +28,20 @@ TEST_F(Haptics, SwitchedOffPlaysNothing) {
     EXPECT_EQ(device.played()[1].type, HapticType::SoftImpact);
 }
 
+TEST_F(Haptics, TheHeadlessRecordKeepsTheLatestPlaysInTheRoomItReserved) {
+    HeadlessHaptics device;
+    const size_t room = device.played().capacity();
+    ASSERT_GE(room, HeadlessHaptics::kKept);
+    // A long session: far more plays than the record keeps, each numbered by its type.
+    constexpr int kPlays = 10000;
+    for (int i = 0; i < kPlays; ++i) device.Play(static_cast<HapticType>(i % 9));
+    EXPECT_EQ(device.played().capacity(), room);
+    ASSERT_GE(device.played().size(), HeadlessHaptics::kKept / 2);
+    ASSERT_LE(device.played().size(), HeadlessHaptics::kKept);
+    // The latest plays, in order, ending with the last one.
+    const size_t n = device.played().size();
+    for (size_t k = 0; k < n; ++k)
+        EXPECT_EQ(device.played()[k].type, static_cast<HapticType>((kPlays - n + k) % 9)) << k;
+}
+
 }  // namespace
