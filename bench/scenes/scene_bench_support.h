@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -29,7 +28,6 @@
 #include "platform/runtime.h"
 #include "platform/services/fake_ads.h"
 #include "services/ads/ad_manager.h"
-#include "shared/player_choices.h"
 #include "support/alloc_counter.h"
 
 namespace bench {
@@ -53,11 +51,6 @@ inline bool OpenLevel(const LevelToOpen& level, benchmark::State& state) {
     AdNetwork::Use(std::make_shared<FakeAdNetwork>());  // no ad ever loads: no interstitial
 
     level_test::PlayObjective(level.objective, 0, 2, level.completedRuns, level.deliveryLevelPos);
-    // The player's choices that effects ask for every frame build their preference keys on the
-    // first ask, once a process: the game's farm asks long before a level opens.
-    PlayerChoices::ReducedMotion();
-    PlayerChoices::LargerText();
-    PlayerChoices::ColourSafe();
 
     content::RegisterScenes();
     if (!Runtime::Get().LoadSceneNow(level.scene)) {
@@ -79,8 +72,8 @@ using FrameDriver = std::function<void(int64_t frame)>;
 
 // Times one Runtime::Frame per iteration while `drive` plays, after `warmupFrames` frames, and
 // reports heap allocations per frame (reopening a finished level and warming it up again are
-// left out of both). With FARMSTEAD_TRACE_ALLOCS=1 every allocation of a timed frame prints its
-// stack (standard error), followed by a line saying which frame made it and whether it counted.
+// left out of both). With FARMSTEAD_TRACE_ALLOCS=1 it prints the stack of each allocation a timed
+// frame makes (standard error).
 inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
                             const FrameDriver& drive, int warmupFrames = 120) {
     using namespace platform;
@@ -115,14 +108,8 @@ inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
         Runtime::Get().Frame(kFrame);
         TraceAllocations(false);
         // The frame that ends the level (panels, a scene load) is not a steady frame.
-        const uint64_t made = AllocationCount() - before;
-        const bool steady = LevelManager::Instance.get() == playing && playing->IsLevelStarted();
-        if (trace && made)
-            std::fprintf(stderr, "-- level frame %lld: %llu allocations above, %s\n",
-                         static_cast<long long>(frame - 1), static_cast<unsigned long long>(made),
-                         steady ? "counted" : "not counted (the level ended)");
-        if (!steady) continue;
-        allocs += made;
+        if (LevelManager::Instance.get() != playing || !playing->IsLevelStarted()) continue;
+        allocs += AllocationCount() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] =

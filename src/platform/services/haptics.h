@@ -59,12 +59,12 @@ class HapticService {
     static inline bool active_ = true;
 };
 
-// Records what would play (tests, and the headless runner): the latest kKept plays, in order.
-// When the record is full its older half is dropped, so a session of any length keeps the room it
-// reserved at the start and playing never allocates.
+// Records what would play (tests, and the headless runner): the latest plays, oldest first. A
+// headless session may run for hours, so the record has a fixed room: when it is full the older
+// half is dropped in place, and playing never allocates.
 class HeadlessHaptics : public HapticService {
   public:
-    static constexpr size_t kKept = 4096;
+    static constexpr size_t kKept = 4096;  // plays the record holds at most
     HeadlessHaptics() { played_.reserve(kKept); }
     struct Played {
         HapticType type;
@@ -75,7 +75,7 @@ class HeadlessHaptics : public HapticService {
 
   protected:
     void PlayPattern(HapticType type, const HapticOptions& options) override {
-        if (played_.size() == kKept)
+        if (played_.size() >= kKept)
             played_.erase(played_.begin(), played_.begin() + static_cast<long>(kKept / 2));
         played_.push_back({type, options});
     }

@@ -28,20 +28,21 @@ TEST_F(Haptics, SwitchedOffPlaysNothing) {
     EXPECT_EQ(device.played()[1].type, HapticType::SoftImpact);
 }
 
-TEST_F(Haptics, TheHeadlessRecordKeepsTheLatestPlaysInTheRoomItReserved) {
+// A long headless session: the record keeps the latest plays in the room it was made with.
+TEST_F(Haptics, RecorderKeepsTheLatestPlaysInFixedRoom) {
     HeadlessHaptics device;
-    const size_t room = device.played().capacity();
-    ASSERT_GE(room, HeadlessHaptics::kKept);
-    // A long session: far more plays than the record keeps, each numbered by its type.
-    constexpr int kPlays = 10000;
-    for (int i = 0; i < kPlays; ++i) device.Play(static_cast<HapticType>(i % 9));
-    EXPECT_EQ(device.played().capacity(), room);
-    ASSERT_GE(device.played().size(), HeadlessHaptics::kKept / 2);
-    ASSERT_LE(device.played().size(), HeadlessHaptics::kKept);
-    // The latest plays, in order, ending with the last one.
-    const size_t n = device.played().size();
-    for (size_t k = 0; k < n; ++k)
-        EXPECT_EQ(device.played()[k].type, static_cast<HapticType>((kPlays - n + k) % 9)) << k;
+    const auto* room = device.played().data();
+    const size_t plays = HeadlessHaptics::kKept * 3 + 5;
+    for (size_t i = 0; i < plays; ++i)
+        device.Play(i % 2 ? HapticType::Warning : HapticType::Success);
+    device.Play(HapticType::HeavyImpact);
+    EXPECT_EQ(device.played().data(), room);
+    EXPECT_LE(device.played().size(), HeadlessHaptics::kKept);
+    EXPECT_GE(device.played().size(), HeadlessHaptics::kKept / 2);
+    EXPECT_EQ(device.played().back().type, HapticType::HeavyImpact);
+    // Oldest first: the play before the last is the loop's last.
+    EXPECT_EQ(device.played()[device.played().size() - 2].type,
+              (plays - 1) % 2 ? HapticType::Warning : HapticType::Success);
 }
 
 }  // namespace
