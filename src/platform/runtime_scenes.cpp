@@ -37,10 +37,7 @@ bool Runtime::HasScene(const std::string& name) const {
 }
 
 void Runtime::LoadScene(const std::string& name) {
-    if (!HasScene(name)) {
-        Log::Error("scene: no scene named \"" + name + "\" in the build");
-        return;
-    }
+    PLATFORM_DEBUG_CHECK(HasScene(name), "scene: no scene named \"" + name + "\" in the build");
     pendingScene_ = name;
     hasPendingScene_ = true;
 }
@@ -56,10 +53,7 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     const Scene* scene = nullptr;
     for (const auto& s : scenes_)
         if (s.name == name) scene = &s;
-    if (!scene) {
-        Log::Error("scene: no scene named \"" + name + "\" in the build");
-        return false;
-    }
+    PLATFORM_DEBUG_CHECK(scene, "scene: no scene named \"" + name + "\" in the build", false);
     SceneBuilder builder = scene->builder;
     UnloadScene();
     activeSceneName_ = name;
