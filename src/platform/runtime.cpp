@@ -156,8 +156,8 @@ SceneObject* Runtime::Spawn(const Template& tmpl, SceneObject* parent, const Vec
 
 void Runtime::Destroy(SceneObject* object, float delay) {
     if (!object || object->destroyed_) return;
-    PLATFORM_DEBUG_CHECK(delay == delay, "runtime: Destroy of \"" + object->name +
-                                             "\" after NaN seconds");
+    PLATFORM_DEBUG_CHECK(delay == delay,
+                         "runtime: Destroy of \"" + object->name + "\" after NaN seconds");
     destroys_.push_back({Handle<SceneObject>(object), {}, scaledClock_ + std::max(0.0f, delay)});
 }
 

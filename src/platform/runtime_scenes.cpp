@@ -37,7 +37,12 @@ bool Runtime::HasScene(const std::string& name) const {
 }
 
 void Runtime::LoadScene(const std::string& name) {
-    PLATFORM_DEBUG_CHECK(HasScene(name), "scene: no scene named \"" + name + "\" in the build");
+    // A level's scene name is made from the level number a save holds, so an unknown name is a
+    // logged error in every build rather than a check that stops a debug build.
+    if (!HasScene(name)) {
+        Log::Error("scene: no scene named \"" + name + "\" in the build");
+        return;
+    }
     pendingScene_ = name;
     hasPendingScene_ = true;
 }
@@ -53,7 +58,10 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     const Scene* scene = nullptr;
     for (const auto& s : scenes_)
         if (s.name == name) scene = &s;
-    PLATFORM_DEBUG_CHECK(scene, "scene: no scene named \"" + name + "\" in the build", false);
+    if (!scene) {
+        Log::Error("scene: no scene named \"" + name + "\" in the build");
+        return false;
+    }
     SceneBuilder builder = scene->builder;
     UnloadScene();
     activeSceneName_ = name;

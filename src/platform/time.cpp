@@ -8,7 +8,8 @@
 namespace platform {
 
 void Time::SetTimeScale(float s) {
-    PLATFORM_DEBUG_CHECK(IsFinite(s), "time: SetTimeScale(" + std::to_string(s) + "): not a number");
+    PLATFORM_DEBUG_CHECK(IsFinite(s),
+                         "time: SetTimeScale(" + std::to_string(s) + "): not a number");
     timeScale_ = s < 0 ? 0 : s;
 }
 

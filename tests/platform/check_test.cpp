@@ -168,7 +168,9 @@ TEST_F(Checks, MisuseOfTheCoreLogsAndLeavesItAsItWas) {
          "runtime: Destroy of \"Child\" after NaN seconds"},
         {"a call after NaN seconds",
          [&] {
-             EXPECT_EQ(rt().AddCall(probe, [] {}, nan, 0, false, "late"), 0u);
+             EXPECT_EQ(rt().AddCall(
+                           probe, [] {}, nan, 0, false, "late"),
+                       0u);
              EXPECT_FALSE(rt().HasCalls(probe, nullptr));
          },
          "call: \"late\" scheduled after nan s"},

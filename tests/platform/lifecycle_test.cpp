@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/check.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -173,7 +172,6 @@ TEST_F(LifecycleTest, SceneLoadDestroysEverythingButSurvivors) {
 TEST_F(LifecycleTest, UnknownSceneLogsAndChangesNothing) {
     rt().RegisterScene("One", [] { Runtime::Get().CreateObject("X"); });
     rt().LoadSceneNow("One");
-    CheckLoggingScope logging;  // a failed check logs and returns, as in a release build
     LogCapture log;
     rt().LoadScene("Nope");
     Frames(1);

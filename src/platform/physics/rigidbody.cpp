@@ -68,9 +68,9 @@ void Rigidbody::MovePosition(const Vec3& p) {
 }
 
 void Rigidbody::MoveRotation(const Quat& q) {
-    PLATFORM_DEBUG_CHECK(IsFinite(q) && glm::dot(q, q) > 0,
-                         "physics: MoveRotation of \"" + gameObject()->name +
-                             "\" to a rotation that is not one");
+    PLATFORM_DEBUG_CHECK(
+        IsFinite(q) && glm::dot(q, q) > 0,
+        "physics: MoveRotation of \"" + gameObject()->name + "\" to a rotation that is not one");
     PLATFORM_DEBUG_CHECK(!destroyed(), "physics: MoveRotation of \"" + gameObject()->name +
                                            "\", which is destroyed");
     moveRotation_ = q;

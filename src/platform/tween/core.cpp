@@ -145,7 +145,8 @@ void SetTarget(Id id, Trackable* target) {
 }
 
 void SetLink(Id id, Trackable* link) {
-    PLATFORM_DEBUG_CHECK(!link || !link->destroyed(), "tween: SetLink to an object that is destroyed");
+    PLATFORM_DEBUG_CHECK(!link || !link->destroyed(),
+                         "tween: SetLink to an object that is destroyed");
     if (Record* r = Engine::Get().Live(id)) {
         r->link = Handle<Trackable>(link);
         r->hasLink = link != nullptr;
@@ -359,9 +360,9 @@ class VirtualDriver final : public detail::Driver {
 
 Tween Virtual(float from, float to, float duration, SmallFunction<void(float)> onValue,
               Trackable* link) {
-    PLATFORM_DEBUG_CHECK(IsFinite(from) && IsFinite(to), "tween: Virtual from " +
-                                                             std::to_string(from) + " to " +
-                                                             std::to_string(to) + ": not numbers",
+    PLATFORM_DEBUG_CHECK(IsFinite(from) && IsFinite(to),
+                         "tween: Virtual from " + std::to_string(from) + " to " +
+                             std::to_string(to) + ": not numbers",
                          Tween{});
     if (!onValue) {
         detail::LogError("Virtual: missing value callback");

@@ -15,6 +15,8 @@ using namespace platform;
 namespace tw = platform::tween;
 
 namespace {
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 // Runs `hook` as its object is destroyed.
 class WhileDestroyed : public Component {
   public:
@@ -33,21 +35,19 @@ class TweenChecks : public testing_support::RuntimeTest {};
 }  // namespace
 
 TEST_F(TweenChecks, MisuseLogsAndNothingMoves) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
     SceneObject* box = rt().CreateObject("Box");
     auto y = [box] { return box->transform().position().y; };
     tw::Tween moving = tw::MoveY(box, 1.0f, 1.0f);
     tw::Sequence seq = tw::NewSequence().AppendInterval(0.5f);
     testing_support::ExpectEachCheckLogs({
-        {"a negative duration",
-         [&] { EXPECT_FALSE(tw::MoveY(box, 9.0f, -1.0f).IsActive()); }, "a tween of -1.0"},
+        {"a negative duration", [&] { EXPECT_FALSE(tw::MoveY(box, 9.0f, -1.0f).IsActive()); },
+         "a tween of -1.0"},
         {"a duration that is not a number",
-         [&] { EXPECT_FALSE(tw::MoveY(box, 9.0f, nan).IsActive()); }, "a tween of nan s"},
+         [&] { EXPECT_FALSE(tw::MoveY(box, 9.0f, kNaN).IsActive()); }, "a tween of nan s"},
         {"an end value that is not a number",
-         [&] { EXPECT_FALSE(tw::MoveY(box, nan, 1.0f).IsActive()); }, "To an end value"},
+         [&] { EXPECT_FALSE(tw::MoveY(box, kNaN, 1.0f).IsActive()); }, "To an end value"},
         {"a virtual tween between infinities",
-         [&] { EXPECT_FALSE(tw::Virtual(0, inf, 1.0f, [](float) {}).IsActive()); },
+         [&] { EXPECT_FALSE(tw::Virtual(0, kInf, 1.0f, [](float) {}).IsActive()); },
          "Virtual from 0.000000 to inf"},
         {"a delayed call a second ago",
          [] {
@@ -59,7 +59,8 @@ TEST_F(TweenChecks, MisuseLogsAndNothingMoves) {
         {"a tween on an object being destroyed",
          [] {
              tw::Tween made;
-             DestroyRunning([&made](WhileDestroyed* c) { made = tw::MoveY(c->gameObject(), 5, 1); });
+             DestroyRunning(
+                 [&made](WhileDestroyed* c) { made = tw::MoveY(c->gameObject(), 5, 1); });
              EXPECT_FALSE(made.IsActive());
          },
          "a tween on a target that is destroyed"},
@@ -86,7 +87,7 @@ TEST_F(TweenChecks, MisuseLogsAndNothingMoves) {
         {"a jump to a time that is not a number",
          [&] {
              const float at = moving.Elapsed();
-             moving.Goto(nan);
+             moving.Goto(kNaN);
              EXPECT_EQ(moving.Elapsed(), at);
          },
          "Goto(nan s)"},
@@ -100,13 +101,13 @@ TEST_F(TweenChecks, MisuseLogsAndNothingMoves) {
          "Insert at -1.0"},
         {"a callback at an infinite time",
          [&] {
-             seq.InsertCallback(inf, [] {});
+             seq.InsertCallback(kInf, [] {});
              EXPECT_EQ(seq.Duration(), 0.5f);
          },
          "InsertCallback at inf s"},
         {"an interval that is not a number",
          [&] {
-             seq.AppendInterval(nan);
+             seq.AppendInterval(kNaN);
              EXPECT_EQ(seq.Duration(), 0.5f);
          },
          "AppendInterval(nan s)"},
