@@ -201,15 +201,19 @@ void PrintStartupReport(double swap) {
     const platform::gl::FrameStats& f = W().gl->stats();
     const double driver = r.display + r.context + r.shaders + r.audio + f.submitSeconds + swap;
     auto ms = [](double s) { return s * 1000.0; };
+    int fw = 0, fh = 0;
+    glfwGetFramebufferSize(W().handle, &fw, &fh);
     std::fprintf(stderr,
                  "start-up: first frame shown %.1f ms after start: the game's own %.1f ms, the "
                  "drivers' %.1f ms\n"
                  "start-up: drivers: display %.1f, GL context %.1f, shaders %.1f, sound device "
                  "%.1f, first frame's GL calls %.1f (texture uploads %.1f of them, mipmaps %.1f of "
-                 "those), buffer swap %.1f ms\n",
+                 "those), buffer swap %.1f ms\n"
+                 "start-up: the first frame drew %dx%d pixels: %d pictures uploaded, %d of them "
+                 "drawn shrunk and given mipmaps\n",
                  ms(total), ms(total - driver), ms(driver), ms(r.display), ms(r.context),
                  ms(r.shaders), ms(r.audio), ms(f.submitSeconds), ms(f.uploadSeconds),
-                 ms(f.mipmapSeconds), ms(swap));
+                 ms(f.mipmapSeconds), ms(swap), fw, fh, f.texturesUploaded, f.texturesMipmapped);
 }
 
 void Present(void*) {
@@ -260,9 +264,38 @@ void Play() {
     }
 }
 
+// No display or no GLES 3 context: the headless game plays the window's command line. Asked for
+// the start-up report, it says the window's needs a window and reports the headless start: when
+// the first frame ended, all of it the game's own.
 int HeadlessFallback(const std::string& why, int argc, char** argv) {
     std::fprintf(stderr, "farmstead: %s; starting the headless game instead.\n", why.c_str());
-    return app::RunHeadless(argc, argv);
+    GameHooks hooks;
+    hooks.usage = kWindowUsage;
+    hooks.option = [](int i, int, char** v) {
+        if (std::string(v[i]) != "--startup-report") return 0;
+        Report().wanted = true;
+        return 1;
+    };
+    hooks.start = [] {
+        if (!Report().wanted) return true;
+        platform::Runtime::Systems report;
+        report.order = platform::SystemOrder::Render;
+        report.render = [] {
+            static bool shown = false;
+            if (shown) return;
+            shown = true;
+            const double ms = std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - kProcessStart)
+                                  .count();
+            std::fprintf(stderr,
+                         "start-up: no window, so no report of its drivers; the headless game's "
+                         "first frame ended %.1f ms after start, all of it the game's own\n",
+                         ms);
+        };
+        platform::Runtime::InstallSystem(std::move(report));
+        return true;
+    };
+    return RunGame(argc, argv, hooks);
 }
 }  // namespace
 
@@ -376,8 +409,11 @@ int RunScreenshot(int argc, char** argv) {
             status = 2;
             return;
         }
-        std::printf("screenshot: %s (%dx%d, %d draw calls, %d triangles)\n", out.c_str(), w, h,
-                    gl->stats().drawCalls, gl->stats().triangles);
+        const platform::gl::FrameStats& f = gl->stats();
+        std::printf(
+            "screenshot: %s (%dx%d, %d draw calls, %d triangles, %d pictures, %d of them drawn "
+            "shrunk and mipmapped)\n",
+            out.c_str(), w, h, f.drawCalls, f.triangles, f.texturesUploaded, f.texturesMipmapped);
     };
     int code = RunGame(argc, argv, hooks);
     gl.reset();

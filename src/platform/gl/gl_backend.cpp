@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/media/mesh.h"
+#include "platform/render/texture_footprint.h"
 #include "platform/ui/picture.h"
 
 namespace platform::gl {
@@ -300,13 +301,13 @@ const GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(uint32_t id, uint32_t
     return &e;
 }
 
-unsigned GlRenderBackend::TextureFor(uint32_t id, uint32_t version) {
-    if (id == 0) return white_;
+GlRenderBackend::TextureEntry* GlRenderBackend::TextureFor(uint32_t id, uint32_t version) {
+    if (id == 0) return nullptr;
     if (id >= textures_.size()) textures_.resize(id + 1);
     TextureEntry& e = textures_[id];
-    if (e.texture && e.version == version) return e.texture;
+    if (e.texture && e.version == version) return &e;
     const Bitmap* b = PictureRegistry::Get(Picture{id});
-    if (!b || b->empty()) return white_;
+    if (!b || b->empty()) return nullptr;
     if (!e.texture) glGenTextures(1, &e.texture);
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -320,18 +321,35 @@ unsigned GlRenderBackend::TextureFor(uint32_t id, uint32_t version) {
     const auto uploadStart = std::chrono::steady_clock::now();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, b->width(), b->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  upload_.data());
-    const auto mipmapStart = std::chrono::steady_clock::now();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    stats_.mipmapSeconds +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - mipmapStart).count();
     stats_.uploadSeconds +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - uploadStart).count();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    ++stats_.texturesUploaded;
+    // Level 0 alone until a draw shrinks it (a changed picture's old chain is stale too).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     e.version = version;
-    return e.texture;
+    e.width = b->width();
+    e.height = b->height();
+    e.mipmapped = false;
+    return &e;
+}
+
+void GlRenderBackend::BuildMipmaps(TextureEntry& e) {
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    const auto start = std::chrono::steady_clock::now();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    render::FullMipLevels(e.width, e.height) - 1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stats_.mipmapSeconds += seconds;
+    stats_.uploadSeconds += seconds;
+    ++stats_.texturesMipmapped;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    e.mipmapped = true;
 }
 
 void GlRenderBackend::Submit(const DrawList& list) {
@@ -416,8 +434,16 @@ void GlRenderBackend::Submit(const DrawList& list) {
                 glUniformMatrix4fv(uiViewProj_, 1, GL_FALSE, &view.viewProjection[0][0]);
                 glUniform1i(uiTexture_, 0);
             }
+            unsigned texture = white_;
+            if (TextureEntry* t = TextureFor(c.picture, c.pictureVersion)) {
+                // Mipmaps the first time the texture is drawn shrunk, never before.
+                if (!t->mipmapped && render::NeedsMipmaps(render::MaxTexelsPerPixel(
+                                         list, c, tw, th, t->width, t->height)))
+                    BuildMipmaps(*t);
+                texture = t->texture;
+            }
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, TextureFor(c.picture, c.pictureVersion));
+            glBindTexture(GL_TEXTURE_2D, texture);
             glBindVertexArray(streamVao_);
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.firstVertex),
                          static_cast<GLsizei>(c.vertexCount));

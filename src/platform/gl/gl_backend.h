@@ -30,7 +30,9 @@ struct FrameStats {
     // uploads (glTexImage2D and mipmaps; the premultiplying before them is ours).
     double submitSeconds = 0;
     double uploadSeconds = 0;
-    double mipmapSeconds = 0;  // of the uploads, building mipmaps
+    double mipmapSeconds = 0;   // of the uploads, building mipmaps
+    int texturesUploaded = 0;   // pictures uploaded (level 0) in the last Submit
+    int texturesMipmapped = 0;  // mip chains built in the last Submit
 };
 
 class GlRenderBackend : public render::RenderBackend {
@@ -67,13 +69,19 @@ class GlRenderBackend : public render::RenderBackend {
         uint32_t version = 0;
         int indexCount = 0;
     };
+    // A picture's texture: level 0 as uploaded, its mip chain only once a command draws it
+    // shrunk (see render/texture_footprint.h); until then it is filtered from level 0 alone.
     struct TextureEntry {
         unsigned texture = 0;
         uint32_t version = 0;
+        int width = 0, height = 0;  // texels
+        bool mipmapped = false;
     };
     bool EnsureTarget(int width, int height);
     const MeshEntry* MeshFor(uint32_t id, uint32_t version);
-    unsigned TextureFor(uint32_t id, uint32_t version);
+    // The picture's texture, uploaded when new or changed; null for none (drawn plain white).
+    TextureEntry* TextureFor(uint32_t id, uint32_t version);
+    void BuildMipmaps(TextureEntry& e);
     void ReleaseTarget();
 
     std::string error_;

@@ -18,6 +18,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --script "$work/farm.txt" --data-dir "$
 grep -q "^scene: SCE_Home$" "$work/a.out" || fail "no display: the headless game did not run"
 [ -s "$work/a/save.dat" ] || fail "no display: no save"
 
+# No display with the window's start-up report asked for: the headless game takes the option,
+# says the report needs a window, reports its own start and plays.
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --startup-report --script "$work/farm.txt" \
+    --data-dir "$work/r" --seed 1 > "$work/r.out" 2> "$work/r.err" ||
+    fail "--startup-report without a display exited $?: $(cat "$work/r.err")"
+grep -q "no display" "$work/r.err" && grep -q "^start-up: no window.*first frame ended" "$work/r.err" ||
+    fail "--startup-report without a display: $(cat "$work/r.err")"
+grep -q "^scene: SCE_Home$" "$work/r.out" || fail "--startup-report without a display: no game"
+
 # No display: the screenshot tool exits 2 with one line.
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --screenshot "$work/x.png" --data-dir "$work/b" \
     > /dev/null 2> "$work/b.err"
