@@ -22,7 +22,8 @@ inline constexpr std::array<Language, kLanguageCount> kLanguages{
 inline constexpr bool IsLanguage(Language language) {
     return static_cast<int>(language) >= 0 && static_cast<int>(language) < kLanguageCount;
 }
-// "language 12", the form the entry checks name a bad value in.
+// The entry checks' message for a value that is none: "locale: SetCurrent of language 12: no
+// such language".
 std::string BadLanguage(const char* entry, Language language);
 
 // "en", "es", "pt_BR", "fr", "de", "it", "pl", "tr", "ru", "ja".

@@ -13,22 +13,22 @@ TEST(LocaleChecks, ALanguageThatIsNoneLogsAndChangesNothing) {
     const Language before = Catalog::current();
     const uint32_t version = Catalog::version();
     testing_support::ExpectEachCheckLogs({
-        {"its code", [none] { EXPECT_EQ(Code(none), ""); },
+        {"its code", [&] { EXPECT_EQ(Code(none), ""); },
          "locale: Code of language 12: no such language"},
-        {"its name", [none] { EXPECT_EQ(NativeName(none), ""); },
+        {"its name", [&] { EXPECT_EQ(NativeName(none), ""); },
          "locale: NativeName of language 12"},
-        {"its table", [none] { EXPECT_EQ(Catalog::TableOf(none), nullptr); },
+        {"its table", [&] { EXPECT_EQ(Catalog::TableOf(none), nullptr); },
          "locale: TableOf of language 12"},
-        {"a text in it", [none] { EXPECT_EQ(Catalog::FindIn(none, "menu.play"), ""); },
+        {"a text in it", [&] { EXPECT_EQ(Catalog::FindIn(none, "menu.play"), ""); },
          "locale: FindIn of language 12"},
         {"switching to it",
-         [none, before] {
+         [&] {
              Catalog::SetCurrent(none);
              EXPECT_EQ(Catalog::current(), before);
          },
          "locale: SetCurrent of language 12"},
         {"registering a table of it",
-         [none] {
+         [&] {
              static const TextTable table{none, {{"menu.play", "?"}}};
              Catalog::Register(table);
          },
