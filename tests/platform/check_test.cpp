@@ -12,6 +12,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/handle.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/runtime.h"
@@ -174,6 +175,13 @@ TEST_F(Checks, MisuseOfTheCoreLogsAndLeavesItAsItWas) {
              EXPECT_FALSE(rt().HasCalls(probe, nullptr));
          },
          "call: \"late\" scheduled after nan s"},
+        {"a touch past the last",
+         [] {
+             const Touch& t = Input::GetTouch(Input::touchCount());
+             EXPECT_EQ(t.fingerId, -1);
+             EXPECT_EQ(t.phase, TouchPhase::Canceled);
+         },
+         "input: GetTouch(0) of 0 touches"},
         {"a preference key that would break the file's lines",
          [] {
              Prefs::SetInt("rounds\nwon=3", 1);

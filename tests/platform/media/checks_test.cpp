@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/media/audio_source.h"
+#include "platform/media/line_renderer.h"
 #include "platform/media/particle_system.h"
 #include "platform/runtime.h"
 #include "support/check_table.h"
@@ -74,6 +75,14 @@ TEST_F(MediaChecks, MisuseLogsAndNothingPlays) {
              EXPECT_EQ(c.frames(), 0);
          },
          "audio: clip \"Flat\" of 0 channels at 22050 frames a second"},
+        {"a line of a negative number of points",
+         [] {
+             auto* line = Runtime::Get().CreateObject("Rope")->AddComponent<LineRenderer>();
+             line->SetPositionCount(3);
+             line->SetPositionCount(-1);
+             EXPECT_EQ(line->positionCount(), 3);
+         },
+         "LineRenderer: SetPositionCount(-1) on \"Rope\""},
         {"a made clip with no maker",
          [] {
              EXPECT_FALSE(AudioClips::AddMade("Nobody", nullptr));
