@@ -1,9 +1,11 @@
 // The renderer's cost per frame on the fresh farm at 1080 x 1920: building the draw list from the
 // scene, and (in the window build, with a display) submitting it through the GLES 3 backend.
+// The backend's mipmap question (texels per pixel of every textured command) on the same frame.
 // Counters: draw calls, triangles, heap allocations per frame (goal 0), and for the GL rows the
 // frame including the driver's own work (glFinish) as a second figure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "platform/data_folder.h"
 #include "platform/random.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/texture_footprint.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/services/fake_ads.h"
@@ -58,6 +61,30 @@ void BM_FarmDrawList(benchmark::State& state) {
     state.counters["triangles"] = list.triangleCount();
 }
 BENCHMARK(BM_FarmDrawList)->Unit(benchmark::kMicrosecond);
+
+// The backend's mipmap question for every textured command of the frame at 1:1: what a frame
+// pays at most while none of its pictures has been drawn shrunk yet (once one has, its chain is
+// built and it is asked no more).
+void BM_FarmTextureFootprint(benchmark::State& state) {
+    OpenFarm();
+    render::DrawList list;
+    render::BuildDrawList(list);
+    int asked = 0, triangles = 0;
+    for (auto _ : state) {
+        asked = triangles = 0;
+        float most = 0;
+        for (const render::DrawCommand& c : list.commands) {
+            if (c.kind != render::DrawCommand::Kind::Triangles || c.picture == 0) continue;
+            most = std::max(most, render::MaxTexelsPerPixel(list, c, 1080, 1920, 128, 128));
+            ++asked;
+            triangles += static_cast<int>(c.vertexCount / 3);
+        }
+        benchmark::DoNotOptimize(most);
+    }
+    state.counters["commands_asked"] = asked;
+    state.counters["triangles_asked"] = triangles;
+}
+BENCHMARK(BM_FarmTextureFootprint)->Unit(benchmark::kMicrosecond);
 
 #ifdef FARMSTEAD_GL
 app::window::HiddenGl& Context() {

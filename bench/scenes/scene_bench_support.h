@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -71,7 +72,8 @@ using FrameDriver = std::function<void(int64_t frame)>;
 
 // Times one Runtime::Frame per iteration while `drive` plays, after `warmupFrames` frames, and
 // reports heap allocations per frame (reopening a finished level and warming it up again are
-// left out of both).
+// left out of both). With FARMSTEAD_TRACE_ALLOCS=1 it prints the stack of each allocation a timed
+// frame makes (standard error).
 inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
                             const FrameDriver& drive, int warmupFrames = 120) {
     using namespace platform;
@@ -88,6 +90,7 @@ inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
     }
     uint64_t allocs = 0;
     int64_t frames = 0;
+    const bool trace = std::getenv("FARMSTEAD_TRACE_ALLOCS") != nullptr;
     for (auto _ : state) {
         if (!LevelManager::Instance || !LevelManager::Instance->IsLevelStarted()) {
             state.PauseTiming();
@@ -100,8 +103,10 @@ inline void TimeLevelFrames(benchmark::State& state, const LevelToOpen& level,
         }
         const uint64_t before = AllocationCount();
         const LevelManager* playing = LevelManager::Instance.get();
+        TraceAllocations(trace);
         drive(frame++);
         Runtime::Get().Frame(kFrame);
+        TraceAllocations(false);
         // The frame that ends the level (panels, a scene load) is not a steady frame.
         if (LevelManager::Instance.get() != playing || !playing->IsLevelStarted()) continue;
         allocs += AllocationCount() - before;

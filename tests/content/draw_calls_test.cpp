@@ -1,17 +1,38 @@
-// Draw calls a frame, as the GL backend issues them (one per command of the draw list): the farm's
-// first frames and its steady ones, and the first frames of every level, each at most 40.
+// Draw calls a frame, as the GL backend issues them (one per command of the draw list), at most 40
+// on every frame: the farm's first frames and its steady ones, and every frame of every level's
+// play scripts, from the farm through the level's first frames, its play and its win or lose panel
+// back to the farm.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "content/build_list.h"
+#include "core/level/level_manager.h"
 #include "core/level/level_setup.h"
+#include "core/save/save_graph.h"
+#include "core/save/save_json.h"
 #include "farm_fixture.h"
+#include "platform/atomic_file.h"
+#include "platform/automation/frame_steps.h"
+#include "platform/automation/runner.h"
+#include "platform/automation/script.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
 #include "platform/render/renderer.h"
+#include "platform/services/main_thread_queue.h"
+#include "support/temp_folder.h"
 
 namespace {
 using namespace platform;
+namespace fs = std::filesystem;
 
 constexpr int kMostCalls = 40;
 
@@ -24,20 +45,22 @@ class CountingBackend : public render::RenderBackend {
     int calls = 0, frames = 0;
 };
 
+CountingBackend* InstallCounter() {
+    auto backend = std::make_unique<CountingBackend>();
+    CountingBackend* counter = backend.get();
+    render::Renderer::SetBackend(std::move(backend));
+    return counter;
+}
+
 class DrawCallsTest : public farm_test::FarmTest {
   protected:
     void SetUp() override {
         FarmTest::SetUp();
-        Install();
+        counter_ = InstallCounter();
     }
     void TearDown() override {
         render::Renderer::SetBackend(nullptr);
         FarmTest::TearDown();
-    }
-    void Install() {
-        auto backend = std::make_unique<CountingBackend>();
-        counter_ = backend.get();
-        render::Renderer::SetBackend(std::move(backend));
     }
     // The most draw calls of the next `n` frames (frames not drawn count none).
     int MostCalls(int n) {
@@ -51,6 +74,102 @@ class DrawCallsTest : public farm_test::FarmTest {
     }
     CountingBackend* counter_ = nullptr;
 };
+
+fs::path PlayFolder() {
+    const char* source = std::getenv("FARMSTEAD_SOURCE_DIR");
+    return fs::path(source ? source : ".") / "scripts" / "play";
+}
+
+// The save a play script starts from (`<name>.json` beside it), written as the game writes it.
+std::string WriteSave(const fs::path& json, const fs::path& out) {
+    std::ifstream in(json);
+    std::stringstream text;
+    text << in.rdbuf();
+    json::Value value;
+    json::ParseError parseError;
+    if (!json::Parse(text.str(), &value, &parseError)) return parseError.Describe();
+    std::string error;
+    auto data = savefile::FromJson(value, &error);
+    if (!data) return error;
+    if (!WriteFileAtomically(SystemFileWriter(), out.string(), savefile::Encode(*data), &error))
+        return error;
+    return "";
+}
+
+// What a play script drew: the most calls of any frame, of the level's frames and of the frames
+// that showed its win or lose panel, and where the most were.
+struct Drawn {
+    int frames = 0;
+    int most = 0;
+    int mostAt = -1;
+    std::string mostIn;  // the scene of that frame
+    int levelFrames = 0, levelMost = 0;
+    int winFrames = 0, loseFrames = 0, panelMost = 0;
+    std::string error;
+};
+
+bool Showing(const char* name) {
+    SceneObject* shown = Runtime::Get().Find(name, true);
+    return shown && shown->activeInHierarchy();
+}
+
+Drawn PlayCounting(const std::string& name, const std::string& level) {
+    Drawn drawn;
+    const fs::path dir = testing_support::FreshTestFolder("farmstead-draws-" + name);
+    fs::create_directories(dir);
+    const fs::path json = PlayFolder() / (name + ".json");
+    if (fs::exists(json)) drawn.error = WriteSave(json, dir / "save.dat");
+    std::ifstream in(PlayFolder() / (name + ".txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    automation::ParseResult parsed = automation::ParseScript(text.str());
+    if (!parsed.ok()) drawn.error = parsed.error;
+    if (!drawn.error.empty()) return drawn;
+
+    Runtime::Reset();
+    DataFolder::SetPath(dir.string());
+    Prefs::Reload();
+    MainThreadQueue::SetLockstep(true);
+    Random::Seed(1);
+    CountingBackend* counter = InstallCounter();
+    automation::Runner runner;
+    runner.SetFrameSteps(automation::MakeFrameSteps(60.0f, 0.0f, 1));
+    const Log::Sink previous =
+        Log::SetSink([&](LogLevel, const std::string& line) { runner.NoteLogLine(line); });
+    runner.aroundFrame = [&](bool after) {
+        if (!after) {
+            counter->calls = 0;
+            return;
+        }
+        Runtime& rt = Runtime::Get();
+        const int calls = counter->calls;
+        if (calls > drawn.most) {
+            drawn.most = calls;
+            drawn.mostAt = drawn.frames;
+            drawn.mostIn = rt.activeScene();
+        }
+        ++drawn.frames;
+        if (rt.activeScene() != level) return;
+        ++drawn.levelFrames;
+        drawn.levelMost = std::max(drawn.levelMost, calls);
+        const bool won = Showing("WinLevelPanel"), lost = Showing("LooseLevelPanel");
+        drawn.winFrames += won;
+        drawn.loseFrames += lost;
+        if (won || lost) drawn.panelMost = std::max(drawn.panelMost, calls);
+    };
+    content::RegisterScenes();
+    Runtime& rt = Runtime::Get();
+    if (!rt.LoadSceneNow(rt.sceneName(0))) drawn.error = "no scene to start";
+    for (const automation::Step& step : parsed.steps) {
+        if (!drawn.error.empty()) break;
+        drawn.error = runner.Execute(step);
+    }
+    runner.aroundFrame = nullptr;
+    Log::SetSink(previous);
+    Runtime::Reset();
+    fs::remove_all(dir);
+    return drawn;
+}
 }  // namespace
 
 TEST_F(DrawCallsTest, TheFarmDrawsItsFirstFramesAsItsSteadyOnes) {
@@ -72,20 +191,54 @@ TEST_F(DrawCallsTest, EveryLevelsFirstFramesStayWithinTheBudget) {
     struct Level {
         const char* scene;
         const char* objective;
-        int most;
     };
-    // The harvest field draws each of its wheat tiles as a mesh of its own (about 80 calls): it
-    // stays over the budget until its tiles share one mesh.
-    const Level levels[] = {
-        {"SCE_Level1", "Milk", kMostCalls},       {"SCE_Level2", "Milk", kMostCalls},
-        {"SCE_Level3", "Cheese", kMostCalls},     {"SCE_Level4", "Wheat", 84},
-        {"SCE_Level5", "Vegetables", kMostCalls}, {"SCE_Level6", "Apples", kMostCalls}};
+    const Level levels[] = {{"SCE_Level1", "Milk"},       {"SCE_Level2", "Milk"},
+                            {"SCE_Level3", "Cheese"},     {"SCE_Level4", "Wheat"},
+                            {"SCE_Level5", "Vegetables"}, {"SCE_Level6", "Apples"}};
     for (const Level& level : levels) {
         Restart();
-        Install();
+        counter_ = InstallCounter();
         level_test::PlayObjective(level.objective, 0, 2, 0, 1);
         ASSERT_TRUE(rt().LoadSceneNow(level.scene));
-        EXPECT_LE(MostCalls(60), level.most) << level.scene;
+        EXPECT_LE(MostCalls(60), kMostCalls) << level.scene;
         EXPECT_GT(counter_->calls, 0) << level.scene;
     }
+}
+
+// Every level's winning and losing play script, each from the farm into the level, through its
+// first frames, its play and its panel, and back: every frame within the budget. (A level that
+// cannot be lost has a losing script that shows the wrong moves scoring nothing, then wins.)
+TEST(DrawCalls, EveryFrameOfEveryLevelsPlayScriptsStaysWithinTheBudget) {
+    struct Run {
+        std::string script, scene;
+        bool wins;
+    };
+    std::vector<Run> runs;
+    for (const content::LevelRow& row : content::Levels()) {
+        const std::string scene = content::LevelSceneName(row.number);
+        runs.push_back({row.winScript, scene, true});
+        runs.push_back({row.loseScript, scene, false});
+    }
+    // The farm with every building and vehicle owned: its fullest frames.
+    runs.push_back({"farm-all-owned", content::kHomeScene, false});
+    ASSERT_GE(runs.size(), 13u);
+    int losePanels = 0;
+    for (const Run& run : runs) {
+        const Drawn d = PlayCounting(run.script, run.scene);
+        ASSERT_EQ(d.error, "") << run.script;
+        EXPECT_GT(d.levelFrames, 60) << run.script << " never showed " << run.scene;
+        EXPECT_GT(d.levelMost, 0) << run.script;
+        if (run.scene != content::kHomeScene) {
+            EXPECT_GT(d.winFrames + d.loseFrames, 0) << run.script << " showed no end panel";
+            if (run.wins) {
+                EXPECT_GT(d.winFrames, 0) << run.script << " showed no win panel";
+            }
+        }
+        losePanels += d.loseFrames > 0;
+        EXPECT_LE(d.most, kMostCalls) << run.script << ": frame " << d.mostAt << " in " << d.mostIn
+                                      << " drew " << d.most << " calls";
+        std::printf("%-24s most %2d (level %2d, panel %2d) over %d frames\n", run.script.c_str(),
+                    d.most, d.levelMost, d.panelMost, d.frames);
+    }
+    EXPECT_GE(losePanels, 4) << "the lose panels of the levels that can be lost";
 }

@@ -401,9 +401,11 @@ int RunScreenshot(int argc, char** argv) {
             return;
         }
         stbi_flip_vertically_on_write(1);  // our rows run bottom first
-        // The fast end of the deflate levels: a still is written in a fraction of the time, the
-        // pixels are the same, the file somewhat larger.
+        // The fast end of the deflate levels, and no per-row filter search (trying all five
+        // filters on every row took half the writing time; our flat-coloured frames pack as
+        // small unfiltered): a 1080x1920 still in about half the time, the same pixels.
         stbi_write_png_compression_level = 1;
+        stbi_write_force_png_filter = 0;
         if (!stbi_write_png(out.c_str(), w, h, 4, pixels.data(), w * 4)) {
             std::fprintf(stderr, "farmstead: cannot write the screenshot \"%s\"\n", out.c_str());
             status = 2;

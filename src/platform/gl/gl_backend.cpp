@@ -18,23 +18,28 @@ using render::DrawCommand;
 using render::DrawList;
 using render::DrawVertex;
 
+// The mesh shader's per-instance attributes: a mat4 in four locations, then a mat3 in three.
+constexpr unsigned kInstanceAttrib = 3;
+constexpr unsigned kInstanceAttribs = 7;
+
 // Clip space of the runtime (depth 0..1) to GL's (-1..1): z' = 2z - w.
 const char* kMeshVs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+// Per instance: local to world, and its normal matrix (the inverse transpose of its 3x3 part).
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
 uniform vec4 uTint;
 out vec4 vColor;
 void main() {
-    vec3 n = normalize(uNormal * aNormal);
+    vec3 n = normalize(aNormalMatrix * aNormal);
     // A key light from above, front left, and an ambient share, so flat faces read as solid.
     vec3 toLight = normalize(vec3(-0.35, 0.85, -0.4));
     float light = 0.55 + 0.45 * max(dot(n, toLight), 0.0);
     vColor = vec4(aColor.rgb * uTint.rgb * light, aColor.a * uTint.a);
-    vec4 p = uViewProj * uModel * vec4(aPosition, 1.0);
+    vec4 p = uViewProj * aModel * vec4(aPosition, 1.0);
     p.z = 2.0 * p.z - p.w;
     gl_Position = p;
 }
@@ -142,12 +147,11 @@ GlRenderBackend::GlRenderBackend() {
     if (meshProgram_) uiProgram_ = Link(kUiVs, kUiFs, error_);
     if (!ok()) return;
     meshViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
-    meshModel_ = glGetUniformLocation(meshProgram_, "uModel");
-    meshNormal_ = glGetUniformLocation(meshProgram_, "uNormal");
     meshTint_ = glGetUniformLocation(meshProgram_, "uTint");
     uiViewProj_ = glGetUniformLocation(uiProgram_, "uViewProj");
     uiTexture_ = glGetUniformLocation(uiProgram_, "uTexture");
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
     glBindVertexArray(streamVao_);
@@ -191,6 +195,7 @@ GlRenderBackend::~GlRenderBackend() {
         if (t.texture) glDeleteTextures(1, &t.texture);
     if (white_) glDeleteTextures(1, &white_);
     if (streamVbo_) glDeleteBuffers(1, &streamVbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (streamVao_) glDeleteVertexArrays(1, &streamVao_);
     if (meshProgram_) glDeleteProgram(meshProgram_);
     if (uiProgram_) glDeleteProgram(uiProgram_);
@@ -295,6 +300,11 @@ const GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(uint32_t id, uint32_t
                           reinterpret_cast<void*>(offsetof(V, n)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V),
                           reinterpret_cast<void*>(offsetof(V, c)));
+    // The instance attributes advance once per instance; Submit points them at the frame's run.
+    for (GLuint a = kInstanceAttrib; a < kInstanceAttrib + kInstanceAttribs; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
     e.version = version;
     e.indexCount = static_cast<int>(mesh->indices.size());
@@ -373,6 +383,17 @@ void GlRenderBackend::Submit(const DrawList& list) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied output of the UI shader
     glDepthFunc(GL_LEQUAL);
 
+    // The frame's textures before its first draw: uploads, and mipmaps the first time a picture
+    // is drawn shrunk (never before). Changing a texture that a draw already queued in this frame
+    // reads would make the driver finish that draw (or copy the texture) first.
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Triangles) continue;
+        TextureEntry* t = TextureFor(c.picture, c.pictureVersion);
+        if (t && !t->mipmapped &&
+            render::NeedsMipmaps(render::MaxTexelsPerPixel(list, c, tw, th, t->width, t->height)))
+            BuildMipmaps(*t);
+    }
+
     // Every frame's vertices in one upload.
     size_t bytes = list.vertices.size() * sizeof(DrawVertex);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
@@ -383,6 +404,24 @@ void GlRenderBackend::Submit(const DrawList& list) {
     }
     if (bytes)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
+    // And every mesh instance's matrices in another.
+    instanceData_.resize(list.instances.size());
+    for (size_t i = 0; i < list.instances.size(); ++i) {
+        const Mat4& model = list.instances[i];
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        InstanceData& d = instanceData_[i];
+        std::copy(&model[0][0], &model[0][0] + 16, d.model);
+        std::copy(&normal[0][0], &normal[0][0] + 9, d.normal);
+    }
+    bytes = instanceData_.size() * sizeof(InstanceData);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
 
     int currentView = -1;
     int startedViews = 0;  // views whose clears have run (UI may go back to an earlier one)
@@ -420,13 +459,25 @@ void GlRenderBackend::Submit(const DrawList& list) {
                 glUseProgram(program);
                 glUniformMatrix4fv(meshViewProj_, 1, GL_FALSE, &view.viewProjection[0][0]);
             }
-            glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(c.model)));
-            glUniformMatrix4fv(meshModel_, 1, GL_FALSE, &c.model[0][0]);
-            glUniformMatrix3fv(meshNormal_, 1, GL_FALSE, &normal[0][0]);
+            if (c.instanceCount == 0 || c.firstInstance + c.instanceCount > list.instances.size())
+                continue;
             glUniform4fv(meshTint_, 1, &c.color[0]);
             glBindVertexArray(m->vao);
-            glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
-            stats_.triangles += m->indexCount / 3;
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            const size_t at = c.firstInstance * sizeof(InstanceData);
+            for (GLuint k = 0; k < 4; ++k)
+                glVertexAttribPointer(kInstanceAttrib + k, 4, GL_FLOAT, GL_FALSE,
+                                      sizeof(InstanceData),
+                                      reinterpret_cast<void*>(at + offsetof(InstanceData, model) +
+                                                              k * 4 * sizeof(float)));
+            for (GLuint k = 0; k < 3; ++k)
+                glVertexAttribPointer(kInstanceAttrib + 4 + k, 3, GL_FLOAT, GL_FALSE,
+                                      sizeof(InstanceData),
+                                      reinterpret_cast<void*>(at + offsetof(InstanceData, normal) +
+                                                              k * 3 * sizeof(float)));
+            glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(c.instanceCount));
+            stats_.triangles += m->indexCount / 3 * static_cast<int>(c.instanceCount);
         } else {
             if (program != uiProgram_) {
                 program = uiProgram_;
@@ -434,14 +485,8 @@ void GlRenderBackend::Submit(const DrawList& list) {
                 glUniformMatrix4fv(uiViewProj_, 1, GL_FALSE, &view.viewProjection[0][0]);
                 glUniform1i(uiTexture_, 0);
             }
-            unsigned texture = white_;
-            if (TextureEntry* t = TextureFor(c.picture, c.pictureVersion)) {
-                // Mipmaps the first time the texture is drawn shrunk, never before.
-                if (!t->mipmapped && render::NeedsMipmaps(render::MaxTexelsPerPixel(
-                                         list, c, tw, th, t->width, t->height)))
-                    BuildMipmaps(*t);
-                texture = t->texture;
-            }
+            const TextureEntry* t = TextureFor(c.picture, c.pictureVersion);  // made above
+            const unsigned texture = t ? t->texture : white_;
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
             glBindVertexArray(streamVao_);

@@ -3,7 +3,10 @@
 // screenshot tool does).
 //
 // Device objects are cached by mesh and picture id and re-uploaded when their version changes;
-// per-frame vertices go into one growing stream buffer, so a steady frame allocates nothing.
+// per-frame vertices go into one growing stream buffer, and the mesh instances' matrices into
+// another (each mesh command draws all its instances in one call), so a steady frame allocates
+// nothing. A picture's texture gets its mip chain only once a frame draws it shrunk
+// (texture_footprint.h); a frame's uploads and chains are all made before its first draw.
 // Conventions: the runtime's clip space is left-handed with depth 0..1, so the vertex shaders map
 // z to GL's -1..1 (z' = 2z - w); mesh faces wind clockwise seen from outside (glFrontFace(GL_CW),
 // back faces culled); pictures are straight alpha, bottom row first, and are uploaded
@@ -86,10 +89,18 @@ class GlRenderBackend : public render::RenderBackend {
 
     std::string error_;
     unsigned meshProgram_ = 0, uiProgram_ = 0;
-    int meshViewProj_ = -1, meshModel_ = -1, meshNormal_ = -1, meshTint_ = -1;
+    int meshViewProj_ = -1, meshTint_ = -1;
     int uiViewProj_ = -1, uiTexture_ = -1;
     unsigned streamVao_ = 0, streamVbo_ = 0;
     size_t streamCapacity_ = 0;  // bytes
+    // Mesh instances: each one's model and normal matrices (column major), one upload a frame.
+    struct InstanceData {
+        float model[16];
+        float normal[9];
+    };
+    unsigned instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;  // bytes
+    std::vector<InstanceData> instanceData_;
     unsigned white_ = 0;
     std::vector<MeshEntry> meshes_;       // by mesh id
     std::vector<TextureEntry> textures_;  // by picture id

@@ -43,6 +43,15 @@ struct Scratch {
         Vec2 lo{0}, hi{0};
     };
     std::vector<Batch> batches;
+    // A view's opaque meshes as found, before they are grouped into instanced commands: the
+    // command, its model matrix and the group (first command of the same mesh and colour).
+    struct MeshItem {
+        DrawCommand cmd;
+        uint32_t group = 0;
+    };
+    std::vector<MeshItem> meshItems;
+    std::vector<uint32_t> groupFirst;  // per group: the item that opened it
+    std::vector<uint32_t> groupNext;   // per group: the next instance slot it fills
 };
 Scratch& S() {
     static auto* s = new Scratch;
@@ -209,6 +218,43 @@ void AddLines(DrawList& list, int view, const Camera& cam) {
         Append(list, cmd, s.local);
     });
 }
+bool SameMesh(const DrawCommand& a, const DrawCommand& b) {
+    return a.mesh == b.mesh && a.meshVersion == b.meshVersion && a.color == b.color;
+}
+
+// One command per mesh and colour, its renderers as instances in the order they were found, the
+// commands in the order of their first renderer. Opaque meshes write depth without blending, so a
+// pixel shows the nearest surface whatever the order they are drawn in: the same picture, fewer
+// draw calls.
+void AddMeshes(DrawList& list) {
+    Scratch& s = S();
+    s.groupFirst.clear();
+    for (uint32_t i = 0; i < s.meshItems.size(); ++i) {
+        Scratch::MeshItem& item = s.meshItems[i];
+        uint32_t g = 0;
+        while (g < s.groupFirst.size() && !SameMesh(s.meshItems[s.groupFirst[g]].cmd, item.cmd))
+            ++g;
+        if (g == s.groupFirst.size()) s.groupFirst.push_back(i);
+        item.group = g;
+        DrawCommand& first = s.meshItems[s.groupFirst[g]].cmd;
+        if (i != s.groupFirst[g]) ++first.instanceCount;
+    }
+    // Each group's instances in one run of the list's matrices.
+    s.groupNext.clear();
+    uint32_t next = static_cast<uint32_t>(list.instances.size());
+    for (uint32_t first : s.groupFirst) {
+        DrawCommand cmd = s.meshItems[first].cmd;
+        cmd.firstInstance = next;
+        s.groupNext.push_back(next);
+        next += cmd.instanceCount;
+        list.commands.push_back(cmd);
+    }
+    list.instances.resize(next);
+    for (const Scratch::MeshItem& item : s.meshItems)
+        list.instances[s.groupNext[item.group]++] = item.cmd.model;
+    s.meshItems.clear();
+}
+
 // A UI graphic's geometry, kept aside with its extent on screen until BatchPieces orders it.
 void AddPiece(const DrawList& list, const DrawCommand& cmd, const std::vector<DrawVertex>& verts) {
     if (verts.empty()) return;
@@ -293,13 +339,14 @@ void DrawList::Clear() {
     views.clear();
     commands.clear();
     vertices.clear();
+    instances.clear();
     screenView = -1;
 }
 
 int DrawList::triangleCount() const {
     int n = 0;
     for (const DrawCommand& c : commands)
-        n += c.kind == DrawCommand::Kind::Mesh ? c.meshTriangles
+        n += c.kind == DrawCommand::Kind::Mesh ? c.meshTriangles * static_cast<int>(c.instanceCount)
                                                : static_cast<int>(c.vertexCount / 3);
     return n;
 }
@@ -406,8 +453,9 @@ void BuildDrawList(DrawList& list) {
             cmd.model = mr.transform().localToWorld();
             cmd.color = mat ? mat->color : Vec4(1);
             if (cmd.color.w <= 0) return;
-            list.commands.push_back(cmd);
+            s.meshItems.push_back({cmd});
         });
+        AddMeshes(list);
         AddParticles(list, view, *cam);
         AddLines(list, view, *cam);
     }

@@ -1,7 +1,9 @@
 // The frame as a backend-neutral draw list: what a device backend (GL, WebGL) submits and what
 // headless tests inspect. Built once per frame from the live scene, in draw order:
 //   for each enabled camera, lowest `depth` first: a view (clear colour, view-projection), its
-//     opaque meshes (lit by the backend's fixed key light and ambient), then blended 3D geometry
+//     opaque meshes (lit by the backend's fixed key light and ambient; every renderer of one mesh
+//     and material colour drawn as instances of one command, in the order of its first renderer),
+//     then blended 3D geometry
 //     (particles as camera-facing billboards, line renderers as ribbons), depth-tested without
 //     depth writes;
 //   then every UI graphic, bottom-most first in the order the event system hit-tests touches:
@@ -54,13 +56,16 @@ struct DrawCommand {
     Kind kind = Kind::Triangles;
     DepthMode depth = DepthMode::None;
     int view = 0;  // index into DrawList::views
-    // Mesh: the registered mesh and its version (a backend re-uploads when it changes), placed by
-    // `model` and tinted by `color` (the material colour).
+    // Mesh: the registered mesh and its version (a backend re-uploads when it changes), tinted by
+    // `color` (the material colour), drawn `instanceCount` times, placed by the model matrices of
+    // DrawList::instances from `firstInstance`; `model` is the first of them.
     uint32_t mesh = 0;
     uint32_t meshVersion = 0;
-    int meshTriangles = 0;
+    int meshTriangles = 0;  // of one instance
     Mat4 model{1};
     Vec4 color{1};
+    uint32_t firstInstance = 0;
+    uint32_t instanceCount = 1;
     // Triangles: `vertexCount` vertices of DrawList::vertices from `firstVertex`, three per
     // triangle, textured by `picture` (0: plain white) and its version.
     uint32_t picture = 0;
@@ -74,7 +79,8 @@ struct DrawList {
     std::vector<DrawView> views;
     std::vector<DrawCommand> commands;
     std::vector<DrawVertex> vertices;
-    int screenView = -1;  // the view of screen-space UI (pixels, origin bottom-left)
+    std::vector<Mat4> instances;  // model matrices of mesh commands (local to world)
+    int screenView = -1;          // the view of screen-space UI (pixels, origin bottom-left)
 
     void Clear();
     int triangleCount() const;

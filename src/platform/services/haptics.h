@@ -3,6 +3,7 @@
 // the same patterns through the page's vibration call (VibrationPattern gives the timings).
 // Game thread only.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -58,11 +59,13 @@ class HapticService {
     static inline bool active_ = true;
 };
 
-// Records what would play (tests, and the headless runner).
+// Records what would play (tests, and the headless runner): the latest plays, oldest first. A
+// headless session may run for hours, so the record has a fixed room: when it is full the older
+// half is dropped in place, and playing never allocates.
 class HeadlessHaptics : public HapticService {
   public:
-    // Room for a long session's plays, so playing one does not allocate.
-    HeadlessHaptics() { played_.reserve(4096); }
+    static constexpr size_t kKept = 4096;  // plays the record holds at most
+    HeadlessHaptics() { played_.reserve(kKept); }
     struct Played {
         HapticType type;
         HapticOptions options;
@@ -72,6 +75,8 @@ class HeadlessHaptics : public HapticService {
 
   protected:
     void PlayPattern(HapticType type, const HapticOptions& options) override {
+        if (played_.size() >= kKept)
+            played_.erase(played_.begin(), played_.begin() + static_cast<long>(kKept / 2));
         played_.push_back({type, options});
     }
 

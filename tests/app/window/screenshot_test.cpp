@@ -1,7 +1,8 @@
 // The drawn game, read back from the GLES 3 backend: pixels sampled where named objects are seen
 // (the automation runner's projection) on the fresh farm, after a tap on the wheat field and in
 // the Fill the Milk level, and the level feedback that must be seen: reward coins flying above the
-// win panel, milk rising in the bottle, praise drawn on one line. Needs a display and a GLES 3
+// win panel, milk rising in the bottle, praise drawn on one line; and that mipmaps, made only for
+// pictures drawn shrunk, leave the frame as it was. Needs a display and a GLES 3
 // context (xvfb-run with Mesa); without them the tests skip, except in CI (CI set), where they
 // fail.
 #include <GLFW/glfw3.h>
@@ -244,6 +245,41 @@ TEST_F(ScreenshotTest, PraiseDrawsOnOneLine) {
     const float wide = render::Font::Get(text->bold).MeasureLine(text->text, text->fontSize);
     EXPECT_GT(hi.x - lo.x, 0.8f * wide) << text->text;
     EXPECT_LT(hi.y - lo.y, 1.3f * static_cast<float>(text->fontSize)) << text->text;
+}
+
+// A picture gets its mipmaps the first time it is drawn shrunk, and a chain changes nothing where
+// the picture is drawn at its size or larger: the farm at 1080 x 1920 is the same frame from a
+// backend that has chains for every picture (made by a half-size frame first) and from a fresh
+// one that has them only for the pictures this frame shrinks.
+TEST_F(ScreenshotTest, MipmapsOnlyForPicturesDrawnShrunkAndTheFrameIsTheSame) {
+    OpenFarm();
+    render::BuildDrawList(list);
+    ASSERT_EQ(list.width, 1080);
+
+    gl::GlRenderBackend lazy;
+    ASSERT_TRUE(lazy.ok()) << lazy.error();
+    lazy.Submit(list);
+    const gl::FrameStats atSize = lazy.stats();
+    ASSERT_TRUE(lazy.ReadPixels(pixels, width, height));
+    EXPECT_GT(atSize.texturesUploaded, 0);
+    EXPECT_LT(atSize.texturesMipmapped, atSize.texturesUploaded) << "every picture was shrunk";
+
+    gl::GlRenderBackend eager;
+    ASSERT_TRUE(eager.ok()) << eager.error();
+    eager.SetOutput(0, 540, 960);  // the hidden window's framebuffer: a half-size frame
+    eager.Submit(list);
+    EXPECT_EQ(eager.stats().texturesUploaded, atSize.texturesUploaded);
+    EXPECT_GT(eager.stats().texturesMipmapped, atSize.texturesMipmapped);
+    eager.SetOutput(0, 0, 0);  // back to the list's own size
+    eager.Submit(list);
+    EXPECT_EQ(eager.stats().texturesUploaded, 0);
+    EXPECT_EQ(eager.stats().texturesMipmapped, 0);
+    std::vector<uint8_t> withChains;
+    int w = 0, h = 0;
+    ASSERT_TRUE(eager.ReadPixels(withChains, w, h));
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+    EXPECT_TRUE(withChains == pixels) << "a chain changed a picture drawn at its size";
 }
 
 }  // namespace

@@ -171,6 +171,60 @@ TEST_F(DrawListTest, LeavesOutWhatIsHiddenDisabledOrInvisible) {
     (void)shown;
 }
 
+TEST_F(DrawListTest, RenderersOfOneMeshAndColourDrawAsInstancesOfOneCommand) {
+    MakeCamera("Cam", 0, {0, 0, 0, 1});
+    const MeshHandle box = Meshes::Add(Mesh::Box().Named("InstancedBox"));
+    const MeshHandle cone = Meshes::Add(Mesh::Cone().Named("InstancedCone"));
+    const MaterialHandle red = Materials::Add(Material::Colored("InstancedRed", {1, 0, 0, 1}));
+    const MaterialHandle blue = Materials::Add(Material::Colored("InstancedBlue", {0, 0, 1, 1}));
+    struct Placed {
+        MeshHandle mesh;
+        MaterialHandle material;
+        float x;
+        bool shown;
+    };
+    const Placed placed[] = {{box, red, 0, true}, {cone, red, 1, true}, {box, red, 2, false},
+                             {box, red, 3, true}, {box, blue, 4, true}, {cone, red, 5, true},
+                             {box, red, 6, true}};
+    for (const Placed& p : placed) {
+        SceneObject* o = rt().CreateObject("Placed");
+        o->transform().SetPosition({p.x, 0, 0});
+        o->AddComponent<MeshRenderer>(p.mesh, p.material);
+        o->SetActive(p.shown);
+    }
+    Frames(1);
+    BuildDrawList(list);
+
+    // In the order of each group's first renderer, its shown renderers in their own order.
+    struct Drawn {
+        uint32_t mesh;
+        Vec4 color;
+        std::vector<float> xs;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::vector<Drawn> drawn;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != Kind::Mesh) continue;
+        Drawn d{c.mesh, c.color, {}};
+        for (uint32_t i = c.firstInstance; i < c.firstInstance + c.instanceCount; ++i)
+            d.xs.push_back(list.instances.at(i)[3].x);
+        EXPECT_EQ(c.model, list.instances.at(c.firstInstance));
+        drawn.push_back(d);
+    }
+    const std::vector<Drawn> want = {{box.id(), {1, 0, 0, 1}, {0, 3, 6}},
+                                     {cone.id(), {1, 0, 0, 1}, {1, 5}},
+                                     {box.id(), {0, 0, 1, 1}, {4}}};
+    EXPECT_EQ(drawn, want);
+    const int boxTriangles = box.get()->triangleCount();
+    const int coneTriangles = cone.get()->triangleCount();
+    EXPECT_EQ(list.triangleCount(), 4 * boxTriangles + 2 * coneTriangles);
+
+    // A steady frame rebuilds the same list into the storage it has.
+    const size_t instances = list.instances.size();
+    BuildDrawList(list);
+    EXPECT_EQ(list.instances.size(), instances);
+}
+
 TEST_F(DrawListTest, MeshVersionRisesWhenTheMeshIsReplaced) {
     MeshHandle h = Meshes::Add(Mesh::Box().Named("VersionedBox"));
     uint32_t v1 = Meshes::Version(h);

@@ -28,4 +28,21 @@ TEST_F(Haptics, SwitchedOffPlaysNothing) {
     EXPECT_EQ(device.played()[1].type, HapticType::SoftImpact);
 }
 
+// A long headless session: the record keeps the latest plays in the room it was made with.
+TEST_F(Haptics, RecorderKeepsTheLatestPlaysInFixedRoom) {
+    HeadlessHaptics device;
+    const auto* room = device.played().data();
+    const size_t plays = HeadlessHaptics::kKept * 3 + 5;
+    for (size_t i = 0; i < plays; ++i)
+        device.Play(i % 2 ? HapticType::Warning : HapticType::Success);
+    device.Play(HapticType::HeavyImpact);
+    EXPECT_EQ(device.played().data(), room);
+    EXPECT_LE(device.played().size(), HeadlessHaptics::kKept);
+    EXPECT_GE(device.played().size(), HeadlessHaptics::kKept / 2);
+    EXPECT_EQ(device.played().back().type, HapticType::HeavyImpact);
+    // Oldest first: the play before the last is the loop's last.
+    EXPECT_EQ(device.played()[device.played().size() - 2].type,
+              (plays - 1) % 2 ? HapticType::Warning : HapticType::Success);
+}
+
 }  // namespace
