@@ -383,6 +383,17 @@ void GlRenderBackend::Submit(const DrawList& list) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied output of the UI shader
     glDepthFunc(GL_LEQUAL);
 
+    // The frame's textures before its first draw: uploads, and mipmaps the first time a picture
+    // is drawn shrunk (never before). Changing a texture that a draw already queued in this frame
+    // reads would make the driver finish that draw (or copy the texture) first.
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Triangles) continue;
+        TextureEntry* t = TextureFor(c.picture, c.pictureVersion);
+        if (t && !t->mipmapped &&
+            render::NeedsMipmaps(render::MaxTexelsPerPixel(list, c, tw, th, t->width, t->height)))
+            BuildMipmaps(*t);
+    }
+
     // Every frame's vertices in one upload.
     size_t bytes = list.vertices.size() * sizeof(DrawVertex);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
@@ -474,14 +485,8 @@ void GlRenderBackend::Submit(const DrawList& list) {
                 glUniformMatrix4fv(uiViewProj_, 1, GL_FALSE, &view.viewProjection[0][0]);
                 glUniform1i(uiTexture_, 0);
             }
-            unsigned texture = white_;
-            if (TextureEntry* t = TextureFor(c.picture, c.pictureVersion)) {
-                // Mipmaps the first time the texture is drawn shrunk, never before.
-                if (!t->mipmapped && render::NeedsMipmaps(render::MaxTexelsPerPixel(
-                                         list, c, tw, th, t->width, t->height)))
-                    BuildMipmaps(*t);
-                texture = t->texture;
-            }
+            const TextureEntry* t = TextureFor(c.picture, c.pictureVersion);  // made above
+            const unsigned texture = t ? t->texture : white_;
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture);
             glBindVertexArray(streamVao_);

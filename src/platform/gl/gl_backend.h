@@ -5,7 +5,8 @@
 // Device objects are cached by mesh and picture id and re-uploaded when their version changes;
 // per-frame vertices go into one growing stream buffer, and the mesh instances' matrices into
 // another (each mesh command draws all its instances in one call), so a steady frame allocates
-// nothing.
+// nothing. A picture's texture gets its mip chain only once a frame draws it shrunk
+// (texture_footprint.h); a frame's uploads and chains are all made before its first draw.
 // Conventions: the runtime's clip space is left-handed with depth 0..1, so the vertex shaders map
 // z to GL's -1..1 (z' = 2z - w); mesh faces wind clockwise seen from outside (glFrontFace(GL_CW),
 // back faces culled); pictures are straight alpha, bottom row first, and are uploaded
