@@ -66,8 +66,7 @@ class Component : public Trackable {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return hookEnabled_; }
     bool created() const { return created_; }
-    // Destroyed (its destroy hooks have run), though perhaps not yet freed.
-    bool destroyed() const { return destroyed_; }
+    // destroyed(): see Trackable.
 
     template <class T>
     T* GetComponent() const {
@@ -150,7 +149,6 @@ class Component : public Trackable {
     bool created_ = false;      // OnCreate has run
     bool hookEnabled_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;      // OnStart has run
-    bool destroyed_ = false;
     bool startQueued_ = false;
     int kind_ = 0;          // ComponentKindOf the exact type it was added as (0: unknown)
     int updateIndex_ = -1;  // slot in the runtime's update list while enabled

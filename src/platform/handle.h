@@ -42,6 +42,10 @@ class Trackable {
     Trackable& operator=(const Trackable&) = delete;
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
+    // Set by the runtime as it destroys the object (scene object or component); its destroy
+    // hooks run after this and it is freed at the end of the destroy. Nothing new should be
+    // attached to it then (a tween, a child, a component).
+    bool destroyed() const { return destroyed_; }
 
   protected:
     // Called when the object is destroyed but its memory still lives (deferred free): from here on
@@ -52,6 +56,9 @@ class Trackable {
     uint32_t slot_;
     uint32_t generation_;
     bool valid_ = true;
+
+  protected:
+    bool destroyed_ = false;  // set by the runtime (see destroyed())
 };
 
 template <class T>

@@ -1,7 +1,9 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 
@@ -38,6 +40,16 @@ State& S() {
     return *s;
 }
 }  // namespace
+
+const Touch& Input::GetTouch(int index) {
+    static const Touch kNoTouch{-1, Vec2(0), Vec2(0), TouchPhase::Canceled};
+    const std::vector<Touch>& all = touches();
+    PLATFORM_DEBUG_CHECK(index >= 0 && static_cast<size_t>(index) < all.size(),
+                         "input: GetTouch(" + std::to_string(index) + ") of " +
+                             std::to_string(all.size()) + " touches",
+                         kNoTouch);
+    return all[static_cast<size_t>(index)];
+}
 
 const std::vector<Touch>& Input::touches() {
     return S().touches;

@@ -24,7 +24,8 @@ struct Touch {
 class Input {
   public:
     static int touchCount() { return static_cast<int>(touches().size()); }
-    static const Touch& GetTouch(int index) { return touches()[static_cast<size_t>(index)]; }
+    // A current touch; out of range, a cancelled touch of no finger (-1) that drives nothing.
+    static const Touch& GetTouch(int index);
     static const std::vector<Touch>& touches();
 
     // Tap slop: how far (pixels) a finger may wander between down and up and still tap or

@@ -28,4 +28,21 @@ float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
 float MoveTowards(float current, float target, float maxDelta);
 
+// No component is infinite or NaN (the runtime's entry checks).
+inline bool IsFinite(float v) {
+    return v - v == 0.0f;
+}
+inline bool IsFinite(const Vec2& v) {
+    return IsFinite(v.x) && IsFinite(v.y);
+}
+inline bool IsFinite(const Vec3& v) {
+    return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z);
+}
+inline bool IsFinite(const Vec4& v) {
+    return IsFinite(v.x) && IsFinite(v.y) && IsFinite(v.z) && IsFinite(v.w);
+}
+inline bool IsFinite(const Quat& q) {
+    return IsFinite(q.x) && IsFinite(q.y) && IsFinite(q.z) && IsFinite(q.w);
+}
+
 }  // namespace platform

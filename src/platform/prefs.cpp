@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/check.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
 
@@ -86,10 +87,7 @@ int Prefs::GetInt(const std::string& key, int fallback) {
 }
 
 void Prefs::SetInt(const std::string& key, int value) {
-    if (!ValidKey(key)) {
-        Log::Error("prefs: invalid key \"" + key + "\"");
-        return;
-    }
+    PLATFORM_DEBUG_CHECK(ValidKey(key), "prefs: invalid key \"" + key + "\"");
     Load();
     auto it = S().values.find(key);
     if (it != S().values.end() && it->second == value) return;  // nothing to write

@@ -156,11 +156,16 @@ SceneObject* Runtime::Spawn(const Template& tmpl, SceneObject* parent, const Vec
 
 void Runtime::Destroy(SceneObject* object, float delay) {
     if (!object || object->destroyed_) return;
+    PLATFORM_DEBUG_CHECK(delay == delay,
+                         "runtime: Destroy of \"" + object->name + "\" after NaN seconds");
     destroys_.push_back({Handle<SceneObject>(object), {}, scaledClock_ + std::max(0.0f, delay)});
 }
 
 void Runtime::Destroy(Component* component, float delay) {
     if (!component || component->destroyed_) return;
+    PLATFORM_DEBUG_CHECK(delay == delay, "runtime: Destroy of a component of \"" +
+                                             component->gameObject()->name +
+                                             "\" after NaN seconds");
     destroys_.push_back({{}, Handle<Component>(component), scaledClock_ + std::max(0.0f, delay)});
 }
 

@@ -37,6 +37,8 @@ bool Runtime::HasScene(const std::string& name) const {
 }
 
 void Runtime::LoadScene(const std::string& name) {
+    // A level's scene name is made from the level number a save holds, so an unknown name is a
+    // logged error in every build rather than a check that stops a debug build.
     if (!HasScene(name)) {
         Log::Error("scene: no scene named \"" + name + "\" in the build");
         return;

@@ -2,8 +2,11 @@
 // and repeating calls (after the routines), both owned by a component and stopped with it. The
 // rest of the runtime is in runtime.cpp.
 #include <algorithm>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
 
@@ -13,10 +16,9 @@ namespace platform {
 
 RoutineId Runtime::StartRoutine(Component* owner, Routine routine) {
     if (!routine.valid()) return 0;
-    if (!owner || !owner->hookEnabled_) {
-        Log::Error("routine: cannot start a routine on a component that is not active and enabled");
-        return 0;
-    }
+    PLATFORM_DEBUG_CHECK(
+        owner && owner->hookEnabled_,
+        "routine: cannot start a routine on a component that is not active and enabled", 0);
     RoutineId id = nextRoutineId_++;
     routines_.push_back({routine.Release(), Handle<Component>(owner), id, false});
     StepRoutine(routines_.size() - 1, false);
@@ -135,10 +137,13 @@ void Runtime::RunRoutines() {
 
 uint64_t Runtime::AddCall(Component* owner, std::function<void()> fn, float delay, float period,
                           bool repeating, std::string key) {
-    if (!owner || !owner->hookEnabled_) {
-        Log::Error("call: cannot schedule a call on a component that is not active and enabled");
-        return 0;
-    }
+    PLATFORM_DEBUG_CHECK(
+        owner && owner->hookEnabled_,
+        "call: cannot schedule a call on a component that is not active and enabled", 0);
+    PLATFORM_DEBUG_CHECK(IsFinite(delay) && IsFinite(period),
+                         "call: \"" + key + "\" scheduled after " + std::to_string(delay) +
+                             " s every " + std::to_string(period) + " s: not a number",
+                         0);
     auto call = std::make_unique<Call>();
     call->fn = std::move(fn);
     call->owner = Handle<Component>(owner);

@@ -38,7 +38,6 @@ class SceneObject : public Trackable {
     // Shows or hides the object: components below it are enabled or disabled as the effective
     // activation of their objects changes.
     void SetActive(bool active);
-    bool destroyed() const { return destroyed_; }
     // Id of the scene the object belongs to (objects that survive scene loads keep theirs).
     int sceneId() const { return sceneId_; }
 
@@ -130,7 +129,6 @@ class SceneObject : public Trackable {
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
-    bool destroyed_ = false;
     bool surviveLoads_ = false;
     int sceneId_ = 0;
     uint64_t buildId_ = 0;  // the builder scope that made it (0: made outside any)

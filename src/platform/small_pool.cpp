@@ -2,7 +2,10 @@
 
 #include <mutex>
 #include <new>
+#include <string>
 #include <vector>
+
+#include "platform/check.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -27,6 +30,9 @@ namespace {
 constexpr std::size_t kMinShift = 5;  // 32 bytes
 constexpr std::size_t kClasses = 7;   // 32, 64, ..., 2048 bytes
 constexpr std::size_t kMaxBlock = std::size_t{1} << (kMinShift + kClasses - 1);
+// A reserve above this many blocks of a class is a wrong count (a negative number made unsigned),
+// not a scene's need: the runtime reserves 48.
+constexpr std::size_t kMaxReserve = std::size_t{1} << 16;
 
 struct Pool {
     std::mutex mutex;  // routines and tweens live on the main thread; the lock is uncontended
@@ -84,6 +90,9 @@ void PoolFree(void* block, std::size_t size) noexcept {
 }
 
 void PoolReserve(std::size_t count, std::size_t maxBytes) {
+    PLATFORM_DEBUG_CHECK(count <= kMaxReserve, "pool: PoolReserve(" + std::to_string(count) +
+                                                   " blocks): more than " +
+                                                   std::to_string(kMaxReserve) + " per size class");
     Pool& pool = ThePool();
     std::lock_guard<std::mutex> lock(pool.mutex);
     for (std::size_t c = 0; c < kClasses; ++c) {

@@ -16,7 +16,8 @@ class Time {
     static float unscaledTime() { return unscaledTime_; }
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static float timeScale() { return timeScale_; }
-    static void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // Below 0 reads as 0 (stopped); NaN and infinity are refused.
+    static void SetTimeScale(float s);
     static int64_t frameCount() { return frameCount_; }
     // True while the physics-step hooks run (deltaTime() then reads the fixed step).
     static bool inFixedStep() { return inFixed_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/check.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 
@@ -128,7 +129,12 @@ void Transform::SetParent(SceneObject* parent, bool keepWorld) {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     SceneObject* newParent = parent ? parent->owner_ : nullptr;
     if (newParent == parent_) return;
-    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    PLATFORM_DEBUG_CHECK(!parent || !parent->IsChildOf(this),
+                         "transform: SetParent of \"" + owner_->name + "\" under \"" +
+                             parent->owner_->name + "\": it is that object or one of its parents");
+    PLATFORM_DEBUG_CHECK(!parent || !parent->owner_->destroyed(),
+                         "transform: SetParent of \"" + owner_->name + "\" under \"" +
+                             parent->owner_->name + "\", which is destroyed");
     bool wasActive = owner_->activeInHierarchy();
     Vec3 worldPos = position();
     Quat worldRot = rotation();

@@ -4,13 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 
+#include "platform/data_folder.h"
 #include "platform/handle.h"
+#include "platform/input.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/runtime.h"
+#include "platform/small_pool.h"
+#include "platform/time.h"
+#include "support/check_table.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 
@@ -93,4 +103,93 @@ TEST_F(Checks, MisuseAtAPublicEntryLogsNamesTheValueAndChangesNothing) {
         EXPECT_EQ(rt().activeScene(), "");
         EXPECT_FALSE(rt().HasCalls(keep->GetComponent<Probe>(), nullptr));
     }
+}
+
+namespace {
+// Reparents `other` under its own object as that object is destroyed.
+class AdoptsWhileDestroyed : public Component {
+  public:
+    SceneObject* other = nullptr;
+
+  protected:
+    void OnDestroy() override { other->transform().SetParent(gameObject()); }
+};
+}  // namespace
+
+// The rest of the core's entries: the block pool, the hierarchy, the clock, delayed destroys and
+// calls, the preference store.
+TEST_F(Checks, MisuseOfTheCoreLogsAndLeavesItAsItWas) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const auto dir = testing_support::FreshTestFolder("farmstead-checks");
+    DataFolder::SetPath(dir.string());
+    Prefs::Reload();
+    SceneObject* parent = rt().CreateObject("Parent");
+    SceneObject* child = rt().CreateObject("Child", parent);
+    Probe* probe = parent->AddComponent<Probe>();
+    testing_support::ExpectEachCheckLogs({
+        {"a pool reserve of a negative count made unsigned",
+         [] { PoolReserve(static_cast<std::size_t>(-1), 64); }, "pool: PoolReserve("},
+        {"a parent under its own child",
+         [&] {
+             parent->transform().SetParent(child);
+             EXPECT_EQ(parent->transform().parent(), nullptr);
+             EXPECT_EQ(child->transform().parent(), &parent->transform());
+         },
+         "transform: SetParent of \"Parent\" under \"Child\": it is that object or one of its"},
+        {"a child under an object being destroyed",
+         [&] {
+             SceneObject* dying = rt().CreateObject("Dying");
+             SceneObject* orphan = rt().CreateObject("Orphan");
+             dying->AddComponent<AdoptsWhileDestroyed>()->other = orphan;
+             rt().DestroyImmediate(dying);
+             EXPECT_EQ(rt().Find("Orphan"), orphan);
+             EXPECT_EQ(orphan->transform().parent(), nullptr);
+             rt().DestroyImmediate(orphan);
+         },
+         "transform: SetParent of \"Orphan\" under \"Dying\", which is destroyed"},
+        {"a time scale that is not a number",
+         [&] {
+             Time::SetTimeScale(nan);
+             EXPECT_EQ(Time::timeScale(), 1.0f);
+         },
+         "time: SetTimeScale(nan)"},
+        {"an infinite time scale",
+         [&] {
+             Time::SetTimeScale(inf);
+             EXPECT_EQ(Time::timeScale(), 1.0f);
+         },
+         "time: SetTimeScale(inf)"},
+        {"a destroy after NaN seconds",
+         [&] {
+             rt().Destroy(child, nan);
+             Frames(2);
+             EXPECT_EQ(rt().Find("Parent/Child"), child);
+         },
+         "runtime: Destroy of \"Child\" after NaN seconds"},
+        {"a call after NaN seconds",
+         [&] {
+             EXPECT_EQ(rt().AddCall(
+                           probe, [] {}, nan, 0, false, "late"),
+                       0u);
+             EXPECT_FALSE(rt().HasCalls(probe, nullptr));
+         },
+         "call: \"late\" scheduled after nan s"},
+        {"a touch past the last",
+         [] {
+             const Touch& t = Input::GetTouch(Input::touchCount());
+             EXPECT_EQ(t.fingerId, -1);
+             EXPECT_EQ(t.phase, TouchPhase::Canceled);
+         },
+         "input: GetTouch(0) of 0 touches"},
+        {"a preference key that would break the file's lines",
+         [] {
+             Prefs::SetInt("rounds\nwon=3", 1);
+             Prefs::Reload();
+             EXPECT_FALSE(Prefs::HasKey("rounds\nwon=3"));
+             EXPECT_FALSE(Prefs::HasKey("won"));
+         },
+         "prefs: invalid key \"rounds\nwon=3\""},
+    });
+    std::filesystem::remove_all(dir);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/check.h"
+
 namespace platform::locale {
 namespace {
 
@@ -42,6 +44,7 @@ std::string CountedKey(std::string_view id, PluralForm form) {
 }  // namespace
 
 void Catalog::Register(const TextTable& table) {
+    PLATFORM_DEBUG_CHECK(IsLanguage(table.language), BadLanguage("Register", table.language));
     Index& index = TheState().tables[static_cast<size_t>(table.language)];
     index.table = &table;
     index.byId.clear();
@@ -50,6 +53,7 @@ void Catalog::Register(const TextTable& table) {
 }
 
 const TextTable* Catalog::TableOf(Language language) {
+    PLATFORM_DEBUG_CHECK(IsLanguage(language), BadLanguage("TableOf", language), nullptr);
     return IndexOf(language).table;
 }
 
@@ -58,6 +62,7 @@ Language Catalog::current() {
 }
 
 void Catalog::SetCurrent(Language language) {
+    PLATFORM_DEBUG_CHECK(IsLanguage(language), BadLanguage("SetCurrent", language));
     State& s = TheState();
     if (s.current == language) return;
     s.current = language;
@@ -75,6 +80,7 @@ std::string_view Catalog::Find(std::string_view id) {
 }
 
 std::string_view Catalog::FindIn(Language language, std::string_view id) {
+    PLATFORM_DEBUG_CHECK(IsLanguage(language), BadLanguage("FindIn", language), std::string_view());
     return Lookup(language, id);
 }
 

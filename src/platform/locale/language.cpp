@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/check.h"
+
 namespace platform::locale {
 namespace {
 
@@ -27,11 +29,19 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
+std::string BadLanguage(const char* entry, Language language) {
+    return std::string("locale: ") + entry + " of language " +
+           std::to_string(static_cast<int>(language)) + ": no such language";
+}
+
 std::string_view Code(Language language) {
+    PLATFORM_DEBUG_CHECK(IsLanguage(language), BadLanguage("Code", language), std::string_view());
     return kInfo[static_cast<int>(language)].code;
 }
 
 std::string_view NativeName(Language language) {
+    PLATFORM_DEBUG_CHECK(IsLanguage(language), BadLanguage("NativeName", language),
+                         std::string_view());
     return kInfo[static_cast<int>(language)].name;
 }
 

@@ -18,6 +18,13 @@ inline constexpr int kLanguageCount = 10;
 inline constexpr std::array<Language, kLanguageCount> kLanguages{
     Language::en, Language::es, Language::pt_BR, Language::fr, Language::de,
     Language::it, Language::pl, Language::tr,    Language::ru, Language::ja};
+// One of the languages above (an enum value made from a wrong number is not).
+inline constexpr bool IsLanguage(Language language) {
+    return static_cast<int>(language) >= 0 && static_cast<int>(language) < kLanguageCount;
+}
+// The entry checks' message for a value that is none: "locale: SetCurrent of language 12: no
+// such language".
+std::string BadLanguage(const char* entry, Language language);
 
 // "en", "es", "pt_BR", "fr", "de", "it", "pl", "tr", "ru", "ja".
 std::string_view Code(Language language);

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/check.h"
 #include "platform/compat/threads.h"
 
 namespace platform {
@@ -86,6 +87,8 @@ class AssetRegistry {
     // Registers the asset `name` that `make` makes when it is first resolved (or Make is called).
     // A name already registered keeps its asset.
     static AssetHandle<T> AddMade(std::string name, T (*make)()) {
+        PLATFORM_DEBUG_CHECK(make, "asset: AddMade of \"" + name + "\" with no maker",
+                             AssetHandle<T>{});
         if (AssetHandle<T> h = Find(name)) return h;
         Data& d = data();
         const uint32_t slot = TakeSlot(d);

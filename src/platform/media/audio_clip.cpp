@@ -1,6 +1,16 @@
 #include "platform/media/audio_clip.h"
 
+#include <string>
+
+#include "platform/check.h"
+
 namespace platform {
+namespace {
+std::string BadFormat(const std::string& name, int sampleRate, int channels) {
+    return "audio: clip \"" + name + "\" of " + std::to_string(channels) + " channels at " +
+           std::to_string(sampleRate) + " frames a second";
+}
+}  // namespace
 
 int AudioClip::frames() const {
     if (channels <= 0) return 0;
@@ -23,6 +33,8 @@ float AudioClip::Sample(int frame, int channel) const {
 
 AudioClip AudioClip::FromFloat(std::string name, int sampleRate, int channels,
                                std::vector<float> samples) {
+    PLATFORM_DEBUG_CHECK(sampleRate > 0 && channels > 0, BadFormat(name, sampleRate, channels),
+                         AudioClip{});
     AudioClip c;
     c.name = std::move(name);
     c.sampleRate = sampleRate;
@@ -34,6 +46,8 @@ AudioClip AudioClip::FromFloat(std::string name, int sampleRate, int channels,
 
 AudioClip AudioClip::FromInt16(std::string name, int sampleRate, int channels,
                                std::vector<int16_t> samples) {
+    PLATFORM_DEBUG_CHECK(sampleRate > 0 && channels > 0, BadFormat(name, sampleRate, channels),
+                         AudioClip{});
     AudioClip c;
     c.name = std::move(name);
     c.sampleRate = sampleRate;

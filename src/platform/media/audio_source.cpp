@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/log.h"
 #include "platform/media/media_system.h"
 
@@ -45,6 +47,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayDelayed(float seconds) {
+    PLATFORM_DEBUG_CHECK(IsFinite(seconds), "audio: PlayDelayed on \"" + gameObject()->name +
+                                                "\" after a delay that is not a number");
     if (!isActiveAndEnabled()) {
         Log::Warning("Audio: cannot play a disabled audio source on " + gameObject()->name);
         return;
@@ -62,6 +66,8 @@ void AudioSource::PlayDelayed(float seconds) {
 }
 
 void AudioSource::PlayOneShot(AudioClipHandle oneShot, float volumeScale) {
+    PLATFORM_DEBUG_CHECK(IsFinite(volumeScale), "audio: PlayOneShot on \"" + gameObject()->name +
+                                                    "\" at a volume that is not a number");
     if (!isActiveAndEnabled()) {
         Log::Warning("Audio: cannot play a disabled audio source on " + gameObject()->name);
         return;
@@ -93,6 +99,8 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::SetTime(float seconds) {
+    PLATFORM_DEBUG_CHECK(IsFinite(seconds), "audio: SetTime on \"" + gameObject()->name +
+                                                "\" to a time that is not a number");
     if (!playing_) return;
     const AudioClip* c = voiceClip_.get();
     if (!c) return;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/log.h"
+#include "platform/check.h"
 
 namespace platform {
 namespace {
-void OutOfRange(const char* what, int index, int count) {
-    Log::Error(std::string("LineRenderer: ") + what + " index " + std::to_string(index) +
-               " out of range (" + std::to_string(count) + " points)");
+std::string OutOfRange(const char* what, int index, int count) {
+    return std::string("LineRenderer: ") + what + " index " + std::to_string(index) +
+           " out of range (" + std::to_string(count) + " points)";
 }
 }  // namespace
 
@@ -20,22 +20,20 @@ LineRenderer::~LineRenderer() {
 }
 
 void LineRenderer::SetPositionCount(int count) {
-    positions_.resize(static_cast<size_t>(count < 0 ? 0 : count), Vec3(0, 0, 0));
+    PLATFORM_DEBUG_CHECK(count >= 0, "LineRenderer: SetPositionCount(" + std::to_string(count) +
+                                         ") on \"" + gameObject()->name + "\"");
+    positions_.resize(static_cast<size_t>(count), Vec3(0, 0, 0));
 }
 
 void LineRenderer::SetPosition(int index, const Vec3& position) {
-    if (index < 0 || index >= positionCount()) {
-        OutOfRange("SetPosition", index, positionCount());
-        return;
-    }
+    PLATFORM_DEBUG_CHECK(index >= 0 && index < positionCount(),
+                         OutOfRange("SetPosition", index, positionCount()));
     positions_[static_cast<size_t>(index)] = position;
 }
 
 Vec3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) {
-        OutOfRange("GetPosition", index, positionCount());
-        return Vec3(0, 0, 0);
-    }
+    PLATFORM_DEBUG_CHECK(index >= 0 && index < positionCount(),
+                         OutOfRange("GetPosition", index, positionCount()), Vec3(0, 0, 0));
     return positions_[static_cast<size_t>(index)];
 }
 

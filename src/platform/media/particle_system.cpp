@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/media/media_system.h"
 #include "platform/random.h"
 #include "platform/scene_object.h"
@@ -118,6 +120,8 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::Emit(int count) {
+    PLATFORM_DEBUG_CHECK(count >= 0, "particles: Emit(" + std::to_string(count) + ") on \"" +
+                                         gameObject()->name + "\"");
     for (int i = 0; i < count; ++i) EmitOne();
 }
 

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/camera.h"
+#include "platform/check.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 
 namespace platform {
 namespace {
+// A ray a caller can cast: finite origin and direction, a length of at least 0 (infinity: the
+// whole line).
+bool CastableRay(const Vec3& origin, const Vec3& direction, float maxDistance) {
+    return IsFinite(origin) && IsFinite(direction) && maxDistance >= 0;
+}
 // Hits in order: nearer first, then the collider created first.
 bool HitBefore(const RaycastHit& x, const RaycastHit& y) {
     if (x.distance != y.distance) return x.distance < y.distance;
@@ -34,11 +41,16 @@ Vec3 Physics::gravity() {
     return PhysicsWorld::Get().gravity;
 }
 void Physics::SetGravity(const Vec3& g) {
+    PLATFORM_DEBUG_CHECK(IsFinite(g), "physics: SetGravity to a vector that is not a number");
     PhysicsWorld::Get().gravity = g;
 }
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                       bool hitTriggers) {
+    PLATFORM_DEBUG_CHECK(CastableRay(origin, direction, maxDistance),
+                         "physics: Raycast of a ray that is not a number or " +
+                             std::to_string(maxDistance) + " long",
+                         false);
     bool found = false;
     CastRay(origin, direction, maxDistance, hitTriggers, [&](const RaycastHit& h) {
         if (!found || HitBefore(h, hit)) hit = h;
@@ -54,6 +66,10 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool h
 int Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                         std::vector<RaycastHit>& out, bool hitTriggers) {
     out.clear();
+    PLATFORM_DEBUG_CHECK(CastableRay(origin, direction, maxDistance),
+                         "physics: RaycastAll of a ray that is not a number or " +
+                             std::to_string(maxDistance) + " long",
+                         0);
     CastRay(origin, direction, maxDistance, hitTriggers,
             [&](const RaycastHit& h) { out.push_back(h); });
     std::sort(out.begin(), out.end(), HitBefore);
@@ -69,6 +85,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, bool hitTriggers) {
     std::vector<Collider*> out;
+    PLATFORM_DEBUG_CHECK(IsFinite(center) && IsFinite(radius),
+                         "physics: OverlapSphere of a sphere that is not a number", out);
     ColliderShape probe;
     probe.kind = ColliderShape::Kind::Sphere;
     probe.center = center;

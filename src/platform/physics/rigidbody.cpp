@@ -1,7 +1,9 @@
 #include "platform/physics/rigidbody.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/physics/physics_world.h"
 
 namespace platform {
@@ -32,6 +34,10 @@ void Rigidbody::WakeUp() {
 }
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+    PLATFORM_DEBUG_CHECK(IsFinite(force), "physics: AddForce on \"" + gameObject()->name +
+                                              "\" of a force that is not a number");
+    PLATFORM_DEBUG_CHECK(!destroyed(),
+                         "physics: AddForce on \"" + gameObject()->name + "\", which is destroyed");
     if (isKinematic) return;
     WakeUp();
     float m = std::max(mass, kMinMass);
@@ -52,12 +58,21 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::MovePosition(const Vec3& p) {
+    PLATFORM_DEBUG_CHECK(IsFinite(p), "physics: MovePosition of \"" + gameObject()->name +
+                                          "\" to a position that is not a number");
+    PLATFORM_DEBUG_CHECK(!destroyed(), "physics: MovePosition of \"" + gameObject()->name +
+                                           "\", which is destroyed");
     movePosition_ = p;
     hasMovePosition_ = true;
     WakeUp();
 }
 
 void Rigidbody::MoveRotation(const Quat& q) {
+    PLATFORM_DEBUG_CHECK(
+        IsFinite(q) && glm::dot(q, q) > 0,
+        "physics: MoveRotation of \"" + gameObject()->name + "\" to a rotation that is not one");
+    PLATFORM_DEBUG_CHECK(!destroyed(), "physics: MoveRotation of \"" + gameObject()->name +
+                                           "\", which is destroyed");
     moveRotation_ = q;
     hasMoveRotation_ = true;
     WakeUp();

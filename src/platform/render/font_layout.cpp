@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/check.h"
 #include "platform/render/font.h"
 #include "platform/ui/canvas.h"
 
@@ -107,6 +108,7 @@ float Font::MeasureLine(std::string_view text, float size) const {
 void Font::Layout(std::string_view text, float size, const Rect& rect, TextAlignment alignment,
                   TextLayout& out) const {
     out.Clear();
+    PLATFORM_DEBUG_CHECK(IsFinite(size), "font: Layout at a size that is not a number");
     if (!loaded_ || size <= 0) return;
     out.lineHeight = LineHeight(size);
 

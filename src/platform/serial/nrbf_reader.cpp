@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/check.h"
 #include "platform/serial/nrbf_reading.h"
 #include "platform/serial/nrbf_text.h"
 
@@ -408,10 +409,23 @@ bool Reader::ValueRecord(uint32_t depth, Value* out) {
 
 }  // namespace reading
 
+namespace {
+// Records nest by recursion: a depth limit above this could run out of stack on a crafted input.
+constexpr uint32_t kDeepestLimit = 256;
+bool Refuse(Error* error, const char* what) {
+    if (error) *error = Error{what, -1};
+    return false;
+}
+}  // namespace
+
 bool ReadInto(std::span<const uint8_t> bytes, Graph& graph, Error* error, const Limits& limits,
               const Known* known) {
     thread_local reading::Tables tables;
     graph.Clear();
+    PLATFORM_DEBUG_CHECK(limits.maxDepth <= kDeepestLimit,
+                         "nrbf: ReadInto with a depth limit of " + std::to_string(limits.maxDepth) +
+                             " (at most " + std::to_string(kDeepestLimit) + ")",
+                         Refuse(error, "the depth limit is more than the reader can nest"));
     bool ok = false;
     try {
         reading::Reader reader(bytes, graph, tables, limits, known);

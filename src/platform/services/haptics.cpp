@@ -1,5 +1,9 @@
 #include "platform/services/haptics.h"
 
+#include <string>
+
+#include "platform/check.h"
+
 namespace platform {
 namespace {
 std::shared_ptr<HapticService>& CurrentSlot() {
@@ -77,6 +81,9 @@ void HapticService::Use(std::shared_ptr<HapticService> service) {
 }
 
 void HapticService::Play(HapticType type, const HapticOptions& options) {
+    PLATFORM_DEBUG_CHECK(
+        type >= HapticType::Selection && type <= HapticType::SoftImpact,
+        "haptics: Play of pattern " + std::to_string(static_cast<int>(type)) + ": no such pattern");
     if (!active_) return;
     PlayPattern(type, options);
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/check.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/runtime.h"
 #include "platform/tween/engine.h"
 
@@ -18,7 +20,17 @@ void LogError(const char* what) {
     Log::Error(std::string("tween: ") + what);
 }
 
+namespace {
+std::string Seconds(double s) {
+    return std::to_string(s) + " s";
+}
+}  // namespace
+
 Id Create(Trackable* target, std::unique_ptr<Driver> driver, float duration) {
+    PLATFORM_DEBUG_CHECK(IsFinite(duration) && duration >= 0,
+                         "tween: a tween of " + Seconds(duration) + ": not a duration", Id{});
+    PLATFORM_DEBUG_CHECK(!target || !target->destroyed(),
+                         "tween: a tween on a target that is destroyed", Id{});
     Engine& e = Engine::Get();
     Id id = e.Alloc(false);
     Record& r = e.At(id.index);
@@ -89,13 +101,18 @@ int CompletedLoops(Id id) {
 }
 
 void SetEase(Id id, Ease ease, float overshoot) {
-    if (Record* r = Engine::Get().Live(id); r && ease < Ease::Count) {
+    PLATFORM_DEBUG_CHECK(ease < Ease::Count && IsFinite(overshoot),
+                         "tween: SetEase(" + std::to_string(static_cast<int>(ease)) + ", " +
+                             std::to_string(overshoot) + "): no such ease");
+    if (Record* r = Engine::Get().Live(id)) {
         r->ease = ease;
         r->overshoot = overshoot;
     }
 }
 
 void SetDelay(Id id, float seconds) {
+    PLATFORM_DEBUG_CHECK(IsFinite(seconds) && seconds >= 0,
+                         "tween: SetDelay(" + Seconds(seconds) + "): not a delay");
     Record* r = Engine::Get().Live(id);
     if (!r || r->started) return;
     if (r->parent != kNoIndex) return LogError("SetDelay on a tween already in a sequence");
@@ -119,6 +136,8 @@ void SetUnscaled(Id id, bool unscaled) {
 }
 
 void SetTarget(Id id, Trackable* target) {
+    PLATFORM_DEBUG_CHECK(!target || !target->destroyed(),
+                         "tween: SetTarget to a target that is destroyed");
     if (Record* r = Engine::Get().Live(id)) {
         r->target = Handle<Trackable>(target);
         r->hasTarget = target != nullptr;
@@ -126,6 +145,8 @@ void SetTarget(Id id, Trackable* target) {
 }
 
 void SetLink(Id id, Trackable* link) {
+    PLATFORM_DEBUG_CHECK(!link || !link->destroyed(),
+                         "tween: SetLink to an object that is destroyed");
     if (Record* r = Engine::Get().Live(id)) {
         r->link = Handle<Trackable>(link);
         r->hasLink = link != nullptr;
@@ -185,6 +206,7 @@ void Play(Id id) {
 }
 
 void Goto(Id id, float position, bool andPlay) {
+    PLATFORM_DEBUG_CHECK(IsFinite(position), "tween: Goto(" + Seconds(position) + "): not a time");
     Engine& e = Engine::Get();
     Record* r = e.LiveRoot(id);
     if (!r) return;
@@ -217,6 +239,8 @@ void AddItem(Record& s, Item item) {
 }  // namespace
 
 void Insert(Id seq, float time, Id child, bool isJoin) {
+    PLATFORM_DEBUG_CHECK(isJoin || (IsFinite(time) && time >= 0),
+                         "tween: Insert at " + Seconds(time) + ": not a time on the timeline");
     Engine& e = Engine::Get();
     Record* s = OpenSequence(seq, isJoin ? "Join" : "Insert");
     if (!s) return;
@@ -247,6 +271,8 @@ void Append(Id seq, Id child) {
 }
 
 void InsertCallback(Id seq, float time, Callback fn) {
+    PLATFORM_DEBUG_CHECK(IsFinite(time) && time >= 0, "tween: InsertCallback at " + Seconds(time) +
+                                                          ": not a time on the timeline");
     Record* s = OpenSequence(seq, "InsertCallback");
     if (!s || !fn) return;
     double start = std::max(0.0, static_cast<double>(time));
@@ -262,6 +288,8 @@ void AppendCallback(Id seq, Callback fn) {
 }
 
 void AppendInterval(Id seq, float seconds) {
+    PLATFORM_DEBUG_CHECK(IsFinite(seconds) && seconds >= 0,
+                         "tween: AppendInterval(" + Seconds(seconds) + "): not an interval");
     Record* s = OpenSequence(seq, "AppendInterval");
     if (!s || !(seconds > 0)) return;
     s->lastInsert = s->duration;
@@ -269,6 +297,8 @@ void AppendInterval(Id seq, float seconds) {
 }
 
 void PrependInterval(Id seq, float seconds) {
+    PLATFORM_DEBUG_CHECK(IsFinite(seconds) && seconds >= 0,
+                         "tween: PrependInterval(" + Seconds(seconds) + "): not an interval");
     Record* s = OpenSequence(seq, "PrependInterval");
     if (!s || !(seconds > 0)) return;
     for (Item& it : s->items) it.start += seconds;
@@ -330,6 +360,10 @@ class VirtualDriver final : public detail::Driver {
 
 Tween Virtual(float from, float to, float duration, SmallFunction<void(float)> onValue,
               Trackable* link) {
+    PLATFORM_DEBUG_CHECK(IsFinite(from) && IsFinite(to),
+                         "tween: Virtual from " + std::to_string(from) + " to " +
+                             std::to_string(to) + ": not numbers",
+                         Tween{});
     if (!onValue) {
         detail::LogError("Virtual: missing value callback");
         return {};

@@ -57,7 +57,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/check.h"
 #include "platform/handle.h"
+#include "platform/math.h"
 #include "platform/small_function.h"
 #include "platform/tween/driver.h"
 #include "platform/tween/ease.h"
@@ -259,6 +261,7 @@ template <class T>
 Tween To(Trackable* target, std::type_identity_t<SmallFunction<T()>> getter,
          std::type_identity_t<SmallFunction<void(T)>> setter, const T& end, float duration) {
     static_assert(detail::kTweenable<T>, "tweenable types: float, Vec2, Vec3, Vec4, Quat");
+    PLATFORM_DEBUG_CHECK(IsFinite(end), "tween: To an end value that is not a number", Tween{});
     if (!getter || !setter) {
         detail::LogError("To: missing getter or setter");
         return {};

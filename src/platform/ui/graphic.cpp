@@ -1,7 +1,9 @@
 #include "platform/ui/graphic.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -41,6 +43,8 @@ void Graphic::OnDisable() {
 }
 
 void Image::SetFillAmount(float amount) {
+    PLATFORM_DEBUG_CHECK(IsFinite(amount), "ui: SetFillAmount of \"" + gameObject()->name +
+                                               "\" to a value that is not a number");
     fillAmount_ = Clamp01(amount);
 }
 

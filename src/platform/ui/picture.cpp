@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
+
+#include "platform/check.h"
 
 namespace platform {
 namespace {
@@ -219,16 +222,35 @@ Vec4 Paint::At(const Vec2& p) const {
 
 // ---- bitmaps -----------------------------------------------------------------------------------
 
-Bitmap::Bitmap(int width, int height, const Vec4& fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+namespace {
+// A side longer than any texture a phone takes, or below 0, is a wrong size rather than a
+// picture: refused before its pixels are allocated.
+constexpr int kMaxBitmapSide = 16384;
+bool BitmapSize(int width, int height) {
+    return width >= 0 && height >= 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
+}
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, const Vec4& fill) {
+    PLATFORM_DEBUG_CHECK(BitmapSize(width, height),
+                         "picture: a bitmap of " + SizeText(width, height) + " pixels");
+    width_ = width;
+    height_ = height;
     pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
     Clear(fill);
 }
 
 Bitmap Bitmap::FromPixels(int width, int height, const uint8_t* rgba) {
     Bitmap b;
-    b.width_ = std::max(width, 0);
-    b.height_ = std::max(height, 0);
+    PLATFORM_DEBUG_CHECK(BitmapSize(width, height) && (rgba || width * height == 0),
+                         "picture: FromPixels of " + SizeText(width, height) + " pixels" +
+                             (rgba ? "" : " with no pixels"),
+                         b);
+    b.width_ = width;
+    b.height_ = height;
     const size_t bytes = static_cast<size_t>(b.width_) * static_cast<size_t>(b.height_) * 4;
     b.pixels_.assign(rgba, rgba + bytes);
     return b;
@@ -402,6 +424,10 @@ Picture PictureRegistry::Find(std::string_view name) {
 
 Picture PictureRegistry::AddBaked(std::string name, int width, int height, const Vec4& border,
                                   const uint8_t* pixels) {
+    PLATFORM_DEBUG_CHECK(BitmapSize(width, height) && (pixels || width * height == 0),
+                         "picture: AddBaked of \"" + name + "\", " + SizeText(width, height) +
+                             " pixels" + (pixels ? "" : " with no pixels"),
+                         Picture{});
     Picture p = Add(std::move(name), Bitmap(), border);
     Entry& e = *Entries()[p.id - 1];
     e.baked = pixels;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/screen.h"
 #include "platform/ui/canvas.h"
 
@@ -207,7 +209,16 @@ Vec2 RectTransform::sizeDelta() const {
     return sizeDelta_;
 }
 
+namespace {
+// The message of a layout setter given a value that is not a number.
+std::string NotANumber(const RectTransform& rect, const char* setter) {
+    return std::string("ui: ") + setter + " of \"" + rect.gameObject()->name +
+           "\" to a value that is not a number";
+}
+}  // namespace
+
 void RectTransform::SetAnchorMin(const Vec2& v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), NotANumber(*this, "SetAnchorMin"));
     UpdateLayout();
     anchorMin_ = v;
     MarkLayoutDirty();
@@ -215,6 +226,7 @@ void RectTransform::SetAnchorMin(const Vec2& v) {
 }
 
 void RectTransform::SetAnchorMax(const Vec2& v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), NotANumber(*this, "SetAnchorMax"));
     UpdateLayout();
     anchorMax_ = v;
     MarkLayoutDirty();
@@ -222,6 +234,7 @@ void RectTransform::SetAnchorMax(const Vec2& v) {
 }
 
 void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
+    PLATFORM_DEBUG_CHECK(IsFinite(min) && IsFinite(max), NotANumber(*this, "SetAnchors"));
     UpdateLayout();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -230,6 +243,7 @@ void RectTransform::SetAnchors(const Vec2& min, const Vec2& max) {
 }
 
 void RectTransform::SetPivot(const Vec2& v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), NotANumber(*this, "SetPivot"));
     UpdateLayout();
     pivot_ = v;
     // The children's parent rectangle starts at minus the pivot: they move with it.
@@ -239,6 +253,7 @@ void RectTransform::SetPivot(const Vec2& v) {
 }
 
 void RectTransform::SetAnchoredPosition(const Vec2& v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), NotANumber(*this, "SetAnchoredPosition"));
     UpdateLayout();
     anchoredPosition_ = v;
     // Children sit relative to this object's pivot, which keeps its place in this rectangle.
@@ -247,6 +262,7 @@ void RectTransform::SetAnchoredPosition(const Vec2& v) {
 }
 
 void RectTransform::SetSizeDelta(const Vec2& v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), NotANumber(*this, "SetSizeDelta"));
     UpdateLayout();
     sizeDelta_ = v;
     MarkLayoutDirty();
@@ -264,6 +280,7 @@ Vec2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(const Vec2& v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), NotANumber(*this, "SetOffsetMin"));
     Vec2 change = v - offsetMin();
     sizeDelta_ -= change;
     anchoredPosition_ += change * (Vec2(1) - pivot_);
@@ -272,6 +289,7 @@ void RectTransform::SetOffsetMin(const Vec2& v) {
 }
 
 void RectTransform::SetOffsetMax(const Vec2& v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), NotANumber(*this, "SetOffsetMax"));
     Vec2 change = v - offsetMax();
     sizeDelta_ += change;
     anchoredPosition_ += change * pivot_;
@@ -280,6 +298,7 @@ void RectTransform::SetOffsetMax(const Vec2& v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    PLATFORM_DEBUG_CHECK(IsFinite(size), NotANumber(*this, "SetSizeWithCurrentAnchors"));
     UpdateLayout();
     int i = static_cast<int>(axis);
     Rect parent = ParentLocalRect();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -25,6 +27,8 @@ float Slider::Constrain(float v) const {
 }
 
 void Slider::Set(float v, bool notify) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), "ui: slider \"" + gameObject()->name +
+                                          "\" set to a value that is not a number");
     float next = Constrain(v);
     bool changed = next != value_;
     value_ = next;
@@ -49,11 +53,15 @@ void Slider::SetNormalizedValue(float n) {
 }
 
 void Slider::SetMinValue(float v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), "ui: SetMinValue of slider \"" + gameObject()->name +
+                                          "\" to a value that is not a number");
     minValue_ = v;
     Set(value_, true);
 }
 
 void Slider::SetMaxValue(float v) {
+    PLATFORM_DEBUG_CHECK(IsFinite(v), "ui: SetMaxValue of slider \"" + gameObject()->name +
+                                          "\" to a value that is not a number");
     maxValue_ = v;
     Set(value_, true);
 }
@@ -69,11 +77,17 @@ void Slider::SetDirection(SliderDirection d) {
 }
 
 void Slider::SetFillRect(RectTransform* rect) {
+    PLATFORM_DEBUG_CHECK(!rect || !rect->destroyed(), "ui: SetFillRect of slider \"" +
+                                                          gameObject()->name +
+                                                          "\" to a rectangle that is destroyed");
     fillRect_ = rect;
     UpdateVisuals();
 }
 
 void Slider::SetHandleRect(RectTransform* rect) {
+    PLATFORM_DEBUG_CHECK(!rect || !rect->destroyed(), "ui: SetHandleRect of slider \"" +
+                                                          gameObject()->name +
+                                                          "\" to a rectangle that is destroyed");
     handleRect_ = rect;
     UpdateVisuals();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/check.h"
 #include "platform/log.h"
 #include "platform/media/animator.h"
 #include "platform/media/line_renderer.h"
@@ -39,6 +40,7 @@ TEST_F(MediaComponents, LineRendererSetsAndGetsPoints) {
     EXPECT_EQ(line->WorldPosition(1), Vec3(2, 0, 0));
     line->useWorldSpace = false;
     EXPECT_EQ(line->WorldPosition(1), Vec3(2, 1, 0));
+    CheckLoggingScope logging;  // the index checks log and return, as in a release build
     LogCapture log;
     line->SetPosition(5, Vec3(9));
     EXPECT_EQ(line->GetPosition(5), Vec3(0));
