@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,17 +38,42 @@ namespace fs = std::filesystem;
 
 constexpr int kMostCalls = 40;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Counts the commands of each frame it is handed; with `every` above 1, it asks for only every
+// such frame (the others count none).
 class CountingBackend : public render::RenderBackend {
   public:
+    explicit CountingBackend(int every) : every_(every) {}
+    bool wantsFrames() const override {
+        wanted_ = asked_++ % every_ == 0;
+        return wanted_;
+    }
     void Submit(const render::DrawList& list) override {
+        if (!wanted_) return;
         calls = static_cast<int>(list.commands.size());
         ++frames;
     }
     int calls = 0, frames = 0;
+
+  private:
+    int every_;
+    mutable int asked_ = 0;
+    mutable bool wanted_ = false;
 };
 
-CountingBackend* InstallCounter() {
-    auto backend = std::make_unique<CountingBackend>();
+CountingBackend* InstallCounter(int every = 1) {
+    auto backend = std::make_unique<CountingBackend>(every);
     CountingBackend* counter = backend.get();
     render::Renderer::SetBackend(std::move(backend));
     return counter;
@@ -133,7 +159,8 @@ Drawn PlayCounting(const std::string& name, const std::string& level, int width,
     Prefs::Reload();
     MainThreadQueue::SetLockstep(true);
     Random::Seed(1);
-    CountingBackend* counter = InstallCounter();
+    // The sanitizer build draws every fourth frame.
+    CountingBackend* counter = InstallCounter(kSanitized ? 4 : 1);
     automation::Runner runner;
     runner.SetFrameSteps(automation::MakeFrameSteps(60.0f, 0.0f, 1));
     const Log::Sink previous =
@@ -245,7 +272,9 @@ TEST(DrawCalls, EveryFrameOfEveryLevelsPlayScriptsStaysWithinTheBudget) {
         int width, height;
     };
     const Shape shapes[] = {{1080, 1920}, {1080, 2520}, {720, 1600}, {1536, 2048}};
-    for (const Shape& shape : shapes) {
+    // The sanitizer build (some hundred times slower) plays the first shape: the same code runs.
+    const size_t shapeCount = kSanitized ? 1 : std::size(shapes);
+    for (const Shape& shape : std::span(shapes, shapeCount)) {
         int losePanels = 0;
         for (const Run& run : runs) {
             const std::string what = run.script + " at " + std::to_string(shape.width) + "x" +
