@@ -6,6 +6,7 @@
 #include "core/level/level_manager.h"
 #include "core/level/ui_manager.h"
 #include "platform/camera.h"
+#include "platform/locale/catalog.h"
 #include "platform/media/particle_system.h"
 #include "platform/random.h"
 #include "platform/render/font.h"
@@ -19,6 +20,7 @@
 #include "shared/object_pooling_random_prefab.h"
 #include "shared/player_choices.h"
 #include "shared/texts/local_text.h"
+#include "shared/texts/texts.h"
 
 using platform::SceneObject;
 using platform::Vec3;
@@ -34,10 +36,16 @@ void FeedbackAsUI::OnCreate() {
 }
 
 void FeedbackAsUI::OnStart() {
-    // Each pooled text (the pool is filled by now) has room for the longest praise, so showing
-    // one does not allocate.
+    // Each pooled text (the pool is filled by now) has room for the longest praise as shown in
+    // any language (the settings panel switches languages mid-level; a UTF-8 text may be longer
+    // than its key), so showing one does not allocate.
     size_t longest = 0;
-    for (const std::string& phrase : hitTexts) longest = std::max(longest, phrase.size());
+    for (const std::string& phrase : hitTexts) {
+        longest = std::max(longest, phrase.size());
+        static_cast<void>(texts::View(texts::IdOf(phrase)));  // the tables registered
+        for (platform::locale::Language language : platform::locale::kLanguages)
+            longest = std::max(longest, platform::locale::Catalog::FindIn(language, phrase).size());
+    }
     if (ObjectPooling* pool = textPool.get())
         for (const auto& item : pool->Objects())
             if (SceneObject* o = item.get())
