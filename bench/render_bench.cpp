@@ -1,5 +1,7 @@
 // The renderer's cost per frame on the fresh farm at 1080 x 1920: building the draw list from the
-// scene, and (in the window build, with a display) submitting it through the GLES 3 backend.
+// scene, and (in the window build, with a display) submitting it through the GLES 3 backend. The
+// same for the harvest level before its play button (its wheat field: many renderers of a few
+// meshes, drawn as instances).
 // The backend's mipmap question (texels per pixel of every textured command) on the same frame.
 // Counters: draw calls, triangles, heap allocations per frame (goal 0), and for the GL rows the
 // frame including the driver's own work (glFinish) as a second figure.
@@ -33,7 +35,7 @@ using namespace platform;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-void OpenFarm() {
+void OpenScene(const char* scene) {
     Runtime::Reset();
     Random::Seed(1);
     auto dir = std::filesystem::temp_directory_path() / "farmstead-bench-render";
@@ -42,12 +44,15 @@ void OpenFarm() {
     AdNetwork::Use(std::make_shared<FakeAdNetwork>());
     Screen::SetSize(1080, 1920);
     content::RegisterScenes();
-    Runtime::Get().LoadSceneNow("SCE_Home");
+    Runtime::Get().LoadSceneNow(scene);
     for (int i = 0; i < 120; ++i) Runtime::Get().Frame(kFrame);
 }
+void OpenFarm() {
+    OpenScene("SCE_Home");
+}
 
-void BM_FarmDrawList(benchmark::State& state) {
-    OpenFarm();
+void DrawList(benchmark::State& state, const char* scene) {
+    OpenScene(scene);
     render::DrawList list;
     render::BuildDrawList(list);  // warm the scratch storage
     uint64_t before = bench::AllocationCount();
@@ -60,7 +65,14 @@ void BM_FarmDrawList(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(list.commands.size());
     state.counters["triangles"] = list.triangleCount();
 }
+void BM_FarmDrawList(benchmark::State& state) {
+    DrawList(state, "SCE_Home");
+}
+void BM_HarvestDrawList(benchmark::State& state) {
+    DrawList(state, "SCE_Level4");
+}
 BENCHMARK(BM_FarmDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HarvestDrawList)->Unit(benchmark::kMicrosecond);
 
 // The backend's mipmap question for every textured command of the frame at 1:1: what a frame
 // pays at most while none of its pictures has been drawn shrunk yet (once one has, its chain is
@@ -93,12 +105,12 @@ app::window::HiddenGl& Context() {
 
 // Draw list plus submission; `finish` waits for the device too (on a software rasteriser that
 // is the whole frame's CPU work, ours and the driver's).
-void FarmGl(benchmark::State& state, bool finish) {
+void SceneGl(benchmark::State& state, const char* scene, bool finish) {
     if (!Context().backend) {
         state.SkipWithError(("no GL: " + Context().why).c_str());
         return;
     }
-    OpenFarm();
+    OpenScene(scene);
     gl::GlRenderBackend& backend = *Context().backend;
     render::DrawList list;
     for (int i = 0; i < 3; ++i) {  // uploads and targets made before timing
@@ -120,13 +132,21 @@ void FarmGl(benchmark::State& state, bool finish) {
     state.counters["samples"] = backend.samples();
 }
 void BM_FarmGlSubmit(benchmark::State& state) {
-    FarmGl(state, false);
+    SceneGl(state, "SCE_Home", false);
 }
 void BM_FarmGlFrameFinished(benchmark::State& state) {
-    FarmGl(state, true);
+    SceneGl(state, "SCE_Home", true);
+}
+void BM_HarvestGlSubmit(benchmark::State& state) {
+    SceneGl(state, "SCE_Level4", false);
+}
+void BM_HarvestGlFrameFinished(benchmark::State& state) {
+    SceneGl(state, "SCE_Level4", true);
 }
 BENCHMARK(BM_FarmGlSubmit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FarmGlFrameFinished)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarvestGlSubmit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HarvestGlFrameFinished)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render/renderer.h"
+#include "platform/screen.h"
 #include "platform/services/main_thread_queue.h"
 #include "support/temp_folder.h"
 
@@ -36,17 +38,42 @@ namespace fs = std::filesystem;
 
 constexpr int kMostCalls = 40;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Counts the commands of each frame it is handed; with `every` above 1, it asks for only every
+// such frame (the others count none).
 class CountingBackend : public render::RenderBackend {
   public:
+    explicit CountingBackend(int every) : every_(every) {}
+    bool wantsFrames() const override {
+        wanted_ = asked_++ % every_ == 0;
+        return wanted_;
+    }
     void Submit(const render::DrawList& list) override {
+        if (!wanted_) return;
         calls = static_cast<int>(list.commands.size());
         ++frames;
     }
     int calls = 0, frames = 0;
+
+  private:
+    int every_;
+    mutable int asked_ = 0;
+    mutable bool wanted_ = false;
 };
 
-CountingBackend* InstallCounter() {
-    auto backend = std::make_unique<CountingBackend>();
+CountingBackend* InstallCounter(int every = 1) {
+    auto backend = std::make_unique<CountingBackend>(every);
     CountingBackend* counter = backend.get();
     render::Renderer::SetBackend(std::move(backend));
     return counter;
@@ -113,7 +140,7 @@ bool Showing(const char* name) {
     return shown && shown->activeInHierarchy();
 }
 
-Drawn PlayCounting(const std::string& name, const std::string& level) {
+Drawn PlayCounting(const std::string& name, const std::string& level, int width, int height) {
     Drawn drawn;
     const fs::path dir = testing_support::FreshTestFolder("farmstead-draws-" + name);
     fs::create_directories(dir);
@@ -127,11 +154,13 @@ Drawn PlayCounting(const std::string& name, const std::string& level) {
     if (!drawn.error.empty()) return drawn;
 
     Runtime::Reset();
+    Screen::SetSize(width, height);
     DataFolder::SetPath(dir.string());
     Prefs::Reload();
     MainThreadQueue::SetLockstep(true);
     Random::Seed(1);
-    CountingBackend* counter = InstallCounter();
+    // The sanitizer build draws every fourth frame.
+    CountingBackend* counter = InstallCounter(kSanitized ? 4 : 1);
     automation::Runner runner;
     runner.SetFrameSteps(automation::MakeFrameSteps(60.0f, 0.0f, 1));
     const Log::Sink previous =
@@ -160,13 +189,15 @@ Drawn PlayCounting(const std::string& name, const std::string& level) {
     content::RegisterScenes();
     Runtime& rt = Runtime::Get();
     if (!rt.LoadSceneNow(rt.sceneName(0))) drawn.error = "no scene to start";
+    // Every step is played; the first that fails is the error.
     for (const automation::Step& step : parsed.steps) {
-        if (!drawn.error.empty()) break;
-        drawn.error = runner.Execute(step);
+        const std::string error = runner.Execute(step);
+        if (drawn.error.empty()) drawn.error = error;
     }
     runner.aroundFrame = nullptr;
     Log::SetSink(previous);
     Runtime::Reset();
+    Screen::SetSize(1080, 1920);
     fs::remove_all(dir);
     return drawn;
 }
@@ -187,7 +218,9 @@ TEST_F(DrawCallsTest, TheFarmDrawsItsFirstFramesAsItsSteadyOnes) {
     EXPECT_LE(MostCalls(120), kMostCalls) << "the farm's steady frames";
 }
 
-TEST_F(DrawCallsTest, EveryLevelsFirstFramesStayWithinTheBudget) {
+// Each level opened directly, its first frames, then in play with the settings panel open over
+// it, and closed again.
+TEST_F(DrawCallsTest, EveryLevelsFirstFramesAndSettingsPanelStayWithinTheBudget) {
     struct Level {
         const char* scene;
         const char* objective;
@@ -200,14 +233,27 @@ TEST_F(DrawCallsTest, EveryLevelsFirstFramesStayWithinTheBudget) {
         counter_ = InstallCounter();
         level_test::PlayObjective(level.objective, 0, 2, 0, 1);
         ASSERT_TRUE(rt().LoadSceneNow(level.scene));
-        EXPECT_LE(MostCalls(60), kMostCalls) << level.scene;
+        const int first = MostCalls(60);
+        EXPECT_LE(first, kMostCalls) << level.scene;
         EXPECT_GT(counter_->calls, 0) << level.scene;
+        Script("tap PlayButton\n");
+        const int play = MostCalls(90);
+        EXPECT_LE(play, kMostCalls) << level.scene << " in play";
+        Script("tap SettingsButton\nexpect-active SettingsButton/SettingsPanel\n");
+        const int settings = MostCalls(60);
+        EXPECT_LE(settings, kMostCalls) << level.scene << " with the settings open";
+        Script("tap SettingsButton\nexpect-inactive SettingsButton/SettingsPanel\n");
+        EXPECT_LE(MostCalls(30), kMostCalls) << level.scene << " with the settings closed";
+        std::printf("%s: most %d in the first frames, %d in play, %d with the settings open\n",
+                    level.scene, first, play, settings);
     }
 }
 
 // Every level's winning and losing play script, each from the farm into the level, through its
-// first frames, its play and its panel, and back: every frame within the budget. (A level that
-// cannot be lost has a losing script that shows the wrong moves scoring nothing, then wins.)
+// first frames, its play and its panel, and back: every frame within the budget, on the phone
+// shapes from a tall 9:21 to a wide 3:4 (where the UI's pieces overlap differently, so they
+// batch differently). A level that cannot be lost has a losing script that shows the wrong moves
+// scoring nothing, then wins.
 TEST(DrawCalls, EveryFrameOfEveryLevelsPlayScriptsStaysWithinTheBudget) {
     struct Run {
         std::string script, scene;
@@ -222,23 +268,39 @@ TEST(DrawCalls, EveryFrameOfEveryLevelsPlayScriptsStaysWithinTheBudget) {
     // The farm with every building and vehicle owned: its fullest frames.
     runs.push_back({"farm-all-owned", content::kHomeScene, false});
     ASSERT_GE(runs.size(), 13u);
-    int losePanels = 0;
-    for (const Run& run : runs) {
-        const Drawn d = PlayCounting(run.script, run.scene);
-        ASSERT_EQ(d.error, "") << run.script;
-        EXPECT_GT(d.levelFrames, 60) << run.script << " never showed " << run.scene;
-        EXPECT_GT(d.levelMost, 0) << run.script;
-        if (run.scene != content::kHomeScene) {
-            EXPECT_GT(d.winFrames + d.loseFrames, 0) << run.script << " showed no end panel";
-            if (run.wins) {
-                EXPECT_GT(d.winFrames, 0) << run.script << " showed no win panel";
+    struct Shape {
+        int width, height;
+    };
+    const Shape shapes[] = {{1080, 1920}, {1080, 2520}, {720, 1600}, {1536, 2048}};
+    // The sanitizer build (some hundred times slower) plays the first shape: the same code runs.
+    const size_t shapeCount = kSanitized ? 1 : std::size(shapes);
+    for (const Shape& shape : std::span(shapes, shapeCount)) {
+        int losePanels = 0;
+        for (const Run& run : runs) {
+            const std::string what = run.script + " at " + std::to_string(shape.width) + "x" +
+                                     std::to_string(shape.height);
+            const Drawn d = PlayCounting(run.script, run.scene, shape.width, shape.height);
+            EXPECT_GT(d.levelFrames, 60) << what << " never showed " << run.scene;
+            EXPECT_GT(d.levelMost, 0) << what;
+            // The scripts' touches are written for the first shape: there they play as written.
+            const bool asWritten = &shape == &shapes[0];
+            if (asWritten) {
+                EXPECT_EQ(d.error, "") << what;
             }
+            if (asWritten && run.scene != content::kHomeScene) {
+                EXPECT_GT(d.winFrames + d.loseFrames, 0) << what << " showed no end panel";
+                if (run.wins) {
+                    EXPECT_GT(d.winFrames, 0) << what << " showed no win panel";
+                }
+            }
+            losePanels += d.loseFrames > 0;
+            EXPECT_LE(d.most, kMostCalls)
+                << what << ": frame " << d.mostAt << " in " << d.mostIn << " drew " << d.most;
+            std::printf("%-36s most %2d (level %2d, panel %2d) over %d frames\n", what.c_str(),
+                        d.most, d.levelMost, d.panelMost, d.frames);
         }
-        losePanels += d.loseFrames > 0;
-        EXPECT_LE(d.most, kMostCalls) << run.script << ": frame " << d.mostAt << " in " << d.mostIn
-                                      << " drew " << d.most << " calls";
-        std::printf("%-24s most %2d (level %2d, panel %2d) over %d frames\n", run.script.c_str(),
-                    d.most, d.levelMost, d.panelMost, d.frames);
+        if (&shape == &shapes[0]) {
+            EXPECT_GE(losePanels, 4) << "the lose panels of the levels that can be lost";
+        }
     }
-    EXPECT_GE(losePanels, 4) << "the lose panels of the levels that can be lost";
 }

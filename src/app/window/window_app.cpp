@@ -269,6 +269,7 @@ void Play() {
 // the first frame ended, all of it the game's own.
 int HeadlessFallback(const std::string& why, int argc, char** argv) {
     std::fprintf(stderr, "farmstead: %s; starting the headless game instead.\n", why.c_str());
+    static const auto fallbackStart = std::chrono::steady_clock::now();  // the window given up
     GameHooks hooks;
     hooks.usage = kWindowUsage;
     hooks.option = [](int i, int, char** v) {
@@ -284,13 +285,15 @@ int HeadlessFallback(const std::string& why, int argc, char** argv) {
             static bool shown = false;
             if (shown) return;
             shown = true;
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - kProcessStart)
-                                  .count();
+            auto ms = [](auto from, auto to) {
+                return std::chrono::duration<double, std::milli>(to - from).count();
+            };
+            const auto now = std::chrono::steady_clock::now();
             std::fprintf(stderr,
                          "start-up: no window, so no report of its drivers; the headless game's "
-                         "first frame ended %.1f ms after start, all of it the game's own\n",
-                         ms);
+                         "first frame ended %.1f ms after start: %.1f ms looking for a window, "
+                         "the rest the game's own\n",
+                         ms(kProcessStart, now), ms(kProcessStart, fallbackStart));
         };
         platform::Runtime::InstallSystem(std::move(report));
         return true;

@@ -334,9 +334,11 @@ GlRenderBackend::TextureEntry* GlRenderBackend::TextureFor(uint32_t id, uint32_t
     stats_.uploadSeconds +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - uploadStart).count();
     ++stats_.texturesUploaded;
-    // Level 0 alone until a draw shrinks it (a changed picture's old chain is stale too).
+    // Level 0 alone until a draw shrinks it (a changed picture's old chain is stale too). The
+    // filter is already the chain's: with the highest level 0 it samples level 0 as GL_LINEAR
+    // would, and a software rasteriser compiles no second sampler variant for such textures.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -358,7 +360,6 @@ void GlRenderBackend::BuildMipmaps(TextureEntry& e) {
     stats_.mipmapSeconds += seconds;
     stats_.uploadSeconds += seconds;
     ++stats_.texturesMipmapped;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     e.mipmapped = true;
 }
 
