@@ -115,14 +115,14 @@ void SetDelay(Id id, float seconds) {
                          "tween: SetDelay(" + Seconds(seconds) + "): not a delay");
     Record* r = Engine::Get().Live(id);
     if (!r || r->started) return;
-    if (r->parent != kNoIndex) return LogError("SetDelay on a tween already in a sequence");
+    PLATFORM_DEBUG_CHECK(r->parent == kNoIndex, "tween: SetDelay on a tween already in a sequence");
     r->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
 }
 
 void SetLoops(Id id, int loops, LoopType type) {
     Record* r = Engine::Get().Live(id);
     if (!r) return;
-    if (r->parent != kNoIndex) return LogError("SetLoops on a tween already in a sequence");
+    PLATFORM_DEBUG_CHECK(r->parent == kNoIndex, "tween: SetLoops on a tween already in a sequence");
     r->loops = loops < 0 ? -1 : std::max(1, loops);
     r->loopType = type;
 }
@@ -220,14 +220,12 @@ namespace {
 Record* OpenSequence(Id seq, const char* what) {
     Record* s = Engine::Get().Live(seq);
     if (!s) return nullptr;
-    if (!s->isSequence) {
-        LogError((std::string(what) + " on a tween that is not a sequence").c_str());
-        return nullptr;
-    }
-    if (s->started) {
-        LogError((std::string(what) + " on a sequence that has already started").c_str());
-        return nullptr;
-    }
+    PLATFORM_DEBUG_CHECK(s->isSequence,
+                         std::string("tween: ") + what + " on a tween that is not a sequence",
+                         nullptr);
+    PLATFORM_DEBUG_CHECK(!s->started,
+                         std::string("tween: ") + what + " on a sequence that has already started",
+                         nullptr);
     return s;
 }
 
@@ -246,11 +244,11 @@ void Insert(Id seq, float time, Id child, bool isJoin) {
     if (!s) return;
     Record* c = e.Live(child);
     if (!c) return;
-    if (c == s) return LogError("a sequence cannot contain itself");
-    if (c->parent != kNoIndex) return LogError("the tween is already in a sequence");
-    if (c->started) return LogError("the tween has already started");
+    PLATFORM_DEBUG_CHECK(c != s, "tween: a sequence cannot contain itself");
+    PLATFORM_DEBUG_CHECK(c->parent == kNoIndex, "tween: the tween is already in a sequence");
+    PLATFORM_DEBUG_CHECK(!c->started, "tween: the tween has already started");
     for (Record* p = s; p->parent != kNoIndex; p = &e.At(p->parent))
-        if (&e.At(p->parent) == c) return LogError("a sequence cannot contain its parent");
+        PLATFORM_DEBUG_CHECK(&e.At(p->parent) != c, "tween: a sequence cannot contain its parent");
     // A nested tween's delay moves its place on the timeline.
     double start = (isJoin ? s->lastInsert : std::max(0.0, static_cast<double>(time))) + c->delay;
     c->delay = 0;
@@ -330,10 +328,8 @@ struct AlphaAccess {
 
 Tween ToAlpha(Trackable* target, SmallFunction<Vec4()> getColour,
               SmallFunction<void(Vec4)> setColour, float alpha, float duration) {
-    if (!getColour || !setColour) {
-        detail::LogError("ToAlpha: missing getter or setter");
-        return {};
-    }
+    PLATFORM_DEBUG_CHECK(getColour && setColour, "tween: ToAlpha: missing getter or setter",
+                         Tween{});
     return Tween(detail::Create(target,
                                 std::make_unique<detail::ValueDriver<float, AlphaAccess>>(
                                     AlphaAccess{std::move(getColour), std::move(setColour)}, alpha),
@@ -364,10 +360,7 @@ Tween Virtual(float from, float to, float duration, SmallFunction<void(float)> o
                          "tween: Virtual from " + std::to_string(from) + " to " +
                              std::to_string(to) + ": not numbers",
                          Tween{});
-    if (!onValue) {
-        detail::LogError("Virtual: missing value callback");
-        return {};
-    }
+    PLATFORM_DEBUG_CHECK(onValue, "tween: Virtual: missing value callback", Tween{});
     return Tween(detail::Create(link, std::make_unique<VirtualDriver>(from, to, std::move(onValue)),
                                 duration));
 }

@@ -262,10 +262,7 @@ Tween To(Trackable* target, std::type_identity_t<SmallFunction<T()>> getter,
          std::type_identity_t<SmallFunction<void(T)>> setter, const T& end, float duration) {
     static_assert(detail::kTweenable<T>, "tweenable types: float, Vec2, Vec3, Vec4, Quat");
     PLATFORM_DEBUG_CHECK(IsFinite(end), "tween: To an end value that is not a number", Tween{});
-    if (!getter || !setter) {
-        detail::LogError("To: missing getter or setter");
-        return {};
-    }
+    PLATFORM_DEBUG_CHECK(getter && setter, "tween: To: missing getter or setter", Tween{});
     return Tween(detail::Create(
         target, std::make_unique<detail::ValueDriver<T>>(std::move(getter), std::move(setter), end),
         duration));
@@ -278,10 +275,7 @@ Tween To(Obj* target, R (Base::*getter)() const, void (Base::*setter)(V),
          const std::decay_t<R>& end, float duration) {
     static_assert(std::is_base_of_v<Trackable, Obj> && std::is_base_of_v<Base, Obj>);
     using T = std::decay_t<R>;
-    if (!target) {
-        detail::LogError("To: no target");
-        return {};
-    }
+    PLATFORM_DEBUG_CHECK(target, "tween: To: no target", Tween{});
     return To<T>(
         target, [target, getter]() -> T { return (target->*getter)(); },
         [target, setter](T v) { (target->*setter)(v); }, end, duration);
@@ -294,10 +288,7 @@ template <class Obj, class Base, class R, class V>
 Tween ToAlpha(Obj* target, R (Base::*getter)() const, void (Base::*setter)(V), float alpha,
               float duration) {
     static_assert(std::is_base_of_v<Trackable, Obj> && std::is_base_of_v<Base, Obj>);
-    if (!target) {
-        detail::LogError("ToAlpha: no target");
-        return {};
-    }
+    PLATFORM_DEBUG_CHECK(target, "tween: ToAlpha: no target", Tween{});
     return ToAlpha(
         target, [target, getter]() -> Vec4 { return (target->*getter)(); },
         [target, setter](Vec4 v) { (target->*setter)(v); }, alpha, duration);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
+#include "platform/check.h"
 #include "platform/random.h"
 #include "platform/tween/path.h"
 #include "platform/tween/typewriter.h"
@@ -11,10 +13,10 @@
 namespace platform::tween {
 namespace {
 
+// The entry check of the helpers below: `what` names the helper.
 bool Check(const void* p, const char* what) {
-    if (p) return true;
-    detail::LogError((std::string(what) + ": no scene object").c_str());
-    return false;
+    PLATFORM_DEBUG_CHECK(p, std::string("tween: ") + what + ": no scene object", false);
+    return true;
 }
 
 // Getter and setter of one part of a transform.
@@ -466,10 +468,7 @@ Tween TypeText(Trackable* target, std::function<void(const std::string&)> setTex
 Tween TypeText(Trackable* target, std::function<std::string()> getText,
                std::function<void(const std::string&)> setText, std::string text, float d,
                bool richText) {
-    if (!setText) {
-        detail::LogError("TypeText: missing setter");
-        return {};
-    }
+    PLATFORM_DEBUG_CHECK(setText, "tween: TypeText: missing setter", Tween{});
     return Tween(detail::Create(target,
                                 std::make_unique<TextDriver>(std::move(getText), std::move(setText),
                                                              std::move(text), richText),

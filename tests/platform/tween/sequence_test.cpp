@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/check.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/tween/tween.h"
@@ -235,6 +236,7 @@ TEST_F(SequenceTest, NestedSequencesCompleteAndGoto) {
 }
 
 TEST_F(SequenceTest, MisuseIsRefusedWithAnError) {
+    CheckLoggingScope logging;  // the entry checks log and return, as in a release build
     LogCapture capture;
     tw::Tween t = tw::MoveY(a, 1.0f, 0.5f);
     tw::Sequence s = tw::NewSequence();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/check.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -442,6 +443,7 @@ TEST_F(TweenTest, MemberFunctionPropertiesDieWithTheirComponent) {
 }
 
 TEST_F(TweenTest, NullTargetsLogAndReturnInactive) {
+    CheckLoggingScope logging;  // the entry checks log and return, as in a release build
     LogCapture log;
     tw::Tween t = tw::MoveY(nullptr, 1.0f, 1.0f);
     EXPECT_FALSE(t.IsActive());
