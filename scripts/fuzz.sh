@@ -25,7 +25,7 @@ save_sources=(src/platform/serial/nrbf_graph.cpp src/platform/serial/nrbf_reader
               src/core/save/save_graph_read.cpp src/core/save/save_schema.cpp
               src/platform/serial/arena.cpp src/platform/serial/nrbf_read_classes.cpp
               src/platform/serial/nrbf_text.cpp
-              src/core/save/save_records.cpp)
+              src/core/save/save_records.cpp src/platform/check.cpp src/platform/log.cpp)
 
 # Objects of the given sources, rebuilt when their source is newer.
 objects() {

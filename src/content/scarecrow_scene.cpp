@@ -32,6 +32,7 @@
 // - Parts are physics bodies with interpolation on (drawn smoothly between the 50 Hz steps on
 //   60 Hz frames), masses by their size (the arms and the shirt are heavier than the hat), friction
 //   0.6 so a part that lands slides a little and stops.
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
@@ -49,6 +50,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 
 namespace content {
 namespace {
@@ -244,31 +246,52 @@ void BuildLooseParts() {
     }
 }
 
-// The ground, the invisible walls of the parts' box, and a low fence that shows where they are.
-void BuildPen() {
+// The parts' box is laid out for a 9:16 screen, where its side walls stand at the loose parts' x
+// bounds (the screen's middle 80 % on the play plane). A wider screen moves those bounds out, and
+// the walls and the fence follow them: a part held at a bound is then never pushed into or behind
+// a wall, where the wall would take the finger that reaches for it. A taller screen keeps the
+// box; its bounds lie inside the walls.
+float PenHalfWidth(const platform::Camera& camera) {
+    const int w = platform::Screen::width();
+    const int h = platform::Screen::height();
+    if (w <= 0 || h <= 0 || w * 16 <= h * 9) return kHalfWidth;
+    const Vec3 left = camera.ScreenToWorldPoint(
+        Vec3(0.1f * static_cast<float>(w), static_cast<float>(h), kPlayDepth));
+    return std::max(kHalfWidth, -left.x);
+}
+
+// The ground, the invisible walls of the parts' box, and a low fence that shows where they are;
+// `halfWidth`: the box's inner half width (world units).
+void BuildPen(float halfWidth) {
     Solid("Ground", Vec3(0, kGroundTop - 1, 10), Vec3(40, 2, 40));
     // The walls reach down into the ground, so a part pushed into a wall's foot is pushed out
     // sideways, never down between the wall and the ground.
     const float wallY = kGroundTop + kWallHeight / 2 - 3;
-    Solid("WallLeft", Vec3(-kHalfWidth - 0.5f, wallY, 0), Vec3(1, kWallHeight, 4));
-    Solid("WallRight", Vec3(kHalfWidth + 0.5f, wallY, 0), Vec3(1, kWallHeight, 4));
-    Solid("WallBack", Vec3(0, wallY, kMaxZ + 0.5f), Vec3(6, kWallHeight, 1));
+    Solid("WallLeft", Vec3(-halfWidth - 0.5f, wallY, 0), Vec3(1, kWallHeight, 4));
+    Solid("WallRight", Vec3(halfWidth + 0.5f, wallY, 0), Vec3(1, kWallHeight, 4));
+    Solid("WallBack", Vec3(0, wallY, kMaxZ + 0.5f), Vec3(2 * halfWidth + 2, kWallHeight, 1));
     // The front wall reaches back past the camera: rays through the screen start inside it and
     // so never hit it, and a finger reaches every part behind it.
     const float frontDepth = kPlayDepth + 12 - kMaxZ;
-    Solid("WallFront", Vec3(0, wallY, -kMaxZ - frontDepth / 2), Vec3(6, kWallHeight, frontDepth));
+    Solid("WallFront", Vec3(0, wallY, -kMaxZ - frontDepth / 2),
+          Vec3(2 * halfWidth + 2, kWallHeight, frontDepth));
 
     Mesh fence;
-    for (float x = -kHalfWidth; x <= kHalfWidth + 0.01f; x += 0.5f)
+    // Posts about half a unit apart, one at each corner.
+    const int gaps = std::max(1, static_cast<int>(std::lround(2 * halfWidth / 0.5f)));
+    for (int i = 0; i <= gaps; ++i) {
+        const float x =
+            -halfWidth + 2 * halfWidth * static_cast<float>(i) / static_cast<float>(gaps);
         fence.Append(Mesh::Box({0.08f, 0.5f, 0.08f}, kWood), At({x, 0.25f, kMaxZ + 0.05f}));
-    fence.Append(Mesh::Box({2 * kHalfWidth + 0.1f, 0.07f, 0.05f}, kWood),
+    }
+    fence.Append(Mesh::Box({2 * halfWidth + 0.1f, 0.07f, 0.05f}, kWood),
                  At({0, 0.36f, kMaxZ + 0.05f}));
     for (float side : {-1.0f, 1.0f}) {
         for (float z = -kMaxZ; z <= kMaxZ + 0.01f; z += 0.6f)
             fence.Append(Mesh::Box({0.08f, 0.5f, 0.08f}, kWood),
-                         At({side * (kHalfWidth + 0.05f), 0.25f, z}));
+                         At({side * (halfWidth + 0.05f), 0.25f, z}));
         fence.Append(Mesh::Box({0.05f, 0.07f, 2 * kMaxZ}, kWood),
-                     At({side * (kHalfWidth + 0.05f), 0.36f, 0}));
+                     At({side * (halfWidth + 0.05f), 0.36f, 0}));
     }
     MeshObject("Fence", nullptr, fence, Vec3(0, kGroundTop, 0));
 }
@@ -295,7 +318,7 @@ void BuildOrchard() {
 
 void BuildScarecrowScene() {
     Runtime& rt = Runtime::Get();
-    MainCamera(kSky, Vec3(0, kCameraHeight, -kPlayDepth));
+    const platform::Camera* camera = MainCamera(kSky, Vec3(0, kCameraHeight, -kPlayDepth));
 
     // The play plane: the scarecrow's depth.
     SceneObject* spawn = rt.CreateObject("SpawnPoint");
@@ -309,7 +332,7 @@ void BuildScarecrowScene() {
     rt.CreateObject("DragDropDetector")->AddComponent<DragDropDetector>();
 
     BuildOrchard();
-    BuildPen();
+    BuildPen(PenHalfWidth(*camera));
     BuildScarecrow();
     BuildLooseParts();
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/build_list.h"
@@ -26,6 +27,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -325,3 +327,35 @@ TEST_F(Scarecrow, SnapDistanceKeepsAFingersWidthAfterAnyNumberOfRuns) {
         Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
     }
 }
+
+// On a screen wider than the 9:16 the parts' box was laid out for, their x bounds lie further out
+// and the side walls stand there too: a part let go at either edge comes to rest where a finger
+// on it meets the part (not a wall in front of it), and every part can still be placed.
+class ScarecrowWide : public Scarecrow, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ScarecrowWide, APartLetGoAtTheScreensEdgeStaysWithinReach) {
+    Screen::SetSize(GetParam().first, GetParam().second);
+    Load();
+    Play(
+        "drag NewArms to 0.0 0.3\nwait 0.5\n"
+        "drag NewShirt to 1.0 0.25\nwait 0.5\n"
+        "drag NewHead to 0.0 0.5\nwait 0.5\n"
+        "drag NewHat to 1.0 0.5\nwait 3\n");
+    EXPECT_FLOAT_EQ(Points(), 0);
+    const Camera& camera = *Camera::main();
+    for (const char* kind : kKinds) {
+        SCOPED_TRACE(kind);
+        const Vec3 on = camera.WorldToScreenPoint(Move(kind).collider->bounds().center);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(camera.ScreenPointToRay(Vec2(on)), hit));
+        EXPECT_EQ(hit.collider->gameObject(), &New(kind));
+    }
+    for (const char* kind : kKinds)
+        Play(std::string("drag New") + kind + " to Old" + kind + "\nwait 1\n");
+    Play("wait 1.5\nexpect-log ACTIVATE WIN PANEL\n");
+    EXPECT_TRUE(errors_.empty());
+    Screen::SetSize(1080, 1920);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScarecrowWide,
+                         testing::Values(std::pair{1536, 2048}, std::pair{2048, 1536}));
