@@ -221,14 +221,7 @@ TEST_F(DrawCallsTest, TheFarmDrawsItsFirstFramesAsItsSteadyOnes) {
 // Each level opened directly, its first frames, then in play with the settings panel open over
 // it, and closed again.
 TEST_F(DrawCallsTest, EveryLevelsFirstFramesAndSettingsPanelStayWithinTheBudget) {
-    struct Level {
-        const char* scene;
-        const char* objective;
-    };
-    const Level levels[] = {{"SCE_Level1", "Milk"},       {"SCE_Level2", "Milk"},
-                            {"SCE_Level3", "Cheese"},     {"SCE_Level4", "Wheat"},
-                            {"SCE_Level5", "Vegetables"}, {"SCE_Level6", "Apples"}};
-    for (const Level& level : levels) {
+    for (const farm_test::LevelObjective& level : farm_test::kLevelObjectives) {
         Restart();
         counter_ = InstallCounter();
         level_test::PlayObjective(level.objective, 0, 2, 0, 1);

@@ -129,4 +129,14 @@ class FarmTest : public testing_support::RuntimeTest {
     std::shared_ptr<FakeAdNetwork> ads_;
 };
 
+// Each level scene and the objective a player plays it for, to open every level straight from a
+// progress that has that objective played last.
+struct LevelObjective {
+    const char* scene;
+    const char* objective;
+};
+inline constexpr LevelObjective kLevelObjectives[] = {
+    {"SCE_Level1", "Milk"},  {"SCE_Level2", "Milk"},       {"SCE_Level3", "Cheese"},
+    {"SCE_Level4", "Wheat"}, {"SCE_Level5", "Vegetables"}, {"SCE_Level6", "Apples"}};
+
 }  // namespace farm_test

@@ -27,15 +27,8 @@ class PraiseRoom : public farm_test::FarmTest {
 };
 
 TEST_F(PraiseRoom, EveryPooledTextHoldsTheLongestPraiseInEveryLanguage) {
-    struct Level {
-        const char* scene;
-        const char* objective;
-    };
-    const Level levels[] = {{"SCE_Level1", "Milk"},       {"SCE_Level2", "Milk"},
-                            {"SCE_Level3", "Cheese"},     {"SCE_Level4", "Wheat"},
-                            {"SCE_Level5", "Vegetables"}, {"SCE_Level6", "Apples"}};
     int levelsWithPraise = 0;
-    for (const Level& level : levels) {
+    for (const farm_test::LevelObjective& level : farm_test::kLevelObjectives) {
         SCOPED_TRACE(level.scene);
         Restart();
         texts::SetLanguage(locale::Language::en);

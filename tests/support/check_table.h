@@ -7,11 +7,16 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 #include "platform/check.h"
 #include "platform/log.h"
 
 namespace testing_support {
+
+// Values that are not numbers, for the entries that refuse them.
+inline constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+inline constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct CheckCase {
     const char* what;              // the misuse, for the failure message

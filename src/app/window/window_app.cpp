@@ -264,6 +264,13 @@ void Play() {
     }
 }
 
+// The window's own option, in the window and in its headless fallback: --startup-report.
+int TakeStartupReportOption(int i, int, char** v) {
+    if (std::string(v[i]) != "--startup-report") return 0;
+    Report().wanted = true;
+    return 1;
+}
+
 // No display or no GLES 3 context: the headless game plays the window's command line. Asked for
 // the start-up report, it says the window's needs a window and reports the headless start: when
 // the first frame ended, all of it the game's own.
@@ -272,11 +279,7 @@ int HeadlessFallback(const std::string& why, int argc, char** argv) {
     static const auto fallbackStart = std::chrono::steady_clock::now();  // the window given up
     GameHooks hooks;
     hooks.usage = kWindowUsage;
-    hooks.option = [](int i, int, char** v) {
-        if (std::string(v[i]) != "--startup-report") return 0;
-        Report().wanted = true;
-        return 1;
-    };
+    hooks.option = TakeStartupReportOption;
     hooks.start = [] {
         if (!Report().wanted) return true;
         platform::Runtime::Systems report;
@@ -313,11 +316,7 @@ int RunWindow(int argc, char** argv) {
 
     GameHooks hooks;
     hooks.usage = kWindowUsage;
-    hooks.option = [](int i, int, char** v) {
-        if (std::string(v[i]) != "--startup-report") return 0;
-        Report().wanted = true;
-        return 1;
-    };
+    hooks.option = TakeStartupReportOption;
     hooks.start = [&] {
         Window& w = W();
         Report().Lap();

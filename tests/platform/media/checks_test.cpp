@@ -16,8 +16,8 @@
 using namespace platform;
 
 namespace {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using testing_support::kInf;
+using testing_support::kNaN;
 class MediaChecks : public testing_support::RuntimeTest {};
 }  // namespace
 

@@ -15,8 +15,8 @@
 using namespace platform;
 
 namespace {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using testing_support::kInf;
+using testing_support::kNaN;
 // Pushes the body of its object as the object is destroyed.
 class PushesWhileDestroyed : public Component {
   protected:

@@ -15,8 +15,8 @@ using namespace platform;
 namespace tw = platform::tween;
 
 namespace {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using testing_support::kInf;
+using testing_support::kNaN;
 // Runs `hook` as its object is destroyed.
 class WhileDestroyed : public Component {
   public:
