@@ -46,11 +46,6 @@ std::map<std::string, bool> PlayerChoices::All() {
 }
 
 void PlayerChoices::ApplyStored() {
-    // The accessors effects ask every frame build their keys now, at launch, so that the first
-    // frame of play that asks allocates nothing.
-    static_cast<void>(ReducedMotion());
-    static_cast<void>(LargerText());
-    static_cast<void>(ColourSafe());
     std::string changed;
     for (const char* name : kNames) {
         const bool on = Get(name);

@@ -50,19 +50,11 @@ class PlayerChoices {
     // camera shake, no bobbing, no confetti, no punches or shakes of scale) and fades are
     // shorter; what the game judges, and when, stays as it is. An effect that draws random
     // numbers still draws them, so a seeded run ends the same with the option on or off.
-    // (Asked every frame by some effects: each builds its preference key once.)
-    static bool ReducedMotion() {
-        static const std::string key = PrefKey(kReducedMotion);
-        return GetKey(key, kReducedMotion);
-    }
-    static bool LargerText() {
-        static const std::string key = PrefKey(kLargerText);
-        return GetKey(key, kLargerText);
-    }
-    static bool ColourSafe() {
-        static const std::string key = PrefKey(kColourSafe);
-        return GetKey(key, kColourSafe);
-    }
+    // (Asked every frame by some effects: their preference keys are made before main, so no
+    // frame builds one.)
+    static bool ReducedMotion() { return GetKey(kReducedMotionKey, kReducedMotion); }
+    static bool LargerText() { return GetKey(kLargerTextKey, kLargerText); }
+    static bool ColourSafe() { return GetKey(kColourSafeKey, kColourSafe); }
 
     // A fade's length in seconds: kReducedMotionFade of it with reduced motion on.
     static constexpr float kReducedMotionFade = 0.5f;
@@ -73,4 +65,7 @@ class PlayerChoices {
   private:
     // Get with the key already made.
     static bool GetKey(const std::string& key, const char* name);
+    static inline const std::string kReducedMotionKey = PrefKey(kReducedMotion);
+    static inline const std::string kLargerTextKey = PrefKey(kLargerText);
+    static inline const std::string kColourSafeKey = PrefKey(kColourSafe);
 };
