@@ -255,9 +255,8 @@ float PenHalfWidth(const platform::Camera& camera) {
     const int w = platform::Screen::width();
     const int h = platform::Screen::height();
     if (w <= 0 || h <= 0 || w * 16 <= h * 9) return kHalfWidth;
-    const Vec3 left = camera.ScreenToWorldPoint(
-        Vec3(0.1f * static_cast<float>(w), static_cast<float>(h), kPlayDepth));
-    return std::max(kHalfWidth, -left.x);
+    return std::max(kHalfWidth,
+                    -ASE_WorldPart_Movement::BoundsInView(camera, kPlayDepth, kMaxZ).left.x);
 }
 
 // The ground, the invisible walls of the parts' box, and a low fence that shows where they are;

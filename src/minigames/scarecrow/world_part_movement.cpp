@@ -77,16 +77,24 @@ void ASE_WorldPart_Movement::OnStart() {
 
     minMaxXZ.zDistance = maxZ;
     if (const platform::Camera* cam = platform::Camera::main()) {
-        const float w = static_cast<float>(platform::Screen::width());
-        const float h = static_cast<float>(platform::Screen::height());
-        minMaxXZ.left = cam->ScreenToWorldPoint(Vec3(0.1f * w, h, PlayDepth()));
-        minMaxXZ.right = cam->ScreenToWorldPoint(Vec3(0.9f * w, h, PlayDepth()));
+        minMaxXZ = BoundsInView(*cam, PlayDepth(), maxZ);
     } else {
         // Nothing to keep in view: no bound across.
         const float far = std::numeric_limits<float>::max();
         minMaxXZ.left = Vec3(-far, 0, 0);
         minMaxXZ.right = Vec3(far, 0, 0);
     }
+}
+
+PosRect ASE_WorldPart_Movement::BoundsInView(const platform::Camera& camera, float depth,
+                                             float maxZ) {
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    PosRect box;
+    box.left = camera.ScreenToWorldPoint(Vec3(0.1f * w, h, depth));
+    box.right = camera.ScreenToWorldPoint(Vec3(0.9f * w, h, depth));
+    box.zDistance = maxZ;
+    return box;
 }
 
 void ASE_WorldPart_Movement::FindTarget(PartType kind, platform::SceneObject* part) {

@@ -17,6 +17,7 @@
 class ASE_WorldPart;
 class DragDropDetector;
 namespace platform {
+class Camera;
 class Collider;
 class Rigidbody;
 }  // namespace platform
@@ -43,6 +44,10 @@ class ASE_WorldPart_Movement : public platform::Component {
     // The snap distance after `completedRuns` runs, from the first play's `first`: the one place
     // the difficulty is worked out (negative counts read as none, any count is safe).
     static float SnapDistanceFor(float first, float perRun, int completedRuns, float floor);
+    // The box a loose part is kept in, as `camera` sees the screen at `depth` (world units along
+    // its view): x between the world points at the top of the screen a tenth of its width in from
+    // each side, z within `maxZ` of the play plane. The one place the bounds are worked out.
+    static PosRect BoundsInView(const platform::Camera& camera, float depth, float maxZ);
 
     // Found at creation: the part's own collider and rigid body, and its ASE_WorldPart.
     platform::Handle<platform::Collider> collider;
